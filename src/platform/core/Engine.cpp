@@ -1,0 +1,340 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Random.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace vg {
+namespace {
+
+std::filesystem::path DefaultDataDirectory() {
+  if (const char* dir = std::getenv("VELLUMGATE_DATA"); dir != nullptr && *dir != '\0') return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "vellumgate";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "vellumgate";
+  }
+  return std::filesystem::current_path() / "vellumgate-data";
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : m_dataDirectory(options.dataDirectory.empty() ? DefaultDataDirectory() : options.dataDirectory),
+      m_seed(options.seed) {
+  if (s_current != nullptr) throw std::logic_error("only one Engine can run at a time");
+  s_current = this;
+  Time::state() = TimeState{};
+  Random::InitState(m_seed);
+  DateTime::ResetClock();
+  Registry::Instance().RunStaticResets();
+  m_gameObjects.reserve(1024);
+  m_roots.reserve(256);
+  m_graveyard.reserve(256);
+  m_pendingStarts.reserve(256);
+  m_startBatch.reserve(256);
+  if (options.platformModules) InstallPlatformModules(*this);
+}
+
+Engine::~Engine() {
+  DestroyEverything();
+  m_modules.clear();
+  if (s_current == this) s_current = nullptr;
+}
+
+Engine& Engine::current() {
+  if (s_current == nullptr) throw std::logic_error("no Engine is running");
+  return *s_current;
+}
+
+void Engine::AddModule(std::unique_ptr<EngineModule> module) { m_modules.push_back(std::move(module)); }
+
+// --- the frame ------------------------------------------------------------------------------------------
+
+void Engine::Frame(float dt) {
+  TimeState& time = Time::state();
+  if (!(dt >= 0.0f)) dt = 0.0f;
+  dt = std::min(dt, time.maximumDeltaTime);
+  ++time.frameCount;
+  time.unscaledDeltaTime = dt;
+  const double scaled = static_cast<double>(dt) * static_cast<double>(time.timeScale);
+  time.deltaTime = static_cast<float>(scaled);
+  time.time += scaled;
+  time.unscaledTime += dt;
+  time.realtime += dt;
+
+  // 1. input
+  for (auto& module : m_modules) module->SampleInput(*this);
+  // 2. pending Starts
+  RunPendingStarts();
+  // 3. fixed steps
+  time.fixedAccumulator += scaled;
+  const double step = time.fixedDeltaTime;
+  while (time.fixedAccumulator >= step) {
+    time.fixedAccumulator -= step;
+    time.fixedTime += step;
+    ++time.fixedStepCount;
+    time.inFixedStep = true;
+    m_frameLists.Dispatch(FrameList::FixedUpdate, "FixedUpdate", [](MonoBehaviour& c) { c.FixedUpdate(); });
+    for (auto& module : m_modules) module->FixedStep(*this);
+    m_coroutines.ResumeFixedStep(time.fixedStepCount);
+    time.inFixedStep = false;
+  }
+  // 4. Starts of components enabled during the fixed steps, then Update
+  RunPendingStarts();
+  m_frameLists.Dispatch(FrameList::Update, "Update", [](MonoBehaviour& c) { c.Update(); });
+  // 5. delayed calls
+  m_delayedCalls.Run(time.time, time.frameCount);
+  // 6. coroutines
+  m_coroutines.ResumeFrame(time.frameCount, time.time, time.realtime);
+  // 7. animation, LateUpdate
+  for (auto& module : m_modules) module->AdvanceAnimation(*this);
+  m_frameLists.Dispatch(FrameList::LateUpdate, "LateUpdate", [](MonoBehaviour& c) { c.LateUpdate(); });
+  // 8. culling and rendering
+  for (auto& module : m_modules) module->Cull(*this);
+  for (auto& module : m_modules) module->Render(*this);
+  // 9. the overlay
+  RunGuiPasses();
+  // 10. end of frame
+  EndOfFrame();
+}
+
+void Engine::RunFrames(int count, float dt) {
+  for (int i = 0; i < count && !m_quitRequested; ++i) Frame(dt);
+}
+
+void Engine::RunSeconds(float seconds, float dt) {
+  if (!(dt > 0.0f)) return;
+  const double end = Time::state().realtime + seconds;
+  while (Time::state().realtime + dt * 0.5 < end && !m_quitRequested) Frame(dt);
+}
+
+void Engine::RunGuiPasses() {
+  for (auto& module : m_modules) {
+    const int events = module->GuiEventCount(*this);
+    for (int i = 0; i < events; ++i) {
+      module->BeginGuiPass(*this, i);
+      m_frameLists.Dispatch(FrameList::OnGUI, "OnGUI", [](MonoBehaviour& c) { c.OnGUI(); });
+    }
+  }
+  for (auto& module : m_modules) module->BeginGuiPass(*this, -1);
+  m_frameLists.Dispatch(FrameList::OnGUI, "OnGUI", [](MonoBehaviour& c) { c.OnGUI(); });
+  for (auto& module : m_modules) module->EndGuiPasses(*this);
+}
+
+void Engine::EndOfFrame() {
+  m_coroutines.ResumeEndOfFrame();
+  // Timed destroys that are due.
+  if (!m_timedDestroys.empty()) {
+    const double now = Time::state().time;
+    for (std::size_t i = 0; i < m_timedDestroys.size();) {
+      if (m_timedDestroys[i].due <= now) {
+        Ref<Object> object = m_timedDestroys[i].object;
+        m_timedDestroys.erase(m_timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+        if (Object* o = object.get()) Lifecycle::Destroy(*o, false);
+      } else {
+        ++i;
+      }
+    }
+  }
+  FreeDead();
+  for (auto& module : m_modules) module->EndOfFrame(*this);
+  if (m_pendingLoad >= 0) {
+    const int index = std::exchange(m_pendingLoad, -1);
+    LoadSceneNow(index);
+  }
+}
+
+// --- starts ---------------------------------------------------------------------------------------------
+
+void Engine::QueueStart(MonoBehaviour& component) {
+  if (component.m_started || component.m_startQueued) return;
+  component.m_startQueued = true;
+  m_pendingStarts.push_back(&component);
+}
+
+void Engine::RunPendingStarts() {
+  if (m_runningStarts) return;
+  m_runningStarts = true;
+  // Starts may create objects whose Starts then run in the same pass.
+  while (!m_pendingStarts.empty()) {
+    m_startBatch.clear();
+    std::erase_if(m_pendingStarts, [this](MonoBehaviour* c) {
+      if (!c->alive() || c->m_started) return true;
+      if (!c->effectivelyEnabled()) return false;  // waits until enabled
+      m_startBatch.push_back(c);
+      return true;
+    });
+    if (m_startBatch.empty()) break;
+    std::sort(m_startBatch.begin(), m_startBatch.end(), [](const MonoBehaviour* a, const MonoBehaviour* b) {
+      const int orderA = a->classInfo()->executionOrder;
+      const int orderB = b->classInfo()->executionOrder;
+      return orderA != orderB ? orderA < orderB : a->creationOrder() < b->creationOrder();
+    });
+    for (MonoBehaviour* component : m_startBatch) EnsureStarted(*component);
+  }
+  m_runningStarts = false;
+}
+
+void Engine::EnsureStarted(MonoBehaviour& component) {
+  if (component.m_started || !component.alive() || !component.effectivelyEnabled()) return;
+  component.m_started = true;
+  component.m_startQueued = false;
+  const ClassInfo* info = component.classInfo();
+  if (info->Has(kStart)) Guarded(&component, "Start", [&] { component.Start(); });
+  if (const CoroutineInfo* routine = info->EntryRoutineOf(EntryRoutine::Start);
+      routine != nullptr && component.alive() && component.gameObject().activeInHierarchy()) {
+    Guarded(&component, routine->name,
+            [&] { m_coroutines.Start(component, routine->start(component, {}), routine->name, true); });
+  }
+  if (component.alive() && component.effectivelyEnabled()) {
+    component.m_runnable = true;
+    m_frameLists.Add(component);
+  }
+}
+
+// --- objects --------------------------------------------------------------------------------------------
+
+void Engine::AdoptGameObject(GameObject& object) {
+  m_gameObjects.push_back(&object);
+  m_roots.push_back(&object.transform());
+}
+
+void Engine::Bury(Object& object) {
+  ObjectTable::Kill(object.slotIndex());
+  m_graveyard.push_back(&object);
+}
+
+void Engine::DetachAtEndOfFrame(GameObject& object) { m_pendingDetach.push_back(&object); }
+
+void Engine::ScheduleDestroy(const Ref<Object>& object, float delay) {
+  m_timedDestroys.push_back(TimedDestroy{object, Time::state().time + delay});
+}
+
+void Engine::FreeDead() {
+  for (GameObject* object : m_pendingDetach) object->transform().Unlink();
+  m_pendingDetach.clear();
+  m_frameLists.Compact();
+  if (m_graveyard.empty()) return;
+  std::erase_if(m_pendingStarts, [](MonoBehaviour* c) { return !c->alive(); });
+  std::erase_if(m_gameObjects, [](GameObject* o) { return !o->alive(); });
+  for (Object* object : m_graveyard) {
+    const uint32_t slot = object->slotIndex();
+    delete object;
+    ObjectTable::Release(slot);
+  }
+  m_graveyard.clear();
+}
+
+void Engine::DestroyEverything() {
+  m_coroutines.Clear();
+  m_delayedCalls.Clear();
+  std::vector<Object*> live;
+  for (uint32_t i = 0; i < ObjectTable::Capacity(); ++i) {
+    if (Object* object = ObjectTable::At(i)) live.push_back(object);
+  }
+  for (Object* object : live) {
+    ObjectTable::Kill(object->slotIndex());
+    m_graveyard.push_back(object);
+  }
+  for (Object* object : m_graveyard) {
+    const uint32_t slot = object->slotIndex();
+    delete object;
+    ObjectTable::Release(slot);
+  }
+  m_graveyard.clear();
+  m_gameObjects.clear();
+  m_roots.clear();
+  m_pendingStarts.clear();
+  m_pendingDetach.clear();
+  m_timedDestroys.clear();
+}
+
+// --- scenes ---------------------------------------------------------------------------------------------
+
+void Engine::RegisterSceneBuilder(int buildIndex, SceneBuilder builder, std::string name) {
+  if (name.empty()) name = fmt::format("Scene{}", buildIndex);
+  m_scenes[buildIndex] = SceneEntry{std::move(builder), std::move(name)};
+}
+
+bool Engine::HasSceneBuilder(int buildIndex) const { return m_scenes.count(buildIndex) != 0; }
+
+void Engine::RequestSceneLoad(int buildIndex) {
+  if (!HasSceneBuilder(buildIndex)) {
+    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list",
+                                buildIndex));
+    return;
+  }
+  m_pendingLoad = buildIndex;
+}
+
+void Engine::UnloadScene() {
+  for (auto& module : m_modules) module->SceneUnloading(*this);
+  const std::vector<Transform*> roots = m_roots;
+  for (Transform* root : roots) {
+    GameObject& object = root->gameObject();
+    if (object.alive() && !object.m_persistent) Lifecycle::Destroy(object, true);
+  }
+  FreeDead();
+  if (m_activeScene.IsValid()) sceneUnloaded.Raise(m_activeScene);
+}
+
+bool Engine::LoadSceneNow(int buildIndex) {
+  auto entry = m_scenes.find(buildIndex);
+  if (entry == m_scenes.end()) {
+    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list",
+                                buildIndex));
+    return false;
+  }
+  UnloadScene();
+  m_activeScene = Scene{buildIndex, entry->second.name, ++m_sceneHandles};
+  Time::state().levelLoadTime = Time::state().time;
+  SuppressWake();
+  const SceneBuilder builder = entry->second.builder;  // a builder may register scenes
+  try {
+    builder();
+  } catch (const std::exception& e) {
+    Debug::LogError(fmt::format("Loading scene {} failed: {}", m_activeScene.name, e.what()));
+  }
+  ResumeWake();
+  Lifecycle::WakeScene(*this);
+  for (auto& module : m_modules) module->SceneLoaded(*this);
+  sceneLoaded.Raise(m_activeScene);
+  return true;
+}
+
+// --- quitting -------------------------------------------------------------------------------------------
+
+void Engine::Quit() {
+  if (m_quitRequested) return;
+  m_quitRequested = true;
+  std::vector<Ref<MonoBehaviour>> receivers;
+  for (GameObject* object : m_gameObjects) {
+    if (!object->alive()) continue;
+    for (Component* component : object->components()) {
+      auto* script = dynamic_cast<MonoBehaviour*>(component);
+      if (script != nullptr && script->classInfo()->Has(kOnApplicationQuit)) receivers.emplace_back(script);
+    }
+  }
+  for (const Ref<MonoBehaviour>& receiver : receivers) {
+    if (MonoBehaviour* script = receiver.get()) {
+      Guarded(script, "OnApplicationQuit", [&] { script->OnApplicationQuit(); });
+    }
+  }
+  for (auto& module : m_modules) module->Quit(*this);
+}
+
+}  // namespace vg

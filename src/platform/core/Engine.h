@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/CoroutineScheduler.h"
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Event.h"
+#include "platform/core/FrameLists.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+namespace vg {
+
+class Object;
+class GameObject;
+class Transform;
+class MonoBehaviour;
+
+struct EngineOptions {
+  // Where preferences and save files live; empty: the user's data directory.
+  std::filesystem::path dataDirectory;
+  int seed = 0;
+  // The platform's own modules (physics, input, ...). Tests of the core alone may leave them out.
+  bool platformModules = true;
+};
+
+// The engine stand-in: owns every engine object, runs the frame and loads scenes. One at a time; a new
+// Engine starts clean (every registered static reset runs), so a test can quit and start the game
+// again in one process.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();  // throws std::logic_error when none runs
+  static Engine* currentOrNull() { return s_current; }
+
+  // One frame of dt real seconds (the harness chooses it; no clamp unless maximumDeltaTime is set).
+  void Frame(float dt);
+  void RunFrames(int count, float dt);
+  void RunSeconds(float seconds, float dt);
+
+  // Scenes by build index. A builder creates the scene's objects; they wake together when it returns.
+  using SceneBuilder = std::function<void()>;
+  void RegisterSceneBuilder(int buildIndex, SceneBuilder builder, std::string name = {});
+  bool HasSceneBuilder(int buildIndex) const;
+  // Takes effect at the end of the frame; the last request of a frame wins.
+  void RequestSceneLoad(int buildIndex);
+  int pendingSceneLoad() const { return m_pendingLoad; }
+  // Loads now: unloads the current scene (all but the persistent objects), builds and wakes the new one
+  // and raises sceneLoaded. Start runs at the beginning of the next frame.
+  bool LoadSceneNow(int buildIndex);
+  const Scene& activeScene() const { return m_activeScene; }
+  Event<const Scene&> sceneLoaded{"sceneLoaded"};
+  Event<const Scene&> sceneUnloaded{"sceneUnloaded"};
+
+  // Delivers OnApplicationQuit and the modules' quit work, and ends the run.
+  void Quit();
+  bool quitRequested() const { return m_quitRequested; }
+
+  // Platform modules.
+  void AddModule(std::unique_ptr<EngineModule> module);
+  template <class M>
+  M* FindModule() const {
+    for (const auto& module : m_modules) {
+      if (auto* found = dynamic_cast<M*>(module.get())) return found;
+    }
+    return nullptr;
+  }
+
+  // Engine internals the platform layer uses.
+  CoroutineScheduler& coroutines() { return m_coroutines; }
+  DelayedCalls& delayedCalls() { return m_delayedCalls; }
+  FrameLists& frameLists() { return m_frameLists; }
+  const std::filesystem::path& dataDirectory() const { return m_dataDirectory; }
+  int seed() const { return m_seed; }
+
+  // Runs a component's pending Start now (contact callbacks that arrive before it).
+  void EnsureStarted(MonoBehaviour& component);
+  void QueueStart(MonoBehaviour& component);
+
+  // Every game object in creation order (dead ones until the end of the frame); the roots in order.
+  const std::vector<GameObject*>& gameObjects() const { return m_gameObjects; }
+  const std::vector<Transform*>& roots() const { return m_roots; }
+
+  // While a scene builds (or a copy is made), new objects do not wake; they wake together after.
+  bool wakeSuppressed() const { return m_wakeSuppressed > 0; }
+  void SuppressWake() { ++m_wakeSuppressed; }
+  void ResumeWake() { --m_wakeSuppressed; }
+
+  // Object bookkeeping, for Object and GameObject.
+  void Adopt(Object& object);
+  void AdoptGameObject(GameObject& object);
+  void Bury(Object& object);  // dead: memory freed at the end of the frame
+  void DetachAtEndOfFrame(GameObject& object);
+  void ScheduleDestroy(const Ref<Object>& object, float delay);
+  std::vector<Transform*>& mutableRoots() { return m_roots; }
+  int NextInstanceId() { return ++m_lastInstanceId; }
+  uint64_t NextCreationOrder() { return ++m_lastCreationOrder; }
+
+ private:
+  void RunPendingStarts();
+  void RunGuiPasses();
+  void EndOfFrame();
+  void FreeDead();
+  void UnloadScene();
+  void DestroyEverything();
+
+  static inline Engine* s_current = nullptr;
+
+  std::filesystem::path m_dataDirectory;
+  int m_seed = 0;
+  CoroutineScheduler m_coroutines;
+  DelayedCalls m_delayedCalls;
+  FrameLists m_frameLists;
+  std::vector<std::unique_ptr<EngineModule>> m_modules;
+
+  std::vector<GameObject*> m_gameObjects;
+  std::vector<Transform*> m_roots;
+  std::vector<Object*> m_graveyard;
+  std::vector<GameObject*> m_pendingDetach;
+  struct TimedDestroy {
+    Ref<Object> object;
+    double due;
+  };
+  std::vector<TimedDestroy> m_timedDestroys;
+  std::vector<MonoBehaviour*> m_pendingStarts;
+  std::vector<MonoBehaviour*> m_startBatch;
+  bool m_runningStarts = false;
+
+  struct SceneEntry {
+    SceneBuilder builder;
+    std::string name;
+  };
+  std::map<int, SceneEntry> m_scenes;
+  Scene m_activeScene;
+  int m_sceneHandles = 0;
+  int m_pendingLoad = -1;
+
+  int m_wakeSuppressed = 0;
+  int m_lastInstanceId = 0;
+  uint64_t m_lastCreationOrder = 0;
+  bool m_quitRequested = false;
+};
+
+// The platform's modules, installed into every engine that asks for them.
+void InstallPlatformModules(Engine& engine);
+
+}  // namespace vg

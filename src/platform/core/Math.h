@@ -1,0 +1,23 @@
+#pragma once
+
+// All of the engine's math value types.
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Bounds.h"
+#include "platform/core/Color.h"
+#include "platform/core/Color32.h"
+#include "platform/core/Gradient.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Matrix4x4.h"
+#include "platform/core/Plane.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
+#include "platform/core/Ray.h"
+#include "platform/core/Rect.h"
+#include "platform/core/TextHash.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector2Int.h"
+#include "platform/core/Vector3.h"
+#include "platform/core/Vector3Int.h"
+#include "platform/core/Vector4.h"

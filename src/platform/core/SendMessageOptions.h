@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vg {
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+}  // namespace vg
