@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "platform/core/Time.h"
+
 namespace vg {
 
 // The engine's float helpers. Transcendental functions go through double and round back to float, as
@@ -74,10 +76,14 @@ struct Mathf {
   // Hermite easing with t clamped. Game code often passes the current value as `from` each frame, so
   // the easing compounds; keep the formula exactly as the engine's.
   static float SmoothStep(float from, float to, float t);
-  // A critically damped spring. The frame time is explicit here: the Time-defaulted overload lives
-  // with the frame loop.
+  // A critically damped spring over an explicit frame time.
   static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                           float maxSpeed, float deltaTime);
+  // The same over this frame's time, as game code calls it.
+  static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                          float maxSpeed = Infinity) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+  }
   static float Repeat(float t, float length);
   static float PingPong(float t, float length);
   static bool Approximately(float a, float b);

@@ -46,7 +46,7 @@ struct Quaternion {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
   }
-  // Rotates the vector.
+  // Rotates the vector; a quaternion that drifted off unit length rotates as its normalised self.
   friend Vector3 operator*(Quaternion q, Vector3 v);
   constexpr Quaternion& operator*=(Quaternion b) { return *this = *this * b; }
   friend constexpr bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - kEpsilon; }

@@ -122,6 +122,10 @@ struct Vector3 {
   static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
   static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                            float maxSpeed = Mathf::Infinity) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+  }
   // Makes normal unit length and tangent unit length and orthogonal to it.
   static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };

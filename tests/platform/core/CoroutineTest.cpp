@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,31 @@ TEST_F(CoroutineTest, WaitUntilAndEndOfFrameAndFixedUpdate) {
   w->flag = true;
   Frame();
   EXPECT_THAT(Trace(), ElementsAre("fixed in step", "end of frame 1", "until 3"));
+}
+
+TEST_F(CoroutineTest, RealtimeWaitsIgnoreTheTimeScaleAndOperationsResumeWhenDone) {
+  struct Operation : AsyncOperation {
+    void Finish() { SetDone(); }
+  };
+  struct Waiter : MonoBehaviour {
+    std::shared_ptr<Operation> operation = std::make_shared<Operation>();
+    Coroutine Realtime() {
+      co_await WaitForSecondsRealtime{0.5f};
+      Trace().push_back("realtime " + std::to_string(Time::frameCount()));
+    }
+    Coroutine Loading() {
+      co_await operation;
+      Trace().push_back("loaded " + std::to_string(Time::frameCount()));
+    }
+  };
+  Time::SetTimeScale(0.0001f);
+  Ref<Waiter> w = Spawn<Waiter>();
+  w->StartCoroutine(w->Realtime());
+  w->StartCoroutine(w->Loading());
+  Frames(31, 1.0f / 64.0f);
+  w->operation->Finish();
+  Frame(1.0f / 64.0f);
+  EXPECT_THAT(Trace(), ElementsAre("realtime 32", "loaded 32"));
 }
 
 TEST_F(CoroutineTest, StartRoutineRunsAsTheStartEntryPoint) {
