@@ -1,41 +1,50 @@
 #include "platform/core/ObjectTable.h"
 
 namespace vg {
+namespace {
 
-std::vector<ObjectTable::Slot>& ObjectTable::Storage() {
-  static std::vector<Slot> slots(1);  // slot 0: the null Ref's, never handed out
-  return slots;
+struct Storage {
+  std::vector<Object*> objects{nullptr};  // slot 0: the null Ref's, never handed out
+  std::vector<uint32_t> generations{1};
+  std::vector<uint32_t> free;
+};
+
+Storage& Slots() {
+  static Storage storage;
+  return storage;
 }
 
-std::vector<uint32_t>& ObjectTable::FreeList() {
-  static std::vector<uint32_t> free;
-  return free;
+}  // namespace
+
+void ObjectTable::Grow() {
+  Storage& slots = Slots();
+  slots.objects.push_back(nullptr);
+  slots.generations.push_back(1);
+  s_objects = slots.objects.data();
+  s_generations = slots.generations.data();
+  s_count = static_cast<uint32_t>(slots.objects.size());
 }
 
 uint32_t ObjectTable::Register(Object* object) {
-  auto& slots = Storage();
-  auto& free = FreeList();
+  Storage& slots = Slots();
   uint32_t index;
-  if (!free.empty()) {
-    index = free.back();
-    free.pop_back();
+  if (!slots.free.empty()) {
+    index = slots.free.back();
+    slots.free.pop_back();
   } else {
-    index = static_cast<uint32_t>(slots.size());
-    slots.push_back(Slot{});
-    s_slots = slots.data();
-    s_count = static_cast<uint32_t>(slots.size());
+    Grow();
+    index = s_count - 1;
   }
-  slots[index].object = object;
+  s_objects[index] = object;
   return index;
 }
 
 void ObjectTable::Kill(uint32_t index) {
-  Slot& slot = Storage()[index];
-  slot.object = nullptr;
+  s_objects[index] = nullptr;
   // Generation 0 is the null Ref's; skip it on the (theoretical) wrap.
-  if (++slot.generation == 0) slot.generation = 1;
+  if (++s_generations[index] == 0) s_generations[index] = 1;
 }
 
-void ObjectTable::Release(uint32_t index) { FreeList().push_back(index); }
+void ObjectTable::Release(uint32_t index) { Slots().free.push_back(index); }
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Mathf.h"
+#include "platform/core/SmoothDampSpring.h"
 
 namespace vg {
 
@@ -118,22 +119,7 @@ struct Vector2 {
 
 inline Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity,
                                    float smoothTime, float maxSpeed, float deltaTime) {
-  smoothTime = Mathf::Max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const Vector2 originalTarget = target;
-  const Vector2 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-  target = current - change;
-  const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-  currentVelocity = (currentVelocity - omega * temp) * decay;
-  Vector2 output = target + (change + temp) * decay;
-  // Never overshoot; arriving stops the spring.
-  if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-    output = originalTarget;
-    currentVelocity = zero();
-  }
-  return output;
+  return detail::SmoothDampSpring(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace vg
