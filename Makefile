@@ -3,6 +3,7 @@
 #   make run [ARGS="--frames 100"]   play the bundled content headless
 #   make test                        build and run the tests
 #   make test-asan                   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-clang                  the tests built with clang
 #   make bench [ARGS=...]            build and run the benchmarks
 #   make format                      clang-format the sources
 #   make clean                       remove every build tree
@@ -19,7 +20,8 @@ JOBS := $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 FORMAT_DIRS := src app tests bench fuzz
 
-.PHONY: all deps configure build test run test-asan configure-asan build-asan bench format clean
+.PHONY: all deps configure build test run test-asan configure-asan build-asan test-clang configure-clang \
+  build-clang bench format clean
 .DEFAULT_GOAL := build
 # The targets share one build tree and the package step: run them one after another even under make -j.
 .NOTPARALLEL:
@@ -78,6 +80,15 @@ build-asan: configure-asan
 
 test-asan: build-asan
 	UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
+
+configure-clang: deps
+	$(call configure_preset,clang)
+
+build-clang: configure-clang
+	cmake --build --preset clang --parallel $(JOBS)
+
+test-clang: build-clang
+	ctest --preset clang
 
 bench: build
 	@if [ ! -x build/default/vg_bench ]; then echo "bench: no benchmarks are built (bench/ is empty)" >&2; exit 1; fi

@@ -10,7 +10,7 @@ namespace vg {
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   std::stable_sort(keys.begin(), keys.end(),
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-  keys_ = std::move(keys);
+  m_keys = std::move(keys);
 }
 
 void AnimationCurve::CheckIndex(int index) const {
@@ -22,22 +22,22 @@ void AnimationCurve::CheckIndex(int index) const {
 
 const Keyframe& AnimationCurve::operator[](int index) const {
   CheckIndex(index);
-  return keys_[static_cast<std::size_t>(index)];
+  return m_keys[static_cast<std::size_t>(index)];
 }
 
 int AnimationCurve::IndexAtTime(float time) const {
   for (int i = 0; i < length(); ++i) {
-    if (keys_[static_cast<std::size_t>(i)].time == time) return i;
+    if (m_keys[static_cast<std::size_t>(i)].time == time) return i;
   }
   return -1;
 }
 
 int AnimationCurve::Insert(const Keyframe& key) {
-  const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
+  const auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
                                    [](float t, const Keyframe& k) { return t < k.time; });
   // Insert first: it may reallocate, so the index is taken from the returned iterator afterwards.
-  const auto inserted = keys_.insert(at, key);
-  return static_cast<int>(inserted - keys_.begin());
+  const auto inserted = m_keys.insert(at, key);
+  return static_cast<int>(inserted - m_keys.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
@@ -51,24 +51,24 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
   CheckIndex(index);
   Keyframe moved = key;
   const int clash = IndexAtTime(key.time);
-  if (clash >= 0 && clash != index) moved.time = keys_[static_cast<std::size_t>(index)].time;
-  keys_.erase(keys_.begin() + index);
+  if (clash >= 0 && clash != index) moved.time = m_keys[static_cast<std::size_t>(index)].time;
+  m_keys.erase(m_keys.begin() + index);
   return Insert(moved);
 }
 
 void AnimationCurve::RemoveKey(int index) {
   CheckIndex(index);
-  keys_.erase(keys_.begin() + index);
+  m_keys.erase(m_keys.begin() + index);
 }
 
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time || keys_.size() == 1) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
+  if (m_keys.empty()) return 0.0f;
+  if (time <= m_keys.front().time || m_keys.size() == 1) return m_keys.front().value;
+  if (time >= m_keys.back().time) return m_keys.back().value;
   // NaN fails both tests above; hold the first value rather than search with it.
-  if (std::isnan(time)) return keys_.front().value;
+  if (std::isnan(time)) return m_keys.front().value;
   // The first key after `time`; its predecessor starts the segment, so the segment's length is positive.
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+  const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& k0 = *(next - 1);
   const Keyframe& k1 = *next;

@@ -27,10 +27,10 @@ class AnimationCurve {
   AnimationCurve() = default;
   explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
-  const std::vector<Keyframe>& keys() const { return keys_; }
+  const std::vector<Keyframe>& keys() const { return m_keys; }
   // Sorts by time (stable, so equal times keep their order).
   void SetKeys(std::vector<Keyframe> keys);
-  int length() const { return static_cast<int>(keys_.size()); }
+  int length() const { return static_cast<int>(m_keys.size()); }
   // Checked: throws std::out_of_range.
   const Keyframe& operator[](int index) const;
 
@@ -58,7 +58,7 @@ class AnimationCurve {
   int Insert(const Keyframe& key);
   void CheckIndex(int index) const;
 
-  std::vector<Keyframe> keys_;
+  std::vector<Keyframe> m_keys;
 };
 
 }  // namespace vg

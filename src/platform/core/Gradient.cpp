@@ -32,16 +32,16 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get ge
 }  // namespace
 
 Gradient::Gradient()
-    : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
+    : m_colorKeys{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, m_alphaKeys{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
 void Gradient::SetColorKeys(std::vector<GradientColorKey> keys) {
   SortByTime(keys);
-  colorKeys_ = std::move(keys);
+  m_colorKeys = std::move(keys);
 }
 
 void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
   SortByTime(keys);
-  alphaKeys_ = std::move(keys);
+  m_alphaKeys = std::move(keys);
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
@@ -51,15 +51,15 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 
 Color Gradient::Evaluate(float time) const {
   Color result = Color::white();
-  if (!colorKeys_.empty()) {
+  if (!m_colorKeys.empty()) {
     result = Sample<GradientColorKey, Color>(
-        colorKeys_, time, mode_, [](const GradientColorKey& k) { return k.color; },
+        m_colorKeys, time, m_mode, [](const GradientColorKey& k) { return k.color; },
         [](Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); });
   }
   result.a = 1.0f;
-  if (!alphaKeys_.empty()) {
+  if (!m_alphaKeys.empty()) {
     result.a = Sample<GradientAlphaKey, float>(
-        alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; },
+        m_alphaKeys, time, m_mode, [](const GradientAlphaKey& k) { return k.alpha; },
         [](float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); });
   }
   return result;

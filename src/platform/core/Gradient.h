@@ -37,23 +37,23 @@ class Gradient {
  public:
   Gradient();
 
-  const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
-  const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
+  const std::vector<GradientColorKey>& colorKeys() const { return m_colorKeys; }
+  const std::vector<GradientAlphaKey>& alphaKeys() const { return m_alphaKeys; }
   // Keys are sorted by time (stable). With no colour keys the colour is white; with no alpha keys alpha is 1.
   void SetColorKeys(std::vector<GradientColorKey> keys);
   void SetAlphaKeys(std::vector<GradientAlphaKey> keys);
   void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-  GradientMode mode() const { return mode_; }
-  void SetMode(GradientMode mode) { mode_ = mode; }
+  GradientMode mode() const { return m_mode; }
+  void SetMode(GradientMode mode) { m_mode = mode; }
 
   Color Evaluate(float time) const;
 
   friend bool operator==(const Gradient&, const Gradient&) = default;
 
  private:
-  std::vector<GradientColorKey> colorKeys_;
-  std::vector<GradientAlphaKey> alphaKeys_;
-  GradientMode mode_ = GradientMode::Blend;
+  std::vector<GradientColorKey> m_colorKeys;
+  std::vector<GradientAlphaKey> m_alphaKeys;
+  GradientMode m_mode = GradientMode::Blend;
 };
 
 }  // namespace vg

@@ -14,19 +14,19 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 void RandomStream::InitState(int seed) {
   constexpr uint32_t kMultiplier = 1812433253u;
-  state_.x = static_cast<uint32_t>(seed);
-  state_.y = state_.x * kMultiplier + 1u;
-  state_.z = state_.y * kMultiplier + 1u;
-  state_.w = state_.z * kMultiplier + 1u;
+  m_state.x = static_cast<uint32_t>(seed);
+  m_state.y = m_state.x * kMultiplier + 1u;
+  m_state.z = m_state.y * kMultiplier + 1u;
+  m_state.w = m_state.z * kMultiplier + 1u;
 }
 
 uint32_t RandomStream::NextUInt() {
-  const uint32_t t = state_.x ^ (state_.x << 11);
-  state_.x = state_.y;
-  state_.y = state_.z;
-  state_.z = state_.w;
-  state_.w = state_.w ^ (state_.w >> 19) ^ t ^ (t >> 8);
-  return state_.w;
+  const uint32_t t = m_state.x ^ (m_state.x << 11);
+  m_state.x = m_state.y;
+  m_state.y = m_state.z;
+  m_state.z = m_state.w;
+  m_state.w = m_state.w ^ (m_state.w >> 19) ^ t ^ (t >> 8);
+  return m_state.w;
 }
 
 float RandomStream::value() { return static_cast<float>(NextUInt() & 0x007FFFFFu) / 8388607.0f; }

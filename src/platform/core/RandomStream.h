@@ -34,8 +34,8 @@ class RandomStream {
   explicit RandomStream(int seed = 0) { InitState(seed); }
 
   void InitState(int seed);
-  State state() const { return state_; }
-  void SetState(const State& state) { state_ = state; }
+  State state() const { return m_state; }
+  void SetState(const State& state) { m_state = state; }
 
   uint32_t NextUInt();
   // [0, 1], both ends included: 23 random bits over 2^23 - 1.
@@ -51,7 +51,7 @@ class RandomStream {
   Quaternion rotation();
 
  private:
-  State state_{};
+  State m_state{};
 };
 
 }  // namespace vg
