@@ -220,6 +220,12 @@ void Engine::Bury(Object& object) {
 
 void Engine::DetachAtEndOfFrame(GameObject& object) { m_pendingDetach.push_back(&object); }
 
+void Engine::AdoptAsset(Object& asset) { m_sceneAssets.emplace_back(&asset); }
+
+void Engine::KeepAsset(const Object& asset) {
+  std::erase_if(m_sceneAssets, [&asset](const Ref<Object>& kept) { return kept == &asset; });
+}
+
 void Engine::ScheduleDestroy(const Ref<Object>& object, float delay) {
   m_timedDestroys.push_back(TimedDestroy{object, Time::state().time + delay});
 }
@@ -231,6 +237,7 @@ void Engine::FreeDead() {
   if (m_graveyard.empty()) return;
   std::erase_if(m_pendingStarts, [](MonoBehaviour* c) { return !c->alive(); });
   std::erase_if(m_gameObjects, [](GameObject* o) { return !o->alive(); });
+  std::erase_if(m_sceneAssets, [](const Ref<Object>& asset) { return !asset; });
   for (Object* object : m_graveyard) {
     const uint32_t slot = object->slotIndex();
     delete object;
@@ -287,6 +294,11 @@ void Engine::UnloadScene() {
   for (Transform* root : roots) {
     GameObject& object = root->gameObject();
     if (object.alive() && !object.m_persistent) Lifecycle::Destroy(object, true);
+  }
+  const std::vector<Ref<Object>> assets = std::move(m_sceneAssets);
+  m_sceneAssets.clear();
+  for (const Ref<Object>& asset : assets) {
+    if (Object* object = asset.get()) Lifecycle::Destroy(*object, true);
   }
   FreeDead();
   if (m_activeScene.IsValid()) sceneUnloaded.Raise(m_activeScene);

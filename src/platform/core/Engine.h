@@ -102,6 +102,10 @@ class Engine {
   void Adopt(Object& object);
   void AdoptGameObject(GameObject& object);
   void Bury(Object& object);  // dead: memory freed at the end of the frame
+  // A run-time asset (material, texture, mesh...) goes with the scene it was made in unless released
+  // before or kept with DontDestroyOnLoad.
+  void AdoptAsset(Object& asset);
+  void KeepAsset(const Object& asset);
   void DetachAtEndOfFrame(GameObject& object);
   void ScheduleDestroy(const Ref<Object>& object, float delay);
   std::vector<Transform*>& mutableRoots() { return m_roots; }
@@ -128,6 +132,7 @@ class Engine {
   std::vector<GameObject*> m_gameObjects;
   std::vector<Transform*> m_roots;
   std::vector<Object*> m_graveyard;
+  std::vector<Ref<Object>> m_sceneAssets;
   std::vector<GameObject*> m_pendingDetach;
   struct TimedDestroy {
     Ref<Object> object;

@@ -201,6 +201,7 @@ Ref<T> Object::New(Args&&... args) {
                 "game objects come from GameObject::Create, components from AddComponent");
   T* object = new T(std::forward<Args>(args)...);
   object->SetClass(&Registry::ClassOf<T>());
+  Engine::current().AdoptAsset(*object);
   return Ref<T>(object);
 }
 

@@ -50,7 +50,10 @@ void Object::DontDestroyOnLoad(const Ref<Object>& object) {
   if (target == nullptr) return;
   GameObject* gameObject = dynamic_cast<GameObject*>(target);
   if (auto* component = dynamic_cast<Component*>(target)) gameObject = &component->gameObject();
-  if (gameObject == nullptr) return;  // assets are never unloaded with a scene anyway
+  if (gameObject == nullptr) {
+    Engine::current().KeepAsset(*target);  // a run-time asset outlives its scene
+    return;
+  }
   if (gameObject->transform().parentPointer() != nullptr) {
     Debug::LogWarning("DontDestroyOnLoad only works for root objects", gameObject);
     return;

@@ -39,7 +39,7 @@ class Object {
   static void Destroy(const Ref<Object>& object, float delay = 0.0f);
   // Also takes the object out of the hierarchy at once.
   static void DestroyImmediate(const Ref<Object>& object);
-  // Keeps a root object (or a component's root object) across single scene loads.
+  // Keeps a root object (or a component's root object), or a run-time asset, across single scene loads.
   static void DontDestroyOnLoad(const Ref<Object>& object);
 
   // Copies an object tree with every component's reflected fields; references inside the copied tree
@@ -55,7 +55,8 @@ class Object {
   static Ref<T> Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation,
                             const Ref<Transform>& parent);
 
-  // Creates an engine object owned by the engine (assets and other run-time objects).
+  // Creates a run-time asset (material, texture, mesh...). It goes with the current scene unless it is
+  // destroyed before or kept with DontDestroyOnLoad.
   template <class T, class... Args>
   static Ref<T> New(Args&&... args);
 

@@ -97,6 +97,7 @@ Object* Object::InstantiateImpl(Object& original, const Vector3* position, const
     if (copy == nullptr) throw ScriptError(fmt::format("A {} cannot be instantiated", original.typeName()));
     if (copy->m_class == nullptr) copy->m_class = original.m_class;
     copy->SetName(original.name() + "(Clone)");
+    Engine::current().AdoptAsset(*copy);
     return copy;
   }
   const Transform& sourceTransform = source->transform();

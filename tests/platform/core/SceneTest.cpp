@@ -75,6 +75,35 @@ TEST_F(SceneTest, LoadingResetsTheLevelTimeAndRaisesSceneLoaded) {
   EXPECT_THAT(loaded, ElementsAre(1, 2));
 }
 
+// A run-time asset, as materials and textures are.
+class Blob : public Object {
+ public:
+  int value = 0;
+
+ protected:
+  Object* CloneAsset() const override {
+    auto* copy = new Blob();
+    copy->value = value;
+    return copy;
+  }
+};
+
+TEST_F(SceneTest, RunTimeAssetsGoWithTheirSceneUnlessKept) {
+  engine().LoadSceneNow(1);
+  Ref<Blob> scratch = Object::New<Blob>();
+  scratch->SetName("Scratch");
+  scratch->value = 5;
+  Ref<Blob> kept = Object::New<Blob>();
+  Object::DontDestroyOnLoad(kept);
+  Ref<Blob> copy = Object::Instantiate(scratch);
+  EXPECT_EQ(copy->name(), "Scratch(Clone)");
+  EXPECT_EQ(copy->value, 5);
+  engine().LoadSceneNow(2);
+  EXPECT_FALSE(scratch);
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(kept);
+}
+
 TEST_F(SceneTest, UnknownBuildIndexIsAnErrorAndTheSceneStays) {
   engine().LoadSceneNow(1);
   engine().RequestSceneLoad(9);
