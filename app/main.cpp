@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   PlayOptions options;
   CLI::App* play = app.add_subcommand("play", "Play from the start scene");
-  play->add_option("--frames", options.frames, "Number of frames to play")->check(CLI::NonNegativeNumber);
-  play->add_option("--dt", options.dt, "Seconds per frame")->check(CLI::PositiveNumber);
+  play->add_option("--frames", options.frames, "Number of frames to play")->check(CLI::Range(0, 100000000));
+  play->add_option("--dt", options.dt, "Seconds per frame")->check(CLI::Range(0.0001f, 10.0f));
   play->add_option("--seed", options.seed, "Seed of the engine's random numbers");
   play->add_option("--data", options.dataDirectory, "Data directory for preferences and saves");
   CLI11_PARSE(app, argc, argv);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "support/EngineTest.h"
 
 namespace vg::test {
 
@@ -27,6 +28,15 @@ class TraceProbe : public MonoBehaviour {
   void OnDestroy() override { Note("OnDestroy"); }
 
   void Note(const std::string& what) { Trace().push_back(name() + "." + what); }
+};
+
+// The engine fixture with an empty trace.
+class TracedEngineTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Trace().clear();
+  }
 };
 
 }  // namespace vg::test

@@ -13,13 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class CoroutineTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Trace().clear();
-  }
-};
+class CoroutineTest : public TracedEngineTest {};
 
 // A component whose routines note each step in the trace.
 class Stepper : public MonoBehaviour {

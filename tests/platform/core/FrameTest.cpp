@@ -12,13 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FrameTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Trace().clear();
-  }
-};
+class FrameTest : public TracedEngineTest {};
 
 // Notes every phase of the frame it takes part in.
 class PhaseProbe : public MonoBehaviour {

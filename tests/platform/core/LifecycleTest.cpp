@@ -13,13 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LifecycleTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Trace().clear();
-  }
-};
+class LifecycleTest : public TracedEngineTest {};
 
 // Components with execution orders, to check that scene waking and Starts honour them.
 class EarlyProbe : public TraceProbe {};

@@ -12,13 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MessagingTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Trace().clear();
-  }
-};
+class MessagingTest : public TracedEngineTest {};
 
 class Receiver : public MonoBehaviour {
  public:

@@ -12,11 +12,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class SceneTest : public EngineTest {
+class SceneTest : public TracedEngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Trace().clear();
+    TracedEngineTest::SetUp();
     engine().RegisterSceneBuilder(1, [] { GameObject::Create("Hub")->AddComponent<TraceProbe>(); }, "Hub");
     engine().RegisterSceneBuilder(2, [] { GameObject::Create("Stage")->AddComponent<TraceProbe>(); }, "Stage");
   }
