@@ -208,6 +208,27 @@ TEST_F(LifecycleTest, AnErrorInUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(log().Count(LogLevel::Error, "Broken.Update"), 2) << "one line per occurrence";
 }
 
+TEST_F(LifecycleTest, AReferenceToADestroyedObjectFailsOnlyTheStepThatUsesIt) {
+  struct Follower : MonoBehaviour {
+    Ref<Transform> target;
+    int steps = 0;
+    void Update() override {
+      ++steps;
+      SetPositionOf(target);
+    }
+    void SetPositionOf(const Ref<Transform>& t) { t->SetPosition(Vector3::one()); }
+  };
+  Ref<GameObject> target = GameObject::Create("Target");
+  Ref<Follower> follower = Spawn<Follower>("Follower");
+  follower->target = &target->transform();
+  Frame();
+  EXPECT_EQ(log().Count(LogLevel::Error), 0);
+  Object::Destroy(target);
+  Frames(2);
+  EXPECT_EQ(follower->steps, 3) << "the component keeps running";
+  EXPECT_EQ(log().Count(LogLevel::Error, "Follower.Update: The Transform has been destroyed"), 2) << Errors();
+}
+
 TEST_F(LifecycleTest, UpdateOrderFollowsExecutionOrderThenCreation) {
   Registry::Instance().Register<EarlyProbe>("EarlyProbe", -50);
   Registry::Instance().Register<LateProbe>("LateProbe", 10);
