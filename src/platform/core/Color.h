@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Vector4.h"
 
@@ -37,18 +38,7 @@ struct Color {
   static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
   float& operator[](int i) {
-    switch (i) {
-      case 0:
-        return r;
-      case 1:
-        return g;
-      case 2:
-        return b;
-      case 3:
-        return a;
-      default:
-        throw std::out_of_range("Invalid Color index");
-    }
+    return detail::ComponentAt<Color, float>(*this, i, {&Color::r, &Color::g, &Color::b, &Color::a}, "Color");
   }
   float operator[](int i) const { return const_cast<Color&>(*this)[i]; }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Color.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 
 namespace vg {
@@ -25,18 +26,8 @@ struct Color32 {
   }
 
   uint8_t& operator[](int i) {
-    switch (i) {
-      case 0:
-        return r;
-      case 1:
-        return g;
-      case 2:
-        return b;
-      case 3:
-        return a;
-      default:
-        throw std::out_of_range("Invalid Color32 index");
-    }
+    return detail::ComponentAt<Color32, uint8_t>(
+        *this, i, {&Color32::r, &Color32::g, &Color32::b, &Color32::a}, "Color32");
   }
   uint8_t operator[](int i) const { return const_cast<Color32&>(*this)[i]; }
 

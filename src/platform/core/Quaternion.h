@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Vector3.h"
 
 namespace vg {
@@ -25,18 +26,8 @@ struct Quaternion {
   static constexpr Quaternion identity() { return Identity(); }
 
   float& operator[](int i) {
-    switch (i) {
-      case 0:
-        return x;
-      case 1:
-        return y;
-      case 2:
-        return z;
-      case 3:
-        return w;
-      default:
-        throw std::out_of_range("Invalid Quaternion index");
-    }
+    return detail::ComponentAt<Quaternion, float>(
+        *this, i, {&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w}, "Quaternion");
   }
   float operator[](int i) const { return const_cast<Quaternion&>(*this)[i]; }
   void Set(float newX, float newY, float newZ, float newW) { x = newX, y = newY, z = newZ, w = newW; }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/SmoothDampSpring.h"
 
@@ -29,9 +30,7 @@ struct Vector2 {
   static constexpr Vector2 negativeInfinity() { return {Mathf::NegativeInfinity, Mathf::NegativeInfinity}; }
 
   float& operator[](int i) {
-    if (i == 0) return x;
-    if (i == 1) return y;
-    throw std::out_of_range("Invalid Vector2 index");
+    return detail::ComponentAt<Vector2, float>(*this, i, {&Vector2::x, &Vector2::y}, "Vector2");
   }
   float operator[](int i) const { return const_cast<Vector2&>(*this)[i]; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Vector2.h"
 
@@ -27,9 +28,7 @@ struct Vector2Int {
   static constexpr Vector2Int right() { return {1, 0}; }
 
   int& operator[](int i) {
-    if (i == 0) return x;
-    if (i == 1) return y;
-    throw std::out_of_range("Invalid Vector2Int index");
+    return detail::ComponentAt<Vector2Int, int>(*this, i, {&Vector2Int::x, &Vector2Int::y}, "Vector2Int");
   }
   int operator[](int i) const { return const_cast<Vector2Int&>(*this)[i]; }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Vector2.h"
 
@@ -38,16 +39,7 @@ struct Vector3 {
   }
 
   float& operator[](int i) {
-    switch (i) {
-      case 0:
-        return x;
-      case 1:
-        return y;
-      case 2:
-        return z;
-      default:
-        throw std::out_of_range("Invalid Vector3 index");
-    }
+    return detail::ComponentAt<Vector3, float>(*this, i, {&Vector3::x, &Vector3::y, &Vector3::z}, "Vector3");
   }
   float operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Vector3.h"
 
@@ -30,16 +31,8 @@ struct Vector3Int {
   static constexpr Vector3Int back() { return {0, 0, -1}; }
 
   int& operator[](int i) {
-    switch (i) {
-      case 0:
-        return x;
-      case 1:
-        return y;
-      case 2:
-        return z;
-      default:
-        throw std::out_of_range("Invalid Vector3Int index");
-    }
+    return detail::ComponentAt<Vector3Int, int>(*this, i, {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z},
+                                                "Vector3Int");
   }
   int operator[](int i) const { return const_cast<Vector3Int&>(*this)[i]; }
 

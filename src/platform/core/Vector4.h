@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -31,18 +32,8 @@ struct Vector4 {
   static constexpr Vector4 one() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
 
   float& operator[](int i) {
-    switch (i) {
-      case 0:
-        return x;
-      case 1:
-        return y;
-      case 2:
-        return z;
-      case 3:
-        return w;
-      default:
-        throw std::out_of_range("Invalid Vector4 index");
-    }
+    return detail::ComponentAt<Vector4, float>(*this, i, {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w},
+                                               "Vector4");
   }
   float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
 
