@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Core.h"
+#include "support/MathPrinters.h"
 
 namespace vg::test {
 

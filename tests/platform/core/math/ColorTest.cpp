@@ -7,7 +7,7 @@
 
 #include "platform/core/Color32.h"
 #include "platform/core/Gradient.h"
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {

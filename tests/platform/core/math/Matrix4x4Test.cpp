@@ -4,16 +4,10 @@
 
 #include <stdexcept>
 
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectNear(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-5f) {
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << "float " << i;
@@ -60,18 +54,18 @@ TEST(Matrix4x4, ProductComposesRightFirst) {
   const Matrix4x4 b =
       Matrix4x4::TRS({-4.0f, 0.0f, 1.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f), {1.0f, 3.0f, 1.0f});
   const Vector3 p(0.5f, -1.0f, 2.0f);
-  ExpectNear((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)));
+  ExpectNear((a * b).MultiplyPoint3x4(p), a.MultiplyPoint3x4(b.MultiplyPoint3x4(p)), 1e-4f);
   ExpectNear(a * Matrix4x4::identity(), a);
   const Vector4 v = a * Vector4(p.x, p.y, p.z, 1.0f);
-  ExpectNear(Vector3(v.x, v.y, v.z), a.MultiplyPoint3x4(p));
+  ExpectNear(Vector3(v.x, v.y, v.z), a.MultiplyPoint3x4(p), 1e-4f);
 }
 
 TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {
   const Quaternion q = Quaternion::Euler(0.0f, 90.0f, 0.0f);
   const Matrix4x4 m = Matrix4x4::TRS({10.0f, 0.0f, 0.0f}, q, {2.0f, 2.0f, 2.0f});
-  ExpectNear(m.MultiplyPoint3x4(Vector3::forward()), {12.0f, 0.0f, 0.0f});
-  ExpectNear(m.MultiplyVector(Vector3::forward()), {2.0f, 0.0f, 0.0f});
-  ExpectNear(m.MultiplyPoint(Vector3::forward()), {12.0f, 0.0f, 0.0f});
+  ExpectNear(m.MultiplyPoint3x4(Vector3::forward()), {12.0f, 0.0f, 0.0f}, 1e-4f);
+  ExpectNear(m.MultiplyVector(Vector3::forward()), {2.0f, 0.0f, 0.0f}, 1e-4f);
+  ExpectNear(m.MultiplyPoint(Vector3::forward()), {12.0f, 0.0f, 0.0f}, 1e-4f);
   ExpectNear(Matrix4x4::Rotate(q).MultiplyVector({0.3f, 0.4f, 0.5f}), q * Vector3(0.3f, 0.4f, 0.5f), 1e-6f);
   EXPECT_FLOAT_EQ(Matrix4x4::Scale({2.0f, 3.0f, 4.0f}).determinant(), 24.0f);
   EXPECT_TRUE(Matrix4x4::identity().isIdentity());
@@ -81,7 +75,7 @@ TEST(Matrix4x4, InverseUndoesTheTransformAndSingularGivesZero) {
   const Matrix4x4 m =
       Matrix4x4::TRS({1.0f, -2.0f, 3.0f}, Quaternion::Euler(30.0f, -60.0f, 15.0f), {2.0f, 0.5f, 4.0f});
   ExpectNear(m * m.inverse(), Matrix4x4::identity());
-  ExpectNear(m.inverse().MultiplyPoint(m.MultiplyPoint({5.0f, 6.0f, 7.0f})), {5.0f, 6.0f, 7.0f});
+  ExpectNear(m.inverse().MultiplyPoint(m.MultiplyPoint({5.0f, 6.0f, 7.0f})), {5.0f, 6.0f, 7.0f}, 1e-4f);
   EXPECT_EQ(Matrix4x4::Scale({1.0f, 0.0f, 1.0f}).inverse(), Matrix4x4::zero());
   const Matrix4x4 p = Matrix4x4::Perspective(60.0f, 1.5f, 0.3f, 1000.0f);
   ExpectNear(p * p.inverse(), Matrix4x4::identity(), 1e-4f);
@@ -107,10 +101,10 @@ TEST(Matrix4x4, OrthoMapsTheBoxToTheUnitCube) {
 
 TEST(Matrix4x4, LookAtPlacesTheObjectFacingTheTarget) {
   const Matrix4x4 m = Matrix4x4::LookAt({1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 5.0f}, Vector3::up());
-  ExpectNear(m.MultiplyPoint3x4(Vector3::zero()), {1.0f, 0.0f, 0.0f});
-  ExpectNear(m.MultiplyVector(Vector3::forward()), Vector3::forward());
+  ExpectNear(m.MultiplyPoint3x4(Vector3::zero()), {1.0f, 0.0f, 0.0f}, 1e-4f);
+  ExpectNear(m.MultiplyVector(Vector3::forward()), Vector3::forward(), 1e-4f);
   const Matrix4x4 side = Matrix4x4::LookAt(Vector3::zero(), {-3.0f, 0.0f, 0.0f}, Vector3::up());
-  ExpectNear(side.MultiplyVector(Vector3::forward()), Vector3::left());
+  ExpectNear(side.MultiplyVector(Vector3::forward()), Vector3::left(), 1e-4f);
 }
 
 }  // namespace

@@ -7,16 +7,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // The same orientation: both map the basis the same way (q and -q included).
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 1e-5f) {

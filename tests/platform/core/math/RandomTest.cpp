@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/core/RandomStream.h"
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/core/Plane.h"
 #include "platform/core/Ray.h"
 #include "platform/core/Rect.h"
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {

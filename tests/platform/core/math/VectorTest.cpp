@@ -9,16 +9,10 @@
 #include "platform/core/Vector3.h"
 #include "platform/core/Vector3Int.h"
 #include "platform/core/Vector4.h"
-#include "platform/core/math/MathPrinters.h"
+#include "support/MathPrinters.h"
 
 namespace vg {
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(Vector3, EqualityIsASquaredDistanceBelowOneEMinusTen) {
   // Offsets from zero, so the squared distance is exactly what is compared.

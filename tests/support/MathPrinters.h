@@ -1,7 +1,9 @@
 #pragma once
 
-// Readable failure messages for the math value types.
+// Readable failure messages for the math value types, and a tolerance check for vectors.
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Math.h"
 
@@ -32,6 +34,12 @@ inline void PrintTo(const Matrix4x4& m, std::ostream* os) {
   *os << "columns [";
   for (int i = 0; i < 16; ++i) *os << (i == 0 ? "" : (i % 4 == 0 ? " | " : ", ")) << m.m[i];
   *os << "]";
+}
+
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 }  // namespace vg
