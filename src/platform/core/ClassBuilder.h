@@ -331,7 +331,6 @@ ClassInfo& Registry::Ensure() {
     ClassBuilder<T> builder(info);
     T::Reflect(builder);
   }
-  info.reflected = true;
   info.Finish();
   return info;
 }

@@ -88,7 +88,6 @@ struct ClassInfo {
   int executionOrder = 0;
   uint32_t entryPoints = 0;
   bool isComponent = false;
-  bool reflected = false;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::vector<CoroutineInfo> coroutines;

@@ -99,7 +99,6 @@ class Engine {
   void ResumeWake() { --m_wakeSuppressed; }
 
   // Object bookkeeping, for Object and GameObject.
-  void Adopt(Object& object);
   void AdoptGameObject(GameObject& object);
   void Bury(Object& object);  // dead: memory freed at the end of the frame
   // A run-time asset (material, texture, mesh...) goes with the scene it was made in unless released

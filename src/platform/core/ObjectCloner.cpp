@@ -107,10 +107,12 @@ Object* Object::InstantiateImpl(Object& original, const Vector3* position, const
   ObjectCloner cloner;
   GameObject& copy = cloner.CloneTree(*source);
   Transform& t = copy.transform();
-  Engine::current().SuppressWake();
   if (parent != nullptr) {
+    // Only the flags follow the new parent here; the copy wakes once it is placed.
+    Engine::current().SuppressWake();
     t.Relink(parent);
     Lifecycle::HierarchyChanged(copy);
+    Engine::current().ResumeWake();
   }
   if (position != nullptr) {
     t.SetPosition(*position);
@@ -119,10 +121,8 @@ Object* Object::InstantiateImpl(Object& original, const Vector3* position, const
     t.SetPosition(sourcePosition);
     t.SetRotation(sourceRotation);
   }
-  Engine::current().ResumeWake();
   if (!Engine::current().wakeSuppressed()) Lifecycle::WakeTree(copy);
-  Object* result = cloner.CopyOf(&original);
-  return result;
+  return cloner.CopyOf(&original);
 }
 
 }  // namespace vg

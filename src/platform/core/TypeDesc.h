@@ -44,7 +44,6 @@ struct TypeDesc {
   Ref<Object> (*refGet)(const void* value) = nullptr;
   void (*refSet)(void* value, const Ref<Object>& object) = nullptr;
   bool (*refAccepts)(const Object* object) = nullptr;
-  std::string_view refTargetName;
 
   // std::vector<E>.
   const TypeDesc* element = nullptr;

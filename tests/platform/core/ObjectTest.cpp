@@ -245,6 +245,21 @@ TEST_F(ObjectTest, InstantiateWakesAnActiveCopyAtOnceAndLeavesAnInactiveTemplate
   EXPECT_THAT(Trace(), ElementsAre("T(Clone)(Clone).Awake", "T(Clone)(Clone).OnEnable"));
 }
 
+TEST_F(ObjectTest, InstantiateUnderAParentKeepsTheLocalPoseOrTheWorldPoseAsAsked) {
+  Ref<GameObject> parent = GameObject::Create("Parent");
+  parent->transform().SetPosition(Vector3(10, 0, 0));
+  Ref<GameObject> prefab = GameObject::Create("Prefab");
+  prefab->transform().SetPosition(Vector3(1, 2, 3));
+  Ref<GameObject> local = Object::Instantiate(prefab, &parent->transform());
+  EXPECT_EQ(local->transform().parent(), &parent->transform());
+  EXPECT_EQ(local->transform().position(), Vector3(11, 2, 3));
+  Ref<GameObject> world = Object::Instantiate(prefab, &parent->transform(), true);
+  EXPECT_EQ(world->transform().position(), Vector3(1, 2, 3));
+  Ref<GameObject> placed = Object::Instantiate(prefab, Vector3(0, 5, 0), Quaternion::identity(), &parent->transform());
+  EXPECT_EQ(placed->transform().position(), Vector3(0, 5, 0));
+  EXPECT_EQ(placed->transform().localPosition(), Vector3(-10, 5, 0));
+}
+
 TEST_F(ObjectTest, InstantiateOfNothingIsAScriptError) {
   Ref<GameObject> none;
   EXPECT_THROW(Object::Instantiate(none), ScriptError);
