@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "RegisterGame.h"
 #include "platform/core/Core.h"
@@ -25,7 +25,8 @@ int Play(const PlayOptions& options) {
   if (!options.dataDirectory.empty()) engineOptions.dataDirectory = options.dataDirectory;
   vg::Engine engine(engineOptions);
   // The start scene: nothing is bundled with it yet.
-  engine.RegisterSceneBuilder(0, [] {}, "Title");
+  engine.RegisterSceneBuilder(
+      0, [] {}, "Title");
   engine.sceneLoaded.Add([](const vg::Scene& scene) {
     std::printf("%s\n", fmt::format("[{:8.3f}] scene {} '{}' loaded", vg::Time::realtimeSinceStartup(),
                                     scene.buildIndex, scene.name)

@@ -36,7 +36,9 @@ struct IsVector<std::vector<E, A>> : std::true_type {
 };
 
 template <class T>
-concept HasReflect = requires(ClassBuilder<T>& builder) { T::Reflect(builder); };
+concept HasReflect = requires(ClassBuilder<T>& builder) {
+  T::Reflect(builder);
+};
 
 template <class V>
 constexpr void CopyValue(void* dst, const void* src) {
@@ -213,7 +215,9 @@ const TypeDesc& TypeOf() {
 template <class F>
 void ForEachRef(const TypeDesc& type, void* value, F&& fn) {
   switch (type.kind) {
-    case TypeKind::Ref: fn(type, value); break;
+    case TypeKind::Ref:
+      fn(type, value);
+      break;
     case TypeKind::List: {
       const std::size_t n = type.listSize(value);
       for (std::size_t i = 0; i < n; ++i) ForEachRef(*type.element, type.listAt(value, i), fn);
@@ -222,7 +226,8 @@ void ForEachRef(const TypeDesc& type, void* value, F&& fn) {
     case TypeKind::Record:
       for (const FieldInfo& field : type.record()->fields) ForEachRef(*field.type, field.address(value), fn);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -233,8 +238,7 @@ class ClassBuilder {
   explicit ClassBuilder(ClassInfo& info) : m_info(info) {}
 
   template <class M, class U>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& Field(std::string name, M U::*member) {
+  requires std::is_base_of_v<U, T> ClassBuilder& Field(std::string name, M U::*member) {
     m_info.fields.push_back(FieldInfo{std::move(name), &TypeOf<M>(), [member](void* p) -> void* {
                                         return &(static_cast<U*>(detail::Self<T>(p))->*member);
                                       }});
@@ -242,33 +246,29 @@ class ClassBuilder {
   }
 
   template <class R, class U>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& Method(std::string name, R (U::*method)()) {
-    m_info.methods.push_back(MethodInfo{std::move(name), ArgKind::None, nullptr,
-                                        [method](Object& o, const Value&) { (static_cast<T&>(o).*method)(); }});
+  requires std::is_base_of_v<U, T> ClassBuilder& Method(std::string name, R (U::*method)()) {
+    m_info.methods.push_back(
+        MethodInfo{std::move(name), ArgKind::None, nullptr,
+                   [method](Object& o, const Value&) { (static_cast<T&>(o).*method)(); }});
     return *this;
   }
   template <class R, class U, class A>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& Method(std::string name, R (U::*method)(A)) {
-    m_info.methods.push_back(MethodInfo{std::move(name), detail::ArgOf<A>::kind, detail::AcceptsFor<A>(),
-                                        [method](Object& o, const Value& v) {
-                                          (static_cast<T&>(o).*method)(detail::ArgOf<A>::Get(v));
-                                        }});
+  requires std::is_base_of_v<U, T> ClassBuilder& Method(std::string name, R (U::*method)(A)) {
+    m_info.methods.push_back(MethodInfo{
+        std::move(name), detail::ArgOf<A>::kind, detail::AcceptsFor<A>(),
+        [method](Object& o, const Value& v) { (static_cast<T&>(o).*method)(detail::ArgOf<A>::Get(v)); }});
     return *this;
   }
 
   template <class U>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& Coroutine(std::string name, vg::Coroutine (U::*routine)()) {
-    m_info.coroutines.push_back(CoroutineInfo{
-        std::move(name), ArgKind::None, nullptr,
-        [routine](Object& o, const Value&) { return (static_cast<T&>(o).*routine)(); }});
+  requires std::is_base_of_v<U, T> ClassBuilder& Coroutine(std::string name, vg::Coroutine (U::*routine)()) {
+    m_info.coroutines.push_back(
+        CoroutineInfo{std::move(name), ArgKind::None, nullptr,
+                      [routine](Object& o, const Value&) { return (static_cast<T&>(o).*routine)(); }});
     return *this;
   }
   template <class U, class A>
-    requires std::is_base_of_v<U, T>
-  ClassBuilder& Coroutine(std::string name, vg::Coroutine (U::*routine)(A)) {
+  requires std::is_base_of_v<U, T> ClassBuilder& Coroutine(std::string name, vg::Coroutine (U::*routine)(A)) {
     static_assert(!std::is_reference_v<A> || std::is_const_v<std::remove_reference_t<A>>,
                   "routine parameters are taken by value");
     m_info.coroutines.push_back(CoroutineInfo{std::move(name), detail::ArgOf<A>::kind,
@@ -281,8 +281,7 @@ class ClassBuilder {
 
   // Takes over the fields, methods and routines of a reflected base class.
   template <class Base>
-    requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
-  ClassBuilder& Inherit() {
+  requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>) ClassBuilder& Inherit() {
     const ClassInfo& base = Registry::ClassOf<Base>();
     for (const FieldInfo& field : base.fields) {
       if constexpr (std::is_base_of_v<Object, T>) {

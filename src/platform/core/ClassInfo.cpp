@@ -7,20 +7,28 @@ namespace vg {
 namespace {
 
 constexpr std::string_view kEntryRoutineNames[] = {
-    "StartRoutine",          "OnTriggerEnterRoutine",   "OnTriggerStayRoutine",    "OnTriggerExitRoutine",
-    "OnCollisionEnterRoutine", "OnCollisionStayRoutine", "OnCollisionExitRoutine",
+    "StartRoutine",           "OnTriggerEnterRoutine",   "OnTriggerStayRoutine",
+    "OnTriggerExitRoutine",   "OnCollisionEnterRoutine", "OnCollisionStayRoutine",
+    "OnCollisionExitRoutine",
 };
-constexpr uint32_t kEntryRoutineBits[] = {kStart,          kOnTriggerEnter,   kOnTriggerStay,  kOnTriggerExit,
-                                          kOnCollisionEnter, kOnCollisionStay, kOnCollisionExit};
+constexpr uint32_t kEntryRoutineBits[] = {kStart,          kOnTriggerEnter,   kOnTriggerStay,
+                                          kOnTriggerExit,  kOnCollisionEnter, kOnCollisionStay,
+                                          kOnCollisionExit};
 
 bool AcceptsArg(ArgKind kind, bool (*acceptsObject)(const Object*), const Value& value) {
   switch (kind) {
-    case ArgKind::None: return true;  // a value for a method without a parameter is ignored
-    case ArgKind::Int: return std::holds_alternative<int>(value);
-    case ArgKind::Float: return std::holds_alternative<float>(value);
-    case ArgKind::Bool: return std::holds_alternative<bool>(value);
-    case ArgKind::String: return std::holds_alternative<std::string>(value);
-    case ArgKind::Vector3: return std::holds_alternative<Vector3>(value);
+    case ArgKind::None:
+      return true;  // a value for a method without a parameter is ignored
+    case ArgKind::Int:
+      return std::holds_alternative<int>(value);
+    case ArgKind::Float:
+      return std::holds_alternative<float>(value);
+    case ArgKind::Bool:
+      return std::holds_alternative<bool>(value);
+    case ArgKind::String:
+      return std::holds_alternative<std::string>(value);
+    case ArgKind::Vector3:
+      return std::holds_alternative<Vector3>(value);
     case ArgKind::Ref: {
       const Ref<Object>* ref = std::get_if<Ref<Object>>(&value);
       if (ref == nullptr) return false;
@@ -49,7 +57,9 @@ std::string_view EntryRoutineName(EntryRoutine routine) {
 bool MethodInfo::Accepts(const Value& value) const { return AcceptsArg(arg, acceptsObject, value); }
 bool CoroutineInfo::Accepts(const Value& value) const { return AcceptsArg(arg, acceptsObject, value); }
 
-const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const { return FindNamed(fields, fieldName); }
+const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
+  return FindNamed(fields, fieldName);
+}
 const MethodInfo* ClassInfo::FindMethod(std::string_view methodName) const {
   return FindNamed(methods, methodName);
 }

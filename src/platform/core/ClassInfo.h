@@ -47,7 +47,13 @@ enum EntryPoint : uint32_t {
 // Entry points a class may write as a routine instead ("StartRoutine", "OnTriggerEnterRoutine", ...);
 // the engine starts them as coroutines.
 enum class EntryRoutine : uint8_t {
-  Start, OnTriggerEnter, OnTriggerStay, OnTriggerExit, OnCollisionEnter, OnCollisionStay, OnCollisionExit,
+  Start,
+  OnTriggerEnter,
+  OnTriggerStay,
+  OnTriggerExit,
+  OnCollisionEnter,
+  OnCollisionStay,
+  OnCollisionExit,
   Count
 };
 std::string_view EntryRoutineName(EntryRoutine routine);
@@ -92,7 +98,7 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   std::vector<CoroutineInfo> coroutines;
   const CoroutineInfo* entryRoutines[static_cast<int>(EntryRoutine::Count)] = {};
-  Component* (*create)() = nullptr;  // default construction, for scene files and Instantiate
+  Component* (*create)() = nullptr;   // default construction, for scene files and Instantiate
   std::function<void()> staticReset;  // clears the class's static state when an engine starts
 
   bool Has(EntryPoint entry) const { return (entryPoints & entry) != 0; }

@@ -46,13 +46,22 @@ struct WaitWhile {
 };
 
 enum class WaitKind : uint8_t {
-  None, NextFrame, Seconds, SecondsRealtime, FixedUpdate, EndOfFrame, Until, While, Routine, Async
+  None,
+  NextFrame,
+  Seconds,
+  SecondsRealtime,
+  FixedUpdate,
+  EndOfFrame,
+  Until,
+  While,
+  Routine,
+  Async
 };
 
 // What a suspended routine waits for. Filled by the awaiters, read by the scheduler.
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  int frame = 0;          // frame in which the wait began: frame waits resume in a later frame
+  int frame = 0;           // frame in which the wait began: frame waits resume in a later frame
   uint64_t fixedStep = 0;  // fixed step in which a WaitForFixedUpdate began
   double start = 0.0;
   double duration = 0.0;
@@ -106,8 +115,8 @@ class [[nodiscard]] Coroutine {
       return {std::move(op)};
     }
     template <class Op>
-      requires std::is_base_of_v<AsyncOperation, Op>
-    Awaiter<std::shared_ptr<AsyncOperation>> await_transform(std::shared_ptr<Op> op) {
+    requires std::is_base_of_v<AsyncOperation, Op> Awaiter<std::shared_ptr<AsyncOperation>> await_transform(
+        std::shared_ptr<Op> op) {
       return {std::shared_ptr<AsyncOperation>(std::move(op))};
     }
     // Waits for a routine started elsewhere: co_await StartCoroutine(...).
@@ -142,13 +151,21 @@ class [[nodiscard]] Coroutine {
 };
 
 // Each wait records itself in the promise (defined with the scheduler).
-template <> void Coroutine::Awaiter<NextFrame>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitForSeconds>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitForSecondsRealtime>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitForFixedUpdate>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitForEndOfFrame>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitUntil>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<WaitWhile>::await_suspend(Handle handle);
-template <> void Coroutine::Awaiter<std::shared_ptr<AsyncOperation>>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<NextFrame>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitForSeconds>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitForSecondsRealtime>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitForFixedUpdate>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitForEndOfFrame>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitUntil>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<WaitWhile>::await_suspend(Handle handle);
+template <>
+void Coroutine::Awaiter<std::shared_ptr<AsyncOperation>>::await_suspend(Handle handle);
 
 }  // namespace vg

@@ -255,10 +255,14 @@ bool CoroutineScheduler::Ready(CoroutineState& state, int frame, double time, do
   WaitState& wait = state.handle.promise().wait;
   if (wait.frame >= frame) return false;  // frame waits resume in a later frame
   switch (wait.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return time - wait.start >= wait.duration;
-    case WaitKind::SecondsRealtime: return realtime - wait.start >= wait.duration;
-    case WaitKind::Async: return wait.operation == nullptr || wait.operation->isDone();
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::Seconds:
+      return time - wait.start >= wait.duration;
+    case WaitKind::SecondsRealtime:
+      return realtime - wait.start >= wait.duration;
+    case WaitKind::Async:
+      return wait.operation == nullptr || wait.operation->isDone();
     case WaitKind::Until:
     case WaitKind::While: {
       bool holds;
@@ -271,7 +275,8 @@ bool CoroutineScheduler::Ready(CoroutineState& state, int frame, double time, do
       }
       return wait.kind == WaitKind::Until ? holds : !holds;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -19,8 +19,8 @@ struct CoroutineState {
   MonoBehaviour* owner = nullptr;  // the routine ends before its owner can die
   std::string_view name;           // set when started by name (only those stop by name)
   bool byName = false;
-  bool running = false;            // inside resume: never destroyed from inside
-  bool stopRequested = false;      // ends at its next suspension
+  bool running = false;        // inside resume: never destroyed from inside
+  bool stopRequested = false;  // ends at its next suspension
   bool finished = false;
   CoroutineState* waiter = nullptr;  // a routine waiting for this one to finish
 };

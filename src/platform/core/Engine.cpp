@@ -281,8 +281,8 @@ bool Engine::HasSceneBuilder(int buildIndex) const { return m_scenes.count(build
 
 void Engine::RequestSceneLoad(int buildIndex) {
   if (!HasSceneBuilder(buildIndex)) {
-    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list",
-                                buildIndex));
+    Debug::LogError(
+        fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list", buildIndex));
     return;
   }
   m_pendingLoad = buildIndex;
@@ -307,8 +307,8 @@ void Engine::UnloadScene() {
 bool Engine::LoadSceneNow(int buildIndex) {
   auto entry = m_scenes.find(buildIndex);
   if (entry == m_scenes.end()) {
-    Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list",
-                                buildIndex));
+    Debug::LogError(
+        fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list", buildIndex));
     return false;
   }
   UnloadScene();

@@ -33,10 +33,14 @@ class Event {
 
   // A member handler bound to an engine object; removable by the same object and member.
   template <class T, class U>
-    requires std::is_base_of_v<U, T>
+  requires std::is_base_of_v<U, T>
   int Add(T* owner, void (U::*method)(Args...)) {
-    Handler h{[owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }, {}, false,
-              KeyOf(owner, method), false, NextToken()};
+    Handler h{[owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); },
+              {},
+              false,
+              KeyOf(owner, method),
+              false,
+              NextToken()};
     if constexpr (std::is_base_of_v<Object, T>) {
       h.owner = Ref<Object>(static_cast<Object*>(owner));
       h.bound = true;

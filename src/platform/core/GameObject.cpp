@@ -87,8 +87,8 @@ bool GameObject::SendMessageTo(std::string_view method, const Value& arg) {
     if (info == nullptr) continue;
     received = true;
     if (!info->Accepts(arg)) {
-      Debug::LogError(fmt::format("{}.{}: cannot be called with an argument of type {}", component->typeName(),
-                                  info->name, ValueTypeName(arg)),
+      Debug::LogError(fmt::format("{}.{}: cannot be called with an argument of type {}",
+                                  component->typeName(), info->name, ValueTypeName(arg)),
                       component);
       continue;
     }
@@ -143,14 +143,16 @@ Ref<GameObject> GameObject::Find(std::string_view name) {
     return found != nullptr && found->activeInHierarchy() ? Ref<GameObject>(found) : Ref<GameObject>();
   }
   for (GameObject* object : Engine::current().gameObjects()) {
-    if (object->alive() && object->m_activeInHierarchy && object->name() == name) return Ref<GameObject>(object);
+    if (object->alive() && object->m_activeInHierarchy && object->name() == name)
+      return Ref<GameObject>(object);
   }
   return {};
 }
 
 Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
   for (GameObject* object : Engine::current().gameObjects()) {
-    if (object->alive() && object->m_activeInHierarchy && object->m_tag == tag) return Ref<GameObject>(object);
+    if (object->alive() && object->m_activeInHierarchy && object->m_tag == tag)
+      return Ref<GameObject>(object);
   }
   return {};
 }

@@ -196,9 +196,9 @@ Ref<T> Component::GetComponentInParent(bool includeInactive) const {
 
 template <class T, class... Args>
 Ref<T> Object::New(Args&&... args) {
-  static_assert(std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> &&
-                    !std::is_same_v<T, GameObject>,
-                "game objects come from GameObject::Create, components from AddComponent");
+  static_assert(
+      std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T> && !std::is_same_v<T, GameObject>,
+      "game objects come from GameObject::Create, components from AddComponent");
   T* object = new T(std::forward<Args>(args)...);
   object->SetClass(&Registry::ClassOf<T>());
   Engine::current().AdoptAsset(*object);
@@ -255,7 +255,8 @@ Ref<T> Object::Instantiate(const Ref<T>& original, const Vector3& position, cons
 }
 
 template <class T>
-Ref<T> Object::Instantiate(const Ref<T>& original, const Ref<Transform>& parent, bool instantiateInWorldSpace) {
+Ref<T> Object::Instantiate(const Ref<T>& original, const Ref<Transform>& parent,
+                           bool instantiateInWorldSpace) {
   Object* source = original.get();
   if (source == nullptr) detail::ThrowNullOriginal();
   return detail::InstantiateResult<T>(

@@ -53,7 +53,8 @@ void MonoBehaviour::EngineRelease() {
 
 CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine routine) {
   if (!alive() || !gameObject().activeInHierarchy()) {
-    Debug::Log(fmt::format("Coroutine couldn't be started because the object '{}' is inactive", name()), this);
+    Debug::Log(fmt::format("Coroutine couldn't be started because the object '{}' is inactive", name()),
+               this);
     return {};
   }
   return Engine::current().coroutines().Start(*this, std::move(routine));
@@ -106,7 +107,8 @@ void MonoBehaviour::InvokeRepeating(std::string_view method, float delay, float 
     return;
   }
   if (info->arg != ArgKind::None) {
-    Debug::LogError(fmt::format("{}.{}: a delayed call cannot pass an argument", typeName(), info->name), this);
+    Debug::LogError(fmt::format("{}.{}: a delayed call cannot pass an argument", typeName(), info->name),
+                    this);
     return;
   }
   if (repeatRate == 0.0f) {

@@ -32,8 +32,8 @@ class Ref {
 
   // Upcasts are implicit; downcasts go through As<U>().
   template <class U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+  requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
+      Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : m_slot(other.slotIndex()), m_generation(other.slotGeneration()) {}
 
   // The object, or nullptr when it is dead or was never set.

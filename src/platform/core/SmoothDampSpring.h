@@ -6,7 +6,8 @@ namespace vg::detail {
 
 // The critically damped spring behind Vector2 and Vector3 SmoothDamp.
 template <class V>
-V SmoothDampSpring(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
+V SmoothDampSpring(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
   smoothTime = Mathf::Max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;

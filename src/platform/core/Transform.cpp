@@ -113,7 +113,9 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float an
   SetRotation(turn * rotation());
 }
 
-void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+  LookAt(target.position(), worldUp);
+}
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
   const Vector3 forward = worldPosition - position();

@@ -65,7 +65,9 @@ class Transform final : public Component {
   }
   void Translate(const Vector3& translation, const Transform& relativeTo);
   void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
-  void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate(Vector3(x, y, z), relativeTo); }
+  void Rotate(float x, float y, float z, Space relativeTo = Space::Self) {
+    Rotate(Vector3(x, y, z), relativeTo);
+  }
   void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float angle);
   void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up());

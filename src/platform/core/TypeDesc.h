@@ -25,9 +25,25 @@ class AnimationCurve;
 class Gradient;
 
 enum class TypeKind {
-  Bool, Int, UInt, Float, String, OptString, Enum,
-  Vector2, Vector3, Vector4, Quaternion, Color, Rect, LayerMask, AnimationCurve, Gradient,
-  Ref, List, Record
+  Bool,
+  Int,
+  UInt,
+  Float,
+  String,
+  OptString,
+  Enum,
+  Vector2,
+  Vector3,
+  Vector4,
+  Quaternion,
+  Color,
+  Rect,
+  LayerMask,
+  AnimationCurve,
+  Gradient,
+  Ref,
+  List,
+  Record
 };
 
 // Describes one reflected field type: enough to copy it, walk it and (for scene files) read and write it.

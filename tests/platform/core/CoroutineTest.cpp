@@ -98,14 +98,15 @@ TEST_F(CoroutineTest, StartByNameWithArgumentAndChecks) {
   EXPECT_THAT(Trace(), ElementsAre("count 0"));
   EXPECT_FALSE(s->StartCoroutine("NoSuchRoutine").running()) << "an unknown name does nothing";
   EXPECT_FALSE(s->StartCoroutine("Count", std::string("two")).running());
-  EXPECT_EQ(log().Count(LogLevel::Error, "Stepper.Count: cannot be started with an argument of type string"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Error, "Stepper.Count: cannot be started with an argument of type string"),
+            1);
   EXPECT_EQ(log().Count(LogLevel::Error), 1) << "the unknown name is no error";
 }
 
 TEST_F(CoroutineTest, StopByNameStopsOnlyRoutinesStartedByThatName) {
   Ref<Stepper> s = Spawn<Stepper>();
-  s->StartCoroutine(s->Count(5));     // direct
-  s->StartCoroutine("Count", 5);      // by name
+  s->StartCoroutine(s->Count(5));  // direct
+  s->StartCoroutine("Count", 5);   // by name
   s->StopCoroutine("Count");
   Trace().clear();
   Frame();
@@ -169,11 +170,11 @@ TEST_F(CoroutineTest, WaitForSecondsCountsScaledTimeReReadEachFrame) {
 
   Trace().clear();
   s->StartCoroutine(s->Wait(0.5f));
-  Frames(16, dt);        // 16 frames at 0.25: 0.0625 scaled s
+  Frames(16, dt);  // 16 frames at 0.25: 0.0625 scaled s
   Time::SetTimeScale(1.0f);
-  Frames(27, dt);        // 27 more at full speed: 0.484375 in all
+  Frames(27, dt);  // 27 more at full speed: 0.484375 in all
   EXPECT_TRUE(Trace().empty());
-  Frame(dt);             // 0.5
+  Frame(dt);  // 0.5
   EXPECT_THAT(Trace(), ElementsAre("waited 108"));
 }
 
@@ -191,7 +192,8 @@ TEST_F(CoroutineTest, AThrowingRoutineIsLoggedAndEnds) {
   Frame();
   Frame();
   EXPECT_THAT(Trace(), ElementsAre("throws"));
-  EXPECT_EQ(log().Count(LogLevel::Error, "Stepper.coroutine: The Transform has been destroyed"), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Error, "Stepper.coroutine: The Transform has been destroyed"), 1)
+      << Errors();
   EXPECT_EQ(s->runningCoroutineCount(), 0);
 }
 

@@ -102,8 +102,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
   Trace().clear();
   probe->SetEnabled(true);
   Frame();
-  EXPECT_THAT(Trace(), ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate",
-                                   "A.OnGUI"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnGUI"));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndFrameTimeIsNotClamped) {
@@ -200,8 +200,9 @@ TEST_F(LifecycleTest, AnErrorInUpdateIsLoggedAndTheFrameGoesOn) {
   Spawn<Broken>("Broken");
   Spawn<TraceProbe>("After");
   Frame();
-  EXPECT_EQ(log().Count(LogLevel::Error, "Broken.Update: The Transform has been destroyed or was never assigned"),
-            1)
+  EXPECT_EQ(
+      log().Count(LogLevel::Error, "Broken.Update: The Transform has been destroyed or was never assigned"),
+      1)
       << Errors();
   EXPECT_NE(std::find(Trace().begin(), Trace().end(), "After.Update"), Trace().end());
   Frame();

@@ -27,7 +27,9 @@ class Receiver : public MonoBehaviour {
   void Ping() { Trace().push_back(name() + " ping"); }
   void Hit(int damage) { Trace().push_back(name() + " hit " + std::to_string(damage)); }
   void Say(const std::string& text) { Trace().push_back(name() + " says " + text); }
-  void Follow(Ref<Transform> target) { Trace().push_back(name() + " follows " + (target ? target->name() : "none")); }
+  void Follow(Ref<Transform> target) {
+    Trace().push_back(name() + " follows " + (target ? target->name() : "none"));
+  }
   void Fail() { throw ScriptError("bad index"); }
   void Tick() { Trace().push_back(name() + " tick " + std::to_string(Time::frameCount())); }
 };
@@ -47,7 +49,8 @@ TEST_F(MessagingTest, SendMessageCallsEveryComponentWithTheMethodInOrder) {
   a->SendMessage("Ping");
   a->SendMessage("Hit", 4);
   a->SendMessage("Follow", Ref<Object>(&a->transform()));
-  EXPECT_THAT(Trace(), ElementsAre("A ping", "A ping ping", "A hit 4", "A hit 4", "A follows A", "A follows A"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("A ping", "A ping ping", "A hit 4", "A hit 4", "A follows A", "A follows A"));
   EXPECT_EQ(log().Count(LogLevel::Error), 0) << Errors();
 }
 
@@ -60,7 +63,8 @@ TEST_F(MessagingTest, MissingReceiversAndWrongArgumentTypes) {
   a->SendMessage("Hit", 2.5f);
   a->SendMessage("Follow", Ref<Object>(&a->gameObject()));  // a GameObject is not a Transform
   EXPECT_EQ(log().Count(LogLevel::Error, "Receiver.Hit: cannot be called with an argument of type float"), 1);
-  EXPECT_EQ(log().Count(LogLevel::Error, "Receiver.Follow: cannot be called with an argument of type object"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Error, "Receiver.Follow: cannot be called with an argument of type object"),
+            1);
   a->SendMessage("Ping", 7);  // a method without a parameter ignores the value
   a->SendMessage("Follow", Ref<Object>());
   EXPECT_THAT(Trace(), ElementsAre("A ping", "A follows none"));

@@ -75,7 +75,8 @@ TEST_F(ObjectTest, DestroyedObjectStaysInItsParentUntilTheEndOfTheFrameAndIsFree
 
 TEST_F(ObjectTest, DestroyImmediateDetachesAtOnceAndDestroyAtTheEndOfTheFrame) {
   Ref<GameObject> parent = GameObject::Create("Parent");
-  for (int i = 0; i < 3; ++i) GameObject::Create("C" + std::to_string(i))->transform().SetParent(&parent->transform());
+  for (int i = 0; i < 3; ++i)
+    GameObject::Create("C" + std::to_string(i))->transform().SetParent(&parent->transform());
   Object::Destroy(&parent->transform().GetChild(0)->gameObject());
   EXPECT_EQ(parent->transform().childCount(), 3);
   EXPECT_FALSE(parent->transform().GetChild(0));
@@ -255,7 +256,8 @@ TEST_F(ObjectTest, InstantiateUnderAParentKeepsTheLocalPoseOrTheWorldPoseAsAsked
   EXPECT_EQ(local->transform().position(), Vector3(11, 2, 3));
   Ref<GameObject> world = Object::Instantiate(prefab, &parent->transform(), true);
   EXPECT_EQ(world->transform().position(), Vector3(1, 2, 3));
-  Ref<GameObject> placed = Object::Instantiate(prefab, Vector3(0, 5, 0), Quaternion::identity(), &parent->transform());
+  Ref<GameObject> placed =
+      Object::Instantiate(prefab, Vector3(0, 5, 0), Quaternion::identity(), &parent->transform());
   EXPECT_EQ(placed->transform().position(), Vector3(0, 5, 0));
   EXPECT_EQ(placed->transform().localPosition(), Vector3(-10, 5, 0));
 }

@@ -16,8 +16,10 @@ class SceneTest : public TracedEngineTest {
  protected:
   void SetUp() override {
     TracedEngineTest::SetUp();
-    engine().RegisterSceneBuilder(1, [] { GameObject::Create("Hub")->AddComponent<TraceProbe>(); }, "Hub");
-    engine().RegisterSceneBuilder(2, [] { GameObject::Create("Stage")->AddComponent<TraceProbe>(); }, "Stage");
+    engine().RegisterSceneBuilder(
+        1, [] { GameObject::Create("Hub")->AddComponent<TraceProbe>(); }, "Hub");
+    engine().RegisterSceneBuilder(
+        2, [] { GameObject::Create("Stage")->AddComponent<TraceProbe>(); }, "Stage");
   }
 };
 
