@@ -5,9 +5,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/Ref.h"
 
 namespace vg {
 
@@ -96,6 +98,16 @@ class [[nodiscard]] Coroutine {
     CoroutineState* state = nullptr;
     WaitState wait;
     std::exception_ptr error;
+    // The engine object whose member the routine is (or whose reference it took first). The routine
+    // may belong to another component; once this object is dead the routine ends instead of running
+    // on freed memory.
+    Ref<Object> self;
+    bool boundToObject = false;
+
+    promise_type() = default;
+    template <class Self, class... Args>
+      requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+    explicit promise_type(Self& object, Args&...) : self(&object), boundToObject(true) {}
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

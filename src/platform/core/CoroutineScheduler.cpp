@@ -165,6 +165,11 @@ void CoroutineScheduler::Wait(CoroutineState& waiter, CoroutineHandle routine) {
 }
 
 void CoroutineScheduler::Resume(CoroutineState& state) {
+  const Coroutine::promise_type& promise = state.handle.promise();
+  if (promise.boundToObject && !promise.self) {
+    End(state, false);  // the object whose code this is has been destroyed
+    return;
+  }
   state.running = true;
   state.handle.resume();
   state.running = false;

@@ -135,6 +135,16 @@ TEST_F(CoroutineTest, RoutinesBelongToTheComponentTheyWereStartedOn) {
   EXPECT_EQ(owner->runningCoroutineCount(), 0);
 }
 
+TEST_F(CoroutineTest, ARoutineOfAnotherComponentEndsWhenThatComponentDies) {
+  Ref<Stepper> owner = Spawn<Stepper>("Owner");
+  Ref<Stepper> caller = Spawn<Stepper>("Caller");
+  owner->StartCoroutine(caller->Count(5));
+  Object::Destroy(&caller->gameObject());
+  Frames(3);  // the routine's code belongs to the dead component: it must not run again
+  EXPECT_THAT(Trace(), ElementsAre("count 0"));
+  EXPECT_EQ(owner->runningCoroutineCount(), 0);
+}
+
 TEST_F(CoroutineTest, DeactivationEndsRoutinesButDisablingKeepsThem) {
   Ref<Stepper> s = Spawn<Stepper>();
   s->StartCoroutine(s->Count(10));
