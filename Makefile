@@ -5,6 +5,7 @@
 #   make test-asan                   the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make test-clang                  the tests built with clang
 #   make bench [ARGS=...]            build and run the benchmarks
+#   make fuzz [FUZZ_SECONDS=20]      build the fuzz targets (clang, libFuzzer) and run each for a while
 #   make format                      clang-format the sources
 #   make clean                       remove every build tree
 #
@@ -14,14 +15,15 @@
 SHELL := /bin/bash
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
-  nlohmann-json3-dev libcli11-dev libbullet-dev libstb-dev pkg-config
+  nlohmann-json3-dev libcli11-dev libbullet-dev libstb-dev pkg-config libclang-rt-14-dev
 
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
+FUZZ_SECONDS ?= 20
 FORMAT_DIRS := src app tests bench fuzz
 
 .PHONY: all deps configure build test run test-asan configure-asan build-asan test-clang configure-clang \
-  build-clang bench format clean
+  build-clang bench configure-fuzz build-fuzz fuzz format clean
 .DEFAULT_GOAL := build
 # The targets share one build tree and the package step: run them one after another even under make -j.
 .NOTPARALLEL:
@@ -93,6 +95,27 @@ test-clang: build-clang
 bench: build
 	@if [ ! -x build/default/vg_bench ]; then echo "bench: no benchmarks are built (bench/ is empty)" >&2; exit 1; fi
 	./build/default/vg_bench $(ARGS)
+
+configure-fuzz: deps
+	$(call configure_preset,fuzz)
+
+build-fuzz: configure-fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
+
+# Each target starts from its seeds in fuzz/corpus/<name> (when present); what it finds goes to
+# build/fuzz/corpus/<name>, so the seeds in the tree stay as they are.
+fuzz: build-fuzz
+	@set -e; found=0; \
+	for src in fuzz/*.cpp; do \
+	  [ -e "$$src" ] || continue; found=1; \
+	  name=$$(basename "$$src" .cpp); \
+	  mkdir -p "build/fuzz/corpus/$$name"; \
+	  seeds=""; [ -d "fuzz/corpus/$$name" ] && seeds="fuzz/corpus/$$name"; \
+	  echo "=== fuzz $$name ($(FUZZ_SECONDS) s) ==="; \
+	  "./build/fuzz/$$name" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    "build/fuzz/corpus/$$name" $$seeds; \
+	done; \
+	if [ $$found -eq 0 ]; then echo "fuzz: no fuzz targets (fuzz/ is empty)"; fi
 
 format:
 	@command -v clang-format >/dev/null 2>&1 || { echo "format: clang-format not found (apt-get install clang-format)" >&2; exit 1; }

@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Random.h"
+#include "platform/core/RunTrace.h"
 #include "platform/core/ScriptError.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
