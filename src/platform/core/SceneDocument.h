@@ -21,8 +21,11 @@ class GameObject;
 //      "components": [{"type": "Lever", "enabled": true, "fields": {"target": {"ref": 2}}}]}]}
 //
 // Ids are positive and unique in the file; "parent" names an earlier or later object's id (absent or 0:
-// a root). A reference is {"ref": id} (the object, or its Transform for a Transform field),
-// {"ref": id, "component": "Type"} (the first component of that type on it), {"asset": "path"} (an
+// a root); children keep the file's order. "rotation" is Euler angles in degrees, or a quaternion
+// [x, y, z, w] (written so when the angles would not give back the same rotation). A reference is {"ref": id}
+// (the object, or its Transform for a Transform field),
+// {"ref": id, "component": "Type"} (the first component of that type on it; "index": n for a later
+// one), {"asset": "path"} (an
 // asset-table entry or a prefab file under the content directory) or null. Every key but "id" may be
 // left out and then has its default. The first error stops the read; nothing is created for a file
 // that has one.
@@ -42,6 +45,7 @@ class SceneDocument {
 
   const std::string& fileName() const;
   std::size_t objectCount() const;
+  std::size_t rootCount() const;
 
   struct Data;
 
