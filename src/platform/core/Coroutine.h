@@ -106,7 +106,7 @@ class [[nodiscard]] Coroutine {
 
     promise_type() = default;
     template <class Self, class... Args>
-    requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+      requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
     explicit promise_type(Self& object, Args&...) : self(&object), boundToObject(true) {}
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
