@@ -179,6 +179,7 @@ TEST_F(SceneFileTest, EachKindOfBadFileIsAnErrorNamingTheFileObjectAndFieldAndCr
        {"transform.position[1]", "expected a number"}},
       {"missing id", R"({"objects": [{"name": "A"}]})", {"objects[0], id"}},
       {"malformed JSON", R"({"objects": [{"id": 1,]})", {"malformed JSON"}},
+      {"number too large to hold", R"({"objects": [{"id": 1e999}]})", {"malformed JSON"}},
   };
   for (const BadFile& bad : cases) {
     SCOPED_TRACE(bad.what);
