@@ -4,6 +4,10 @@
 #include <charconv>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ClassInfo.h"
+#include "platform/saves/RecordCodec.h"
 
 namespace vg::saves {
 namespace {
@@ -86,6 +90,27 @@ bool SaveFile::Open(std::string_view bytes, std::string_view recordType, std::st
   }
   if (Crc32(payload) != crc) {
     error = "its checksum does not match (damaged)";
+    return false;
+  }
+  return true;
+}
+
+std::string SaveFile::Encode(const ClassInfo& type, const void* record) {
+  return Compose(type.name, RecordCodec::Encode(type, record).dump());
+}
+
+bool SaveFile::Decode(std::string_view bytes, const ClassInfo& type, void* record, std::string& error) {
+  std::string_view payload;
+  if (!Open(bytes, type.name, payload, error)) return false;
+  const nlohmann::json json = nlohmann::json::parse(payload, nullptr, false);
+  if (json.is_discarded()) {
+    error = "not JSON";
+    return false;
+  }
+  try {
+    RecordCodec::Decode(type, json, record);
+  } catch (const RecordError& e) {
+    error = e.what();
     return false;
   }
   return true;

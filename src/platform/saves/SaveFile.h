@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace vg {
+struct ClassInfo;
+}
+
 namespace vg::saves {
 
 // One save file: a header line, then the record as compact JSON (RecordCodec):
@@ -22,6 +26,12 @@ class SaveFile {
   static bool Open(std::string_view bytes, std::string_view recordType, std::string_view& payload,
                    std::string& error);
   static uint32_t Crc32(std::string_view bytes);
+
+  // A whole file for a record, and a record from a whole file (false, with the reason, for a damaged
+  // file or one that holds another record type; the record may then be half filled). Encode throws
+  // RecordError for a record a save cannot hold.
+  static std::string Encode(const ClassInfo& type, const void* record);
+  static bool Decode(std::string_view bytes, const ClassInfo& type, void* record, std::string& error);
 };
 
 }  // namespace vg::saves

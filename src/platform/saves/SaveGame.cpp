@@ -8,7 +8,6 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RunTrace.h"
-#include "platform/saves/RecordCodec.h"
 #include "platform/saves/SaveFile.h"
 
 namespace vg::saves {
@@ -29,19 +28,28 @@ bool PathOf(std::string_view operation, std::string_view id, std::filesystem::pa
   return true;
 }
 
-// The bytes of a sound save file, whatever record it holds.
-bool ReadSound(std::string_view operation, std::string_view id, const std::filesystem::path& path,
-               std::string& bytes) {
+// The file's bytes; a missing file is an error for Copy and Move, a warning for Load.
+bool ReadFile(std::string_view operation, std::string_view id, const std::filesystem::path& path,
+              std::string& bytes, LogLevel missing) {
   std::string error;
   switch (AtomicFile::Read(path, bytes, error)) {
     case FileRead::Missing:
-      return Refuse(operation, id, "there is no such save");
+      Debug::Write(missing, fmt::format("SaveGame.{}(\"{}\"): there is no such save", operation, id));
+      return false;
     case FileRead::Failed:
       return Refuse(operation, id, error);
     case FileRead::Ok:
       break;
   }
+  return true;
+}
+
+// The bytes of a sound save file, whatever record it holds.
+bool ReadSound(std::string_view operation, std::string_view id, const std::filesystem::path& path,
+               std::string& bytes) {
+  if (!ReadFile(operation, id, path, bytes, LogLevel::Error)) return false;
   std::string_view payload;
+  std::string error;
   if (!SaveFile::Open(bytes, {}, payload, error)) return Refuse(operation, id, "the save is damaged: " + error);
   return true;
 }
@@ -67,7 +75,7 @@ bool SaveGame::SaveRecord(std::string_view id, const ClassInfo& type, const void
   if (!PathOf("Save", id, path)) return false;
   std::string bytes;
   try {
-    bytes = SaveFile::Compose(type.name, RecordCodec::Encode(type, record).dump());
+    bytes = SaveFile::Encode(type, record);
   } catch (const std::exception& e) {
     return Refuse("Save", id, e.what());
   }
@@ -81,25 +89,9 @@ bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* reco
   std::filesystem::path path;
   if (!PathOf("Load", id, path)) return false;
   std::string bytes;
+  if (!ReadFile("Load", id, path, bytes, LogLevel::Warning)) return false;
   std::string error;
-  switch (AtomicFile::Read(path, bytes, error)) {
-    case FileRead::Missing:
-      Debug::LogWarning(fmt::format("SaveGame.Load(\"{}\"): there is no such save", id));
-      return false;
-    case FileRead::Failed:
-      return Refuse("Load", id, error);
-    case FileRead::Ok:
-      break;
-  }
-  std::string_view payload;
-  if (!SaveFile::Open(bytes, type.name, payload, error)) return Refuse("Load", id, "the save is damaged: " + error);
-  const nlohmann::json json = nlohmann::json::parse(payload, nullptr, false);
-  if (json.is_discarded()) return Refuse("Load", id, "the save is damaged: not JSON");
-  try {
-    RecordCodec::Decode(type, json, record);
-  } catch (const std::exception& e) {
-    return Refuse("Load", id, std::string("the save is damaged: ") + e.what());
-  }
+  if (!SaveFile::Decode(bytes, type, record, error)) return Refuse("Load", id, "the save is damaged: " + error);
   return true;
 }
 
