@@ -70,8 +70,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     ok = false;
     error = "cannot write: " + ErrnoText();
   }
-  // The rename below must never expose bytes that are not on the disk yet.
-  if (ok && ::fsync(fd) != 0) {
+  // The rename below must never expose bytes that are not on the disk yet. fdatasync is enough: it
+  // flushes the data and the size, all the rename needs.
+  if (ok && ::fdatasync(fd) != 0) {
     ok = false;
     error = "cannot flush to the disk: " + ErrnoText();
   }

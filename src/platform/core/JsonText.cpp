@@ -5,6 +5,17 @@
 namespace vg {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendHex(std::string& out, std::string_view bytes) {
+  out.reserve(out.size() + bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+  }
+}
+
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -48,15 +59,33 @@ bool JsonText::IsValidUtf8(std::string_view text) {
 
 nlohmann::json JsonText::Encode(std::string_view text) {
   if (IsValidUtf8(text)) return std::string(text);
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(text.size() * 2);
+  AppendHex(hex, text);
+  return nlohmann::json{{"hex", std::move(hex)}};
+}
+
+void JsonText::Write(std::string& out, std::string_view text) {
+  if (!IsValidUtf8(text)) {
+    out += R"({"hex":")";
+    AppendHex(out, text);
+    out += "\"}";
+    return;
+  }
+  out += '"';
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0x0F];
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0x0F];
+    } else {
+      out += c;
+    }
   }
-  return nlohmann::json{{"hex", std::move(hex)}};
+  out += '"';
 }
 
 bool JsonText::Decode(const nlohmann::json& value, std::string& text) {

@@ -13,6 +13,8 @@ namespace vg {
 class JsonText {
  public:
   static nlohmann::json Encode(std::string_view text);
+  // The same, appended to JSON text being written.
+  static void Write(std::string& out, std::string_view text);
   // False when the value is neither form.
   static bool Decode(const nlohmann::json& value, std::string& text);
   static bool IsValidUtf8(std::string_view text);

@@ -3,8 +3,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Color.h"
@@ -47,8 +50,6 @@ std::array<float*, 4> Members(Quaternion& q) { return {&q.x, &q.y, &q.z, &q.w}; 
 std::array<float*, 4> Members(Color& c) { return {&c.r, &c.g, &c.b, &c.a}; }
 std::array<float*, 4> Members(Rect& r) { return {&r.x, &r.y, &r.width, &r.height}; }
 
-json EncodeFloat(float f) { return std::bit_cast<uint32_t>(f); }
-
 float DecodeFloat(const json& value, const Where& where) {
   if (!value.is_number_unsigned() || value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
     Fail(where, "not a float bit pattern");
@@ -70,11 +71,17 @@ int DecodeInt(const json& value, const Where& where) {
       DecodeInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where));
 }
 
+void WriteBits(std::string& out, float f) { fmt::format_to(std::back_inserter(out), "{}", std::bit_cast<uint32_t>(f)); }
+
 template <class V>
-json EncodeFloats(const void* value) {
-  json out = json::array();
-  for (const float* f : Members(*const_cast<V*>(static_cast<const V*>(value)))) out.push_back(EncodeFloat(*f));
-  return out;
+void WriteFloats(std::string& out, const void* value) {
+  char separator = '[';
+  for (const float* f : Members(*const_cast<V*>(static_cast<const V*>(value)))) {
+    out += separator;
+    WriteBits(out, *f);
+    separator = ',';
+  }
+  out += ']';
 }
 
 template <class V>
@@ -84,52 +91,57 @@ void DecodeFloats(const json& in, void* value, const Where& where) {
   for (std::size_t i = 0; i < members.size(); ++i) *members[i] = DecodeFloat(in[i], where);
 }
 
-json EncodeRecord(const ClassInfo& type, const void* record, const Where& where);
-void DecodeRecord(const ClassInfo& type, const json& in, void* record, const Where& where);
+void WriteRecord(std::string& out, const ClassInfo& type, const void* record, const Where& where);
 
-json EncodeValue(const TypeDesc& type, const void* value, const Where& where) {
+void WriteValue(std::string& out, const TypeDesc& type, const void* value, const Where& where) {
+  auto number = [&out](auto n) { fmt::format_to(std::back_inserter(out), "{}", n); };
   switch (type.kind) {
     case TypeKind::Bool:
-      return *static_cast<const bool*>(value);
+      out += *static_cast<const bool*>(value) ? "true" : "false";
+      return;
     case TypeKind::Int:
-      return *static_cast<const int*>(value);
+      return number(*static_cast<const int*>(value));
     case TypeKind::UInt:
-      return *static_cast<const unsigned*>(value);
+      return number(*static_cast<const unsigned*>(value));
     case TypeKind::Float:
-      return EncodeFloat(*static_cast<const float*>(value));
+      return WriteBits(out, *static_cast<const float*>(value));
     case TypeKind::String:
-      return JsonText::Encode(*static_cast<const std::string*>(value));
+      return JsonText::Write(out, *static_cast<const std::string*>(value));
     case TypeKind::OptString: {
       const auto& text = *static_cast<const std::optional<std::string>*>(value);
-      return text ? JsonText::Encode(*text) : json(nullptr);
+      if (text) return JsonText::Write(out, *text);
+      out += "null";
+      return;
     }
     case TypeKind::Enum:
-      return type.enumGet(value);
+      return number(type.enumGet(value));
     case TypeKind::Vector2:
-      return EncodeFloats<Vector2>(value);
+      return WriteFloats<Vector2>(out, value);
     case TypeKind::Vector3:
-      return EncodeFloats<Vector3>(value);
+      return WriteFloats<Vector3>(out, value);
     case TypeKind::Vector4:
-      return EncodeFloats<Vector4>(value);
+      return WriteFloats<Vector4>(out, value);
     case TypeKind::Quaternion:
-      return EncodeFloats<Quaternion>(value);
+      return WriteFloats<Quaternion>(out, value);
     case TypeKind::Color:
-      return EncodeFloats<Color>(value);
+      return WriteFloats<Color>(out, value);
     case TypeKind::Rect:
-      return EncodeFloats<Rect>(value);
+      return WriteFloats<Rect>(out, value);
     case TypeKind::LayerMask:
-      return static_cast<const LayerMask*>(value)->value;
+      return number(static_cast<const LayerMask*>(value)->value);
     case TypeKind::List: {
-      json out = json::array();
       void* list = const_cast<void*>(value);
       const std::size_t size = type.listSize(value);
+      out += '[';
       for (std::size_t i = 0; i < size; ++i) {
-        out.push_back(EncodeValue(*type.element, type.listAt(list, i), where.At(i)));
+        if (i > 0) out += ',';
+        WriteValue(out, *type.element, type.listAt(list, i), where.At(i));
       }
-      return out;
+      out += ']';
+      return;
     }
     case TypeKind::Record:
-      return EncodeRecord(*type.record(), value, where);
+      return WriteRecord(out, *type.record(), value, where);
     case TypeKind::Ref:
     case TypeKind::AnimationCurve:
     case TypeKind::Gradient:
@@ -137,6 +149,21 @@ json EncodeValue(const TypeDesc& type, const void* value, const Where& where) {
   }
   Fail(where, std::string(type.name) + " cannot be kept in a save file");
 }
+
+void WriteRecord(std::string& out, const ClassInfo& type, const void* record, const Where& where) {
+  char separator = '{';
+  for (const FieldInfo& field : type.fields) {
+    out += separator;
+    JsonText::Write(out, field.name);
+    out += ':';
+    WriteValue(out, *field.type, field.address(const_cast<void*>(record)), where.Field(field.name));
+    separator = ',';
+  }
+  if (separator == '{') out += '{';
+  out += '}';
+}
+
+void DecodeRecord(const ClassInfo& type, const json& in, void* record, const Where& where);
 
 void DecodeValue(const TypeDesc& type, const json& in, void* value, const Where& where) {
   switch (type.kind) {
@@ -201,15 +228,6 @@ void DecodeValue(const TypeDesc& type, const json& in, void* value, const Where&
   Fail(where, std::string(type.name) + " cannot be kept in a save file");
 }
 
-json EncodeRecord(const ClassInfo& type, const void* record, const Where& where) {
-  json out = json::object();
-  for (const FieldInfo& field : type.fields) {
-    const void* value = field.address(const_cast<void*>(record));
-    out[field.name] = EncodeValue(*field.type, value, where.Field(field.name));
-  }
-  return out;
-}
-
 void DecodeRecord(const ClassInfo& type, const json& in, void* record, const Where& where) {
   if (!in.is_object()) Fail(where, "not a record");
   for (const FieldInfo& field : type.fields) {
@@ -220,8 +238,8 @@ void DecodeRecord(const ClassInfo& type, const json& in, void* record, const Whe
 
 }  // namespace
 
-json RecordCodec::Encode(const ClassInfo& type, const void* record) {
-  return EncodeRecord(type, record, Where{nullptr, type.name});
+void RecordCodec::Encode(const ClassInfo& type, const void* record, std::string& out) {
+  WriteRecord(out, type, record, Where{nullptr, type.name});
 }
 
 void RecordCodec::Decode(const ClassInfo& type, const json& json, void* record) {

@@ -25,7 +25,8 @@ class RecordError : public std::runtime_error {
 // gradients do not belong in a save file and are refused.
 class RecordCodec {
  public:
-  static nlohmann::json Encode(const ClassInfo& type, const void* record);
+  // Appends the record's JSON to `out`, fields in their reflected order.
+  static void Encode(const ClassInfo& type, const void* record, std::string& out);
   // A field missing from the JSON keeps the record's value; unknown names are ignored; a value of the
   // wrong kind throws RecordError.
   static void Decode(const ClassInfo& type, const nlohmann::json& json, void* record);

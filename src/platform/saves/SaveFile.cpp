@@ -96,7 +96,10 @@ bool SaveFile::Open(std::string_view bytes, std::string_view recordType, std::st
 }
 
 std::string SaveFile::Encode(const ClassInfo& type, const void* record) {
-  return Compose(type.name, RecordCodec::Encode(type, record).dump());
+  std::string payload;
+  payload.reserve(4096);
+  RecordCodec::Encode(type, record, payload);
+  return Compose(type.name, payload);
 }
 
 bool SaveFile::Decode(std::string_view bytes, const ClassInfo& type, void* record, std::string& error) {
