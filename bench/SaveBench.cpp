@@ -19,28 +19,29 @@
 
 namespace {
 
-#define VG_TEN(type, p) type p##0{}, p##1{}, p##2{}, p##3{}, p##4{}, p##5{}, p##6{}, p##7{}, p##8{}, p##9{};
-#define VG_REFLECT_TEN(p)                                                                                 \
-  c.Field(#p "0", &Progress::p##0).Field(#p "1", &Progress::p##1).Field(#p "2", &Progress::p##2);          \
-  c.Field(#p "3", &Progress::p##3).Field(#p "4", &Progress::p##4).Field(#p "5", &Progress::p##5);          \
-  c.Field(#p "6", &Progress::p##6).Field(#p "7", &Progress::p##7).Field(#p "8", &Progress::p##8);          \
+#define VG_TEN(type, p) \
+  type p##0 {}, p##1 {}, p##2 {}, p##3 {}, p##4 {}, p##5 {}, p##6 {}, p##7 {}, p##8 {}, p##9 {};
+#define VG_REFLECT_TEN(p)                                                                         \
+  c.Field(#p "0", &Progress::p##0).Field(#p "1", &Progress::p##1).Field(#p "2", &Progress::p##2); \
+  c.Field(#p "3", &Progress::p##3).Field(#p "4", &Progress::p##4).Field(#p "5", &Progress::p##5); \
+  c.Field(#p "6", &Progress::p##6).Field(#p "7", &Progress::p##7).Field(#p "8", &Progress::p##8); \
   c.Field(#p "9", &Progress::p##9);
 
 // Shaped like the game's progress record: mostly flags, then counters, a few floats and texts.
 struct Progress {
-  VG_TEN(int, countA) VG_TEN(int, countB) VG_TEN(int, countC) VG_TEN(int, countD) VG_TEN(int, countE)
-  VG_TEN(float, value)
-  VG_TEN(bool, flagA) VG_TEN(bool, flagB) VG_TEN(bool, flagC) VG_TEN(bool, flagD) VG_TEN(bool, flagE)
-  VG_TEN(bool, flagF) VG_TEN(bool, flagG) VG_TEN(bool, flagH) VG_TEN(bool, flagI) VG_TEN(bool, flagJ)
-  VG_TEN(bool, flagK) VG_TEN(bool, flagL) VG_TEN(bool, flagM)
-  VG_TEN(std::string, label)
+  VG_TEN(int, countA)
+  VG_TEN(int, countB) VG_TEN(int, countC) VG_TEN(int, countD) VG_TEN(int, countE) VG_TEN(float, value)
+      VG_TEN(bool, flagA) VG_TEN(bool, flagB) VG_TEN(bool, flagC) VG_TEN(bool, flagD) VG_TEN(bool, flagE)
+          VG_TEN(bool, flagF) VG_TEN(bool, flagG) VG_TEN(bool, flagH) VG_TEN(bool, flagI) VG_TEN(bool, flagJ)
+              VG_TEN(bool, flagK) VG_TEN(bool, flagL) VG_TEN(bool, flagM) VG_TEN(std::string, label)
 
-  static void Reflect(vg::ClassBuilder<Progress>& c) {
-    VG_REFLECT_TEN(countA) VG_REFLECT_TEN(countB) VG_REFLECT_TEN(countC) VG_REFLECT_TEN(countD)
-    VG_REFLECT_TEN(countE) VG_REFLECT_TEN(value) VG_REFLECT_TEN(flagA) VG_REFLECT_TEN(flagB)
-    VG_REFLECT_TEN(flagC) VG_REFLECT_TEN(flagD) VG_REFLECT_TEN(flagE) VG_REFLECT_TEN(flagF)
-    VG_REFLECT_TEN(flagG) VG_REFLECT_TEN(flagH) VG_REFLECT_TEN(flagI) VG_REFLECT_TEN(flagJ)
-    VG_REFLECT_TEN(flagK) VG_REFLECT_TEN(flagL) VG_REFLECT_TEN(flagM) VG_REFLECT_TEN(label)
+                  static void Reflect(vg::ClassBuilder<Progress>& c) {
+    VG_REFLECT_TEN(countA)
+    VG_REFLECT_TEN(countB) VG_REFLECT_TEN(countC) VG_REFLECT_TEN(countD) VG_REFLECT_TEN(countE)
+        VG_REFLECT_TEN(value) VG_REFLECT_TEN(flagA) VG_REFLECT_TEN(flagB) VG_REFLECT_TEN(flagC)
+            VG_REFLECT_TEN(flagD) VG_REFLECT_TEN(flagE) VG_REFLECT_TEN(flagF) VG_REFLECT_TEN(flagG)
+                VG_REFLECT_TEN(flagH) VG_REFLECT_TEN(flagI) VG_REFLECT_TEN(flagJ) VG_REFLECT_TEN(flagK)
+                    VG_REFLECT_TEN(flagL) VG_REFLECT_TEN(flagM) VG_REFLECT_TEN(label)
   }
 };
 
@@ -75,7 +76,8 @@ class BenchEngine {
 
 void WriteDirect(const std::filesystem::path& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fdatasync(fd) != 0) {
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+      ::fdatasync(fd) != 0) {
     std::abort();
   }
   ::close(fd);

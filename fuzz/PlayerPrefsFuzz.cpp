@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!vg::PrefsFile::Parse(bytes, values, error)) return 0;
   const std::string written = vg::PrefsFile::Serialize(values);
   vg::PrefMap again;
-  if (!vg::PrefsFile::Parse(written, again, error) || vg::PrefsFile::Serialize(again) != written) std::abort();
+  if (!vg::PrefsFile::Parse(written, again, error) || vg::PrefsFile::Serialize(again) != written)
+    std::abort();
   return 0;
 }

@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const vg::ClassInfo& type = vg::Registry::ClassOf<Record>();
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string file = data[0] % 2 == 0 ? std::string(rest) : vg::saves::SaveFile::Compose(type.name, rest);
+  const std::string file =
+      data[0] % 2 == 0 ? std::string(rest) : vg::saves::SaveFile::Compose(type.name, rest);
   Record record;
   std::string error;
   if (!vg::saves::SaveFile::Decode(file, type, &record, error)) return 0;

@@ -15,7 +15,8 @@ const char* NonEmptyEnv(const char* name) {
 std::filesystem::path DataDirectory::Resolve() {
   if (const char* dir = NonEmptyEnv("VELLUMGATE_DATA")) return dir;
   if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME")) return std::filesystem::path(xdg) / "vellumgate";
-  if (const char* home = NonEmptyEnv("HOME")) return std::filesystem::path(home) / ".local" / "share" / "vellumgate";
+  if (const char* home = NonEmptyEnv("HOME"))
+    return std::filesystem::path(home) / ".local" / "share" / "vellumgate";
   // No home at all (a bare service account): next to where the game runs.
   return std::filesystem::current_path() / "vellumgate-data";
 }

@@ -21,7 +21,7 @@ struct PrefsState {
   // False when an unreadable file is still in place: writing would destroy it.
   bool writable = true;
   PrefMap values;
-  bool unsaved = false;         // the file does not hold the values yet
+  bool unsaved = false;          // the file does not hold the values yet
   bool changedSinceTry = false;  // a change since the last write attempt
   bool failureReported = false;
 };
@@ -117,8 +117,8 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
       return;
     case FileRead::Failed:
       s_prefs.writable = false;
-      Debug::LogError(fmt::format("PlayerPrefs: {}; the preferences start empty and are not written over it",
-                                  error));
+      Debug::LogError(
+          fmt::format("PlayerPrefs: {}; the preferences start empty and are not written over it", error));
       return;
     case FileRead::Ok:
       break;
@@ -126,8 +126,9 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
   if (PrefsFile::Parse(bytes, s_prefs.values, error)) return;
   std::filesystem::path aside;
   if (MoveAside(s_prefs.file, aside)) {
-    Debug::LogError(fmt::format("PlayerPrefs: {} is damaged ({}); it was kept as {} and the preferences start empty",
-                                s_prefs.file.string(), error, aside.string()));
+    Debug::LogError(
+        fmt::format("PlayerPrefs: {} is damaged ({}); it was kept as {} and the preferences start empty",
+                    s_prefs.file.string(), error, aside.string()));
   } else {
     s_prefs.writable = false;
     Debug::LogError(fmt::format(

@@ -40,7 +40,9 @@ struct Where {
   }
 };
 
-[[noreturn]] void Fail(const Where& where, const std::string& what) { throw RecordError(where.Text() + ": " + what); }
+[[noreturn]] void Fail(const Where& where, const std::string& what) {
+  throw RecordError(where.Text() + ": " + what);
+}
 
 // The float members of the small value types, in their order.
 std::array<float*, 2> Members(Vector2& v) { return {&v.x, &v.y}; }
@@ -71,7 +73,9 @@ int DecodeInt(const json& value, const Where& where) {
       DecodeInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where));
 }
 
-void WriteBits(std::string& out, float f) { fmt::format_to(std::back_inserter(out), "{}", std::bit_cast<uint32_t>(f)); }
+void WriteBits(std::string& out, float f) {
+  fmt::format_to(std::back_inserter(out), "{}", std::bit_cast<uint32_t>(f));
+}
 
 template <class V>
 void WriteFloats(std::string& out, const void* value) {
@@ -87,7 +91,8 @@ void WriteFloats(std::string& out, const void* value) {
 template <class V>
 void DecodeFloats(const json& in, void* value, const Where& where) {
   auto members = Members(*static_cast<V*>(value));
-  if (!in.is_array() || in.size() != members.size()) Fail(where, "not " + std::to_string(members.size()) + " floats");
+  if (!in.is_array() || in.size() != members.size())
+    Fail(where, "not " + std::to_string(members.size()) + " floats");
   for (std::size_t i = 0; i < members.size(); ++i) *members[i] = DecodeFloat(in[i], where);
 }
 

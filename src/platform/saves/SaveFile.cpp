@@ -49,7 +49,8 @@ uint32_t SaveFile::Crc32(std::string_view bytes) {
 }
 
 std::string SaveFile::Compose(std::string_view recordType, std::string_view payload) {
-  std::string out = fmt::format("{} {} {} {:08x} {}\n", kMagic, kVersion, payload.size(), Crc32(payload), recordType);
+  std::string out =
+      fmt::format("{} {} {} {:08x} {}\n", kMagic, kVersion, payload.size(), Crc32(payload), recordType);
   out += payload;
   return out;
 }
@@ -85,7 +86,8 @@ bool SaveFile::Open(std::string_view bytes, std::string_view recordType, std::st
   }
   payload = bytes.substr(newline + 1);
   if (payload.size() != length) {
-    error = fmt::format("it holds {} bytes of the {} it should (cut short or extended)", payload.size(), length);
+    error =
+        fmt::format("it holds {} bytes of the {} it should (cut short or extended)", payload.size(), length);
     return false;
   }
   if (Crc32(payload) != crc) {

@@ -21,8 +21,9 @@ bool Refuse(std::string_view operation, std::string_view id, std::string_view wh
 // Checks the identifier and gives its file.
 bool PathOf(std::string_view operation, std::string_view id, std::filesystem::path& path) {
   if (!SaveGame::IsValidId(id)) {
-    return Refuse(operation, id, fmt::format("not a save identifier (1 to {} letters, digits, '-' or '_')",
-                                             SaveGame::kLongestId));
+    return Refuse(
+        operation, id,
+        fmt::format("not a save identifier (1 to {} letters, digits, '-' or '_')", SaveGame::kLongestId));
   }
   path = SaveGame::Directory() / (std::string(id) + ".save");
   return true;
@@ -50,7 +51,8 @@ bool ReadSound(std::string_view operation, std::string_view id, const std::files
   if (!ReadFile(operation, id, path, bytes, LogLevel::Error)) return false;
   std::string_view payload;
   std::string error;
-  if (!SaveFile::Open(bytes, {}, payload, error)) return Refuse(operation, id, "the save is damaged: " + error);
+  if (!SaveFile::Open(bytes, {}, payload, error))
+    return Refuse(operation, id, "the save is damaged: " + error);
   return true;
 }
 
@@ -91,7 +93,8 @@ bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* reco
   std::string bytes;
   if (!ReadFile("Load", id, path, bytes, LogLevel::Warning)) return false;
   std::string error;
-  if (!SaveFile::Decode(bytes, type, record, error)) return Refuse("Load", id, "the save is damaged: " + error);
+  if (!SaveFile::Decode(bytes, type, record, error))
+    return Refuse("Load", id, "the save is damaged: " + error);
   return true;
 }
 

@@ -19,7 +19,9 @@ class SaveGame {
   // Any plain record with a static Reflect (RecordCodec lists the field types a save can hold).
   template <class T>
   requires detail::HasReflect<T>
-  static bool Save(std::string_view id, const T& record) { return SaveRecord(id, Registry::ClassOf<T>(), &record); }
+  static bool Save(std::string_view id, const T& record) {
+    return SaveRecord(id, Registry::ClassOf<T>(), &record);
+  }
 
   // Nothing for a missing, damaged or unreadable file, or one holding another record type. Fields the
   // file does not have keep T's defaults.

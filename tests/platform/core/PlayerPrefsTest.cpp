@@ -104,10 +104,12 @@ TEST_F(PlayerPrefsTest, AWriteOfAnotherTypeReplacesTheValue) {
     const char* asString;
   };
   const Case cases[] = {
-      {"int over string", [] { PlayerPrefs::SetString("k", "text"), PlayerPrefs::SetInt("k", 3); }, 3, -1, "-"},
-      {"float over int", [] { PlayerPrefs::SetInt("k", 3), PlayerPrefs::SetFloat("k", 2.5f); }, -1, 2.5f, "-"},
-      {"string over float",
-       [] { PlayerPrefs::SetFloat("k", 2.5f), PlayerPrefs::SetString("k", "7"); }, -1, -1, "7"},
+      {"int over string", [] { PlayerPrefs::SetString("k", "text"), PlayerPrefs::SetInt("k", 3); }, 3, -1,
+       "-"},
+      {"float over int", [] { PlayerPrefs::SetInt("k", 3), PlayerPrefs::SetFloat("k", 2.5f); }, -1, 2.5f,
+       "-"},
+      {"string over float", [] { PlayerPrefs::SetFloat("k", 2.5f), PlayerPrefs::SetString("k", "7"); }, -1,
+       -1, "7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

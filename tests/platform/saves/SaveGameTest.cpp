@@ -146,7 +146,8 @@ void ExpectSame(const Everything& a, const Everything& b) {
   EXPECT_EQ(Bits({a.v4.x, a.v4.y, a.v4.z, a.v4.w}), Bits({b.v4.x, b.v4.y, b.v4.z, b.v4.w}));
   EXPECT_EQ(Bits({a.rotation.x, a.rotation.y, a.rotation.z, a.rotation.w}),
             Bits({b.rotation.x, b.rotation.y, b.rotation.z, b.rotation.w}));
-  EXPECT_EQ(Bits({a.color.r, a.color.g, a.color.b, a.color.a}), Bits({b.color.r, b.color.g, b.color.b, b.color.a}));
+  EXPECT_EQ(Bits({a.color.r, a.color.g, a.color.b, a.color.a}),
+            Bits({b.color.r, b.color.g, b.color.b, b.color.a}));
   EXPECT_EQ(Bits({a.rect.x, a.rect.y, a.rect.width, a.rect.height}),
             Bits({b.rect.x, b.rect.y, b.rect.width, b.rect.height}));
   EXPECT_EQ(a.mask.value, b.mask.value);
@@ -168,7 +169,9 @@ void ExpectSame(const Everything& a, const Everything& b) {
 
 class SaveGameTest : public EngineTest {
  protected:
-  std::filesystem::path FileOf(const std::string& id) const { return dataDirectory() / "saves" / (id + ".save"); }
+  std::filesystem::path FileOf(const std::string& id) const {
+    return dataDirectory() / "saves" / (id + ".save");
+  }
   std::string ReadFile(const std::filesystem::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -238,12 +241,12 @@ TEST_F(SaveGameTest, ADamagedSaveLoadsAsAFailure) {
   flipped[flipped.size() / 2] ^= 0x04;
   // The file itself damaged: it is never copied over a sound save either.
   const std::string damagedFiles[] = {
-      flipped,                                  // a changed byte
-      good.substr(0, good.size() - 10),         // cut short
-      good + "x",                               // extended
-      "",                                       // empty
-      good.substr(good.find('\n') + 1),         // no header
-      "VGSAVE 2" + good.substr(8),              // a newer format
+      flipped,                           // a changed byte
+      good.substr(0, good.size() - 10),  // cut short
+      good + "x",                        // extended
+      "",                                // empty
+      good.substr(good.find('\n') + 1),  // no header
+      "VGSAVE 2" + good.substr(8),       // a newer format
   };
   // A sound file whose record is not an Everything.
   const std::string wrongRecords[] = {
@@ -285,8 +288,20 @@ TEST_F(SaveGameTest, FieldsTheFileDoesNotHaveKeepTheirDefaults) {
 
 TEST_F(SaveGameTest, IdentifiersOtherThanLettersDigitsDashAndUnderscoreAreRefused) {
   ASSERT_TRUE(SaveGame::Save("good", Small{1}));
-  const std::string bad[] = {"",    "/",      "a/b", "..",        ".",           "../good", "/tmp/x",
-                             "a b", "a.save", "é",   "slot\n",    "slot\\x",     "~",       std::string(65, 'a'),
+  const std::string bad[] = {"",
+                             "/",
+                             "a/b",
+                             "..",
+                             ".",
+                             "../good",
+                             "/tmp/x",
+                             "a b",
+                             "a.save",
+                             "é",
+                             "slot\n",
+                             "slot\\x",
+                             "~",
+                             std::string(65, 'a'),
                              std::string("a\0b", 3)};
   for (const std::string& id : bad) {
     SCOPED_TRACE(id);
@@ -304,7 +319,8 @@ TEST_F(SaveGameTest, IdentifiersOtherThanLettersDigitsDashAndUnderscoreAreRefuse
   }
   EXPECT_THAT(FilesInDataDirectory(), ElementsAre("saves/good.save"));
   EXPECT_EQ(LoadedValue("good"), 1);
-  for (const std::string& id : {std::string("A-z_09"), std::string(64, 'x')}) EXPECT_TRUE(SaveGame::Save(id, Small{3})) << id;
+  for (const std::string& id : {std::string("A-z_09"), std::string(64, 'x')})
+    EXPECT_TRUE(SaveGame::Save(id, Small{3})) << id;
 }
 
 TEST_F(SaveGameTest, CopyAndMoveReplaceTheTargetAndNeedASoundSource) {

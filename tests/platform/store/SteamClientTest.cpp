@@ -38,9 +38,10 @@ TEST_F(SteamClientTest, ASecondStartChangesNothingAndEveryCallIsRecordedInOrder)
   EXPECT_TRUE(Achievement("FIRST_STEPS").Trigger(false));
   SteamClient::Shutdown();
   EXPECT_FALSE(SteamClient::IsValid());
-  EXPECT_THAT(HeadlessStore::calls(),
-              ElementsAre("Init(480)", "Init(999)", "IsValid()", "Name()", "Achievement(FIRST_STEPS).Trigger(true)",
-                          "Achievement(FIRST_STEPS).Trigger(false)", "Shutdown()", "IsValid()"));
+  EXPECT_THAT(
+      HeadlessStore::calls(),
+      ElementsAre("Init(480)", "Init(999)", "IsValid()", "Name()", "Achievement(FIRST_STEPS).Trigger(true)",
+                  "Achievement(FIRST_STEPS).Trigger(false)", "Shutdown()", "IsValid()"));
   // Unlocked once, and the run trace says so once.
   EXPECT_THAT(HeadlessStore::unlocked(), ElementsAre("FIRST_STEPS"));
   EXPECT_THAT(trace.notes(), ElementsAre("achievement: FIRST_STEPS"));
