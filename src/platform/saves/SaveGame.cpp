@@ -56,6 +56,13 @@ bool ReadSound(std::string_view operation, std::string_view id, const std::files
   return true;
 }
 
+// The common start of Copy and Move: both identifiers sound, and the source a sound save file.
+bool ReadSource(std::string_view operation, std::string_view from, std::string_view to,
+                std::filesystem::path& source, std::filesystem::path& target, std::string& bytes) {
+  return PathOf(operation, from, source) && PathOf(operation, to, target) &&
+         ReadSound(operation, from, source, bytes);
+}
+
 }  // namespace
 
 bool SaveGame::IsValidId(std::string_view id) {
@@ -116,9 +123,8 @@ bool SaveGame::Delete(std::string_view id) {
 bool SaveGame::Copy(std::string_view from, std::string_view to) {
   std::filesystem::path source;
   std::filesystem::path target;
-  if (!PathOf("Copy", from, source) || !PathOf("Copy", to, target)) return false;
   std::string bytes;
-  if (!ReadSound("Copy", from, source, bytes)) return false;
+  if (!ReadSource("Copy", from, to, source, target, bytes)) return false;
   if (source == target) return true;
   std::string error;
   return AtomicFile::Write(target, bytes, error) || Refuse("Copy", to, error);
@@ -127,9 +133,8 @@ bool SaveGame::Copy(std::string_view from, std::string_view to) {
 bool SaveGame::Move(std::string_view from, std::string_view to) {
   std::filesystem::path source;
   std::filesystem::path target;
-  if (!PathOf("Move", from, source) || !PathOf("Move", to, target)) return false;
   std::string bytes;
-  if (!ReadSound("Move", from, source, bytes)) return false;
+  if (!ReadSource("Move", from, to, source, target, bytes)) return false;
   if (source == target) return true;
   std::error_code ec;
   std::filesystem::rename(source, target, ec);
