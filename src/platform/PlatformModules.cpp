@@ -1,6 +1,9 @@
+#include <memory>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PlayerPrefsModule.h"
 #include "platform/render/Material.h"
 
 namespace vg {
@@ -8,7 +11,7 @@ namespace vg {
 // Each platform subsystem with per-frame work adds its module here, and each that owns asset kinds
 // registers their loaders.
 void InstallPlatformModules(Engine& engine) {
-  (void)engine;
+  engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);

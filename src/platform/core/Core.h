@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/MonoBehaviour.h"
+#include "platform/core/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/RunTrace.h"
 #include "platform/core/ScriptError.h"

@@ -1,11 +1,11 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "platform/core/DataDirectory.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -17,23 +17,8 @@
 #include "platform/core/Transform.h"
 
 namespace vg {
-namespace {
-
-std::filesystem::path DefaultDataDirectory() {
-  if (const char* dir = std::getenv("VELLUMGATE_DATA"); dir != nullptr && *dir != '\0') return dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "vellumgate";
-  }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "vellumgate";
-  }
-  return std::filesystem::current_path() / "vellumgate-data";
-}
-
-}  // namespace
-
 Engine::Engine(EngineOptions options)
-    : m_dataDirectory(options.dataDirectory.empty() ? DefaultDataDirectory() : options.dataDirectory),
+    : m_dataDirectory(options.dataDirectory.empty() ? DataDirectory::Resolve() : options.dataDirectory),
       m_seed(options.seed) {
   if (s_current != nullptr) throw std::logic_error("only one Engine can run at a time");
   s_current = this;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vg {
+
+enum class FileRead { Ok, Missing, Failed };
+
+// Whole-file reads and writes for the files a player must not lose (preferences, save files). A write
+// goes to a temporary file in the same directory, is flushed to the disk and then renamed over the
+// target, so the target holds either the old bytes or the new ones, never a mix.
+class AtomicFile {
+ public:
+  // Makes the parent directories when missing. On failure the previous file is untouched and
+  // `error` says why.
+  static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+  static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error);
+
+  // For tests: the next write stops half way, as a full disk or a crash would, and fails.
+  static void FailNextWrite();
+};
+
+}  // namespace vg

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/ClassBuilder.h"
+
+namespace vg::saves {
+
+// The save-file kit: one file per identifier under the data directory's "saves" folder (SaveFile),
+// written to a temporary file, flushed and renamed, so a failed write leaves the previous file as it
+// was. Identifiers are 1 to 64 letters, digits, '-' and '_'; anything else is refused, so no
+// identifier can name a path outside the folder. Every operation reports success, and logs why not.
+class SaveGame {
+ public:
+  static constexpr std::size_t kLongestId = 64;
+
+  // Any plain record with a static Reflect (RecordCodec lists the field types a save can hold).
+  template <class T>
+  requires detail::HasReflect<T>
+  static bool Save(std::string_view id, const T& record) {
+    return SaveRecord(id, Registry::ClassOf<T>(), &record);
+  }
+
+  // Nothing for a missing, damaged or unreadable file, or one holding another record type. Fields the
+  // file does not have keep T's defaults.
+  template <class T>
+  requires detail::HasReflect<T>
+  static std::optional<T> Load(std::string_view id) {
+    T record{};
+    if (!LoadRecord(id, Registry::ClassOf<T>(), &record)) return std::nullopt;
+    return record;
+  }
+
+  static bool Exists(std::string_view id);
+  // A missing file is no failure.
+  static bool Delete(std::string_view id);
+  // Both replace the target; the source must be a sound save file, else nothing changes.
+  static bool Copy(std::string_view from, std::string_view to);
+  static bool Move(std::string_view from, std::string_view to);
+
+  static bool IsValidId(std::string_view id);
+  static std::filesystem::path Directory();
+  // For tests: the next write stops half way and fails.
+  static void FailNextWrite();
+
+  static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
+  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record);
+};
+
+}  // namespace vg::saves
