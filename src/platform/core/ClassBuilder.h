@@ -89,6 +89,16 @@ TypeDesc MakeTypeDesc() {
     d.refGet = [](const void* v) { return Ref<Object>(*static_cast<const V*>(v)); };
     d.refSet = [](void* v, const Ref<Object>& object) { *static_cast<V*>(v) = object.As<U>(); };
     d.refAccepts = [](const Object* object) { return dynamic_cast<const U*>(object) != nullptr; };
+    d.refAcceptsClass = [](const ClassInfo& info) {
+      if (info.throwPointer == nullptr) return false;
+      try {
+        info.throwPointer();
+      } catch (const U*) {
+        return true;
+      } catch (...) {
+      }
+      return false;
+    };
   } else if constexpr (IsVector<V>::value) {
     using E = typename IsVector<V>::Element;
     d.kind = TypeKind::List, d.name = "list";
@@ -319,6 +329,7 @@ ClassInfo& Registry::Ensure() {
   if (ClassInfo* existing = Lookup(typeid(T))) return *existing;
   ClassInfo& info = Add(typeid(T), ShortTypeName(typeid(T)));
   info.entryPoints = detail::DetectEntryPoints<T>();
+  info.throwPointer = []() { throw static_cast<T*>(nullptr); };
   if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
                 !std::is_abstract_v<T>) {
     info.isComponent = true;

@@ -98,7 +98,9 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   std::vector<CoroutineInfo> coroutines;
   const CoroutineInfo* entryRoutines[static_cast<int>(EntryRoutine::Count)] = {};
-  Component* (*create)() = nullptr;   // default construction, for scene files and Instantiate
+  Component* (*create)() = nullptr;  // default construction, for scene files and Instantiate
+  // Throws a null pointer of the class: lets a reference type test the class before any object exists.
+  void (*throwPointer)() = nullptr;
   std::function<void()> staticReset;  // clears the class's static state when an engine starts
 
   bool Has(EntryPoint entry) const { return (entryPoints & entry) != 0; }

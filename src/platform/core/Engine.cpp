@@ -231,6 +231,12 @@ void Engine::EnsureStarted(MonoBehaviour& component) {
 // --- objects --------------------------------------------------------------------------------------------
 
 void Engine::AdoptGameObject(GameObject& object) {
+  if (m_creatingPrefabAssets > 0) {
+    object.m_prefabAsset = true;
+    m_prefabObjects.push_back(&object);
+    m_prefabRoots.push_back(&object.transform());
+    return;
+  }
   m_gameObjects.push_back(&object);
   m_roots.push_back(&object.transform());
 }
@@ -259,6 +265,7 @@ void Engine::FreeDead() {
   if (m_graveyard.empty()) return;
   std::erase_if(m_pendingStarts, [](MonoBehaviour* c) { return !c->alive(); });
   std::erase_if(m_gameObjects, [](GameObject* o) { return !o->alive(); });
+  std::erase_if(m_prefabObjects, [](GameObject* o) { return !o->alive(); });
   std::erase_if(m_sceneAssets, [](const Ref<Object>& asset) { return !asset; });
   for (Object* object : m_graveyard) {
     const uint32_t slot = object->slotIndex();
@@ -287,6 +294,8 @@ void Engine::DestroyEverything() {
   m_graveyard.clear();
   m_gameObjects.clear();
   m_roots.clear();
+  m_prefabObjects.clear();
+  m_prefabRoots.clear();
   m_pendingStarts.clear();
   m_pendingDetach.clear();
   m_timedDestroys.clear();

@@ -106,6 +106,13 @@ class Engine {
   void SuppressWake() { ++m_wakeSuppressed; }
   void ResumeWake() { --m_wakeSuppressed; }
 
+  // Game objects created meanwhile are prefab assets: they go to a holding area of their own instead of
+  // the scene (no scene query sees them, they never wake and scene loads leave them alone).
+  void BeginPrefabAssets() { ++m_creatingPrefabAssets; }
+  void EndPrefabAssets() { --m_creatingPrefabAssets; }
+  std::vector<Transform*>& mutablePrefabRoots() { return m_prefabRoots; }
+  const std::vector<GameObject*>& prefabObjects() const { return m_prefabObjects; }
+
   // Object bookkeeping, for Object and GameObject.
   void AdoptGameObject(GameObject& object);
   void Bury(Object& object);  // dead: memory freed at the end of the frame
@@ -139,6 +146,9 @@ class Engine {
 
   std::vector<GameObject*> m_gameObjects;
   std::vector<Transform*> m_roots;
+  std::vector<GameObject*> m_prefabObjects;
+  std::vector<Transform*> m_prefabRoots;
+  int m_creatingPrefabAssets = 0;
   std::vector<Object*> m_graveyard;
   std::vector<Ref<Object>> m_sceneAssets;
   std::vector<GameObject*> m_pendingDetach;

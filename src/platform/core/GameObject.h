@@ -71,6 +71,8 @@ class GameObject final : public Object {
   const std::vector<Component*>& components() const { return m_components; }
   // Whether the object survives scene loads (a property of its root).
   bool persistent() const;
+  // A loaded prefab's object: part of no scene, never awake, found by no scene query.
+  bool isPrefabAsset() const { return m_prefabAsset; }
 
   ~GameObject() override;
 
@@ -94,6 +96,7 @@ class GameObject final : public Object {
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
   bool m_persistent = false;  // meaningful on roots: DontDestroyOnLoad
+  bool m_prefabAsset = false;
   bool m_destroying = false;
 };
 

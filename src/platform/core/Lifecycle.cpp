@@ -47,6 +47,7 @@ void Lifecycle::HierarchyChanged(GameObject& object) {
 
 void Lifecycle::WakeComponent(GameObject& object, Component& component) {
   if (!component.alive() || component.m_destroying || !object.m_activeInHierarchy) return;
+  if (object.m_prefabAsset) return;  // a prefab asset is a template; only its copies live
   if (!component.m_awake) {
     component.m_awake = true;
     component.EngineAwake();

@@ -126,7 +126,9 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 // --- hierarchy ------------------------------------------------------------------------------------------
 
 std::vector<Transform*>& Transform::siblings() const {
-  return m_parent != nullptr ? m_parent->m_children : Engine::current().mutableRoots();
+  if (m_parent != nullptr) return m_parent->m_children;
+  return gameObject().isPrefabAsset() ? Engine::current().mutablePrefabRoots()
+                                      : Engine::current().mutableRoots();
 }
 
 void Transform::Unlink() {

@@ -60,6 +60,8 @@ struct TypeDesc {
   Ref<Object> (*refGet)(const void* value) = nullptr;
   void (*refSet)(void* value, const Ref<Object>& object) = nullptr;
   bool (*refAccepts)(const Object* object) = nullptr;
+  // Whether objects of the class are U's (scene files check their references before creating anything).
+  bool (*refAcceptsClass)(const ClassInfo& info) = nullptr;
 
   // std::vector<E>.
   const TypeDesc* element = nullptr;

@@ -1,0 +1,99 @@
+#include "platform/core/AssetKinds.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/core/AssetTable.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneDocument.h"
+#include "platform/core/TextAsset.h"
+
+namespace vg {
+namespace {
+
+using nlohmann::json;
+
+// The entry's "file", or its path when it names none.
+std::optional<std::filesystem::path> EntryFile(const AssetSource& source, std::string& error) {
+  const auto file = source.entry.find("file");
+  if (file != source.entry.end() && !file->is_string()) {
+    error = "file must be a string";
+    return std::nullopt;
+  }
+  return AssetTable::ResolvePath(
+      file != source.entry.end() ? file->get_ref<const std::string&>() : std::string(source.path), error);
+}
+
+Ref<Object> LoadText(const AssetSource& source, std::string& error) {
+  if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
+  const auto file = EntryFile(source, error);
+  if (!file) return {};
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    error = fmt::format("cannot read {}", file->string());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  Ref<TextAsset> asset = Object::New<TextAsset>(text.str());
+  asset->SetName(file->stem().string());
+  return asset;
+}
+
+Ref<Object> LoadPrefab(const AssetSource& source, std::string& error) {
+  if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
+  const auto file = EntryFile(source, error);
+  if (!file) return {};
+  std::optional<SceneDocument> document = SceneDocument::ReadFile(*file, error);
+  if (!document) return {};
+  if (document->rootCount() != 1) {
+    error = fmt::format("{}: a prefab has one root object, not {}", file->string(), document->rootCount());
+    return {};
+  }
+  Engine& engine = Engine::current();
+  engine.BeginPrefabAssets();
+  engine.SuppressWake();
+  std::vector<Ref<GameObject>> roots = document->Instantiate();
+  engine.ResumeWake();
+  engine.EndPrefabAssets();
+  return roots.front();
+}
+
+}  // namespace
+
+bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view> keys, std::string& error) {
+  for (const auto& [key, unused] : entry.items()) {
+    if (key == "path" || key == "kind") continue;
+    bool known = false;
+    for (std::string_view allowed : keys) known = known || key == allowed;
+    if (!known) {
+      error = fmt::format("unknown key '{}'", key);
+      return false;
+    }
+  }
+  return true;
+}
+
+AssetKinds::AssetKinds() {
+  m_loaders.emplace("TextAsset", &LoadText);
+  m_loaders.emplace("Prefab", &LoadPrefab);
+}
+
+AssetKinds& AssetKinds::Instance() {
+  static AssetKinds kinds;
+  return kinds;
+}
+
+void AssetKinds::Register(std::string kind, AssetLoader loader) {
+  m_loaders[std::move(kind)] = std::move(loader);
+}
+
+const AssetLoader* AssetKinds::Find(std::string_view kind) const {
+  const auto found = m_loaders.find(std::string(kind));
+  return found == m_loaders.end() ? nullptr : &found->second;
+}
+
+}  // namespace vg
