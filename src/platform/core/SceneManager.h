@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
 
 namespace vg {
+
+class BuildList;
 
 // Scene changes by build index, over the running Engine. A build index that is not in the build list
 // is logged as an error and changes nothing.
@@ -23,6 +26,11 @@ class SceneManager {
   static Scene GetActiveScene();
   static int sceneCountInBuildSettings();
   static Event<const Scene&>& sceneLoaded();
+
+  // Reads and checks every scene file of the list, then registers a builder per build index that
+  // creates its scene. The registry and the asset table must be ready. On the first bad file nothing
+  // is registered and error names it.
+  static bool UseBuildList(const BuildList& list, std::string& error);
 };
 
 }  // namespace vg
