@@ -76,7 +76,7 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, std::string_vie
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     const std::string what = e.what();
     const std::size_t start = what.find("] ");
     return fail(

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BuildListErrorTest,
     ::testing::Values(
         BadList{"", "not valid JSON"}, BadList{R"({"scenes": [)", "not valid JSON (parse error at line 1"},
-        BadList{"[]", "must be an object"},
+        BadList{"[]", "must be an object"}, BadList{"53e534", "not valid JSON (number overflow"},
         BadList{R"({"startScene": "A", "scenes": []})", "at least one scene"},
         BadList{R"({"startScene": "A", "scenes": {}})", "needs a \"scenes\" list"},
         BadList{R"({"startScene": "A", "scene": [)" SCENE(0, "A", "a.json") "]}", "unknown key \"scene\""},

@@ -1,9 +1,11 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/BuildList.h"
 #include "platform/core/SceneManager.h"
 #include "support/EngineTest.h"
 #include "support/Trace.h"
@@ -170,6 +172,58 @@ TEST_F(SceneManagerTest, TheBuildSettingsCountEveryRegisteredScene) {
   SceneManager::LoadScene(3);
   Frame();
   EXPECT_THAT(loaded, ElementsAre(3));
+}
+
+class BuildListScenesTest : public EngineTest {
+ protected:
+  void Write(const std::string& relative, const std::string& text) {
+    const std::filesystem::path file = dataDirectory() / "content" / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  std::optional<BuildList> ReadList() {
+    std::string error;
+    std::optional<BuildList> list = BuildList::ReadFile(dataDirectory() / "content" / "build.json", error);
+    EXPECT_TRUE(list) << error;
+    return list;
+  }
+};
+
+TEST_F(BuildListScenesTest, EveryListedSceneFileLoadsByItsBuildIndex) {
+  Write("build.json", R"({"startScene": "Menu", "scenes": [
+    {"buildIndex": 0, "name": "Menu", "file": "scenes/menu.json"},
+    {"buildIndex": 4, "name": "Cave", "file": "scenes/cave.json"}]})");
+  Write("scenes/menu.json", R"({"objects": [{"id": 1, "name": "Menu"}]})");
+  Write("scenes/cave.json", R"({"objects": [
+    {"id": 1, "name": "Cave"},
+    {"id": 2, "name": "Torch", "transform": {"position": [1, 2, 0], "parent": 1}}]})");
+  const std::optional<BuildList> list = ReadList();
+  ASSERT_TRUE(list);
+  std::string error;
+  ASSERT_TRUE(SceneManager::UseBuildList(*list, error)) << error;
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+  engine().LoadSceneNow(list->startScene());
+  SceneManager::LoadScene(4);
+  Frame();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Cave");
+  EXPECT_FALSE(GameObject::Find("Menu"));
+  const Ref<GameObject> torch = GameObject::Find("Torch");
+  ASSERT_TRUE(torch);
+  EXPECT_EQ(torch->transform().parent()->gameObject().name(), "Cave");
+}
+
+TEST_F(BuildListScenesTest, OneBadSceneFileRegistersNothing) {
+  Write("build.json", R"({"startScene": "Menu", "scenes": [
+    {"buildIndex": 0, "name": "Menu", "file": "scenes/menu.json"},
+    {"buildIndex": 4, "name": "Cave", "file": "scenes/cave.json"}]})");
+  Write("scenes/menu.json", R"({"objects": [{"id": 1, "name": "Menu"}]})");
+  Write("scenes/cave.json", R"({"objects": [{"id": 1, "name": "Cave", "layer": 40}]})");
+  const std::optional<BuildList> list = ReadList();
+  ASSERT_TRUE(list);
+  std::string error;
+  EXPECT_FALSE(SceneManager::UseBuildList(*list, error));
+  EXPECT_THAT(error, ::testing::HasSubstr("cave.json"));
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 0);
 }
 
 }  // namespace
