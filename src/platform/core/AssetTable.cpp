@@ -112,7 +112,7 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     const std::string_view what = e.what();
     const auto tail = what.find("] ");
     error = fmt::format("{}: malformed JSON: {}", fileName,

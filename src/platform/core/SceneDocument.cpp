@@ -440,7 +440,7 @@ std::optional<SceneDocument> SceneDocument::Parse(std::string_view text, std::st
   data->fileName = std::string(fileName);
   try {
     data->document = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
     const std::string_view what = e.what();
     const auto tail = what.find("] ");
     error = fmt::format("{}: malformed JSON: {}", fileName,
