@@ -47,7 +47,7 @@ SystemLanguage Application::LanguageOfEnvironment() {
 bool Application::isPlaying() { return State().isPlaying; }
 void Application::SetIsPlaying(bool playing) { State().isPlaying = playing; }
 
-std::filesystem::path Application::persistentDataPath() { return Engine::current().dataDirectory(); }
+const std::filesystem::path& Application::persistentDataPath() { return Engine::current().dataDirectory(); }
 
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }

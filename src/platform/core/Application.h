@@ -30,7 +30,7 @@ class Application {
   static void SetIsPlaying(bool playing);
 
   // Where preferences and save files live (the engine's data directory).
-  static std::filesystem::path persistentDataPath();
+  static const std::filesystem::path& persistentDataPath();
 
   // -1 runs as fast as possible; the headless player keeps the value and nothing else.
   static int targetFrameRate();

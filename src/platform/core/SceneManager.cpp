@@ -15,7 +15,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   return Engine::current().RequestSceneLoadAsync(buildIndex);
 }
 
-Scene SceneManager::GetActiveScene() { return Engine::current().activeScene(); }
+const Scene& SceneManager::GetActiveScene() { return Engine::current().activeScene(); }
 
 int SceneManager::sceneCountInBuildSettings() { return Engine::current().sceneCount(); }
 

@@ -23,7 +23,7 @@ class SceneManager {
   // false), then replaces the scene at the end of a frame; isDone and progress 1 after.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
-  static Scene GetActiveScene();
+  static const Scene& GetActiveScene();
   static int sceneCountInBuildSettings();
   static Event<const Scene&>& sceneLoaded();
 
