@@ -52,6 +52,60 @@ int FloatCount(TypeKind kind) {
   }
 }
 
+// The value types that are a few floats, through their members (never by pointer arithmetic).
+void SetFloats(TypeKind kind, const float* f, void* address) {
+  switch (kind) {
+    case TypeKind::Vector2:
+      *static_cast<Vector2*>(address) = Vector2(f[0], f[1]);
+      break;
+    case TypeKind::Vector3:
+      *static_cast<Vector3*>(address) = Vector3(f[0], f[1], f[2]);
+      break;
+    case TypeKind::Vector4:
+      *static_cast<Vector4*>(address) = Vector4(f[0], f[1], f[2], f[3]);
+      break;
+    case TypeKind::Quaternion:
+      *static_cast<Quaternion*>(address) = Quaternion(f[0], f[1], f[2], f[3]);
+      break;
+    case TypeKind::Color:
+      *static_cast<Color*>(address) = Color(f[0], f[1], f[2], f[3]);
+      break;
+    default:
+      *static_cast<Rect*>(address) = Rect(f[0], f[1], f[2], f[3]);
+      break;
+  }
+}
+
+void GetFloats(TypeKind kind, const void* address, float* f) {
+  auto four = [f](float a, float b, float c, float d) { f[0] = a, f[1] = b, f[2] = c, f[3] = d; };
+  switch (kind) {
+    case TypeKind::Vector2: {
+      const auto& v = *static_cast<const Vector2*>(address);
+      return four(v.x, v.y, 0, 0);
+    }
+    case TypeKind::Vector3: {
+      const auto& v = *static_cast<const Vector3*>(address);
+      return four(v.x, v.y, v.z, 0);
+    }
+    case TypeKind::Vector4: {
+      const auto& v = *static_cast<const Vector4*>(address);
+      return four(v.x, v.y, v.z, v.w);
+    }
+    case TypeKind::Quaternion: {
+      const auto& q = *static_cast<const Quaternion*>(address);
+      return four(q.x, q.y, q.z, q.w);
+    }
+    case TypeKind::Color: {
+      const auto& c = *static_cast<const Color*>(address);
+      return four(c.r, c.g, c.b, c.a);
+    }
+    default: {
+      const auto& r = *static_cast<const Rect*>(address);
+      return four(r.x, r.y, r.width, r.height);
+    }
+  }
+}
+
 // Arrays of the given number of floats, as in curve and gradient keys.
 bool CheckKeys(const json& value, const char* key, int count, std::string& error) {
   const auto found = value.find(key);
@@ -232,23 +286,16 @@ void FieldCodec::Read(const TypeDesc& type, const json& value, void* address, Re
       }
       break;
     case TypeKind::Vector2:
-      ReadFloats(value, 2, &static_cast<Vector2*>(address)->x, unused);
-      break;
     case TypeKind::Vector3:
-      ReadFloats(value, 3, &static_cast<Vector3*>(address)->x, unused);
-      break;
     case TypeKind::Vector4:
-      ReadFloats(value, 4, &static_cast<Vector4*>(address)->x, unused);
-      break;
     case TypeKind::Quaternion:
-      ReadFloats(value, 4, &static_cast<Quaternion*>(address)->x, unused);
-      break;
     case TypeKind::Color:
-      ReadFloats(value, 4, &static_cast<Color*>(address)->r, unused);
+    case TypeKind::Rect: {
+      float f[4] = {};
+      ReadFloats(value, FloatCount(type.kind), f, unused);
+      SetFloats(type.kind, f, address);
       break;
-    case TypeKind::Rect:
-      ReadFloats(value, 4, &static_cast<Rect*>(address)->x, unused);
-      break;
+    }
     case TypeKind::AnimationCurve: {
       std::vector<Keyframe> keys;
       if (const auto found = value.find("keys"); found != value.end()) {
@@ -329,17 +376,15 @@ json FieldCodec::Write(const TypeDesc& type, const void* address, References& re
       return text ? json(*text) : json(nullptr);
     }
     case TypeKind::Vector2:
-      return floats(&static_cast<const Vector2*>(address)->x, 2);
     case TypeKind::Vector3:
-      return floats(&static_cast<const Vector3*>(address)->x, 3);
     case TypeKind::Vector4:
-      return floats(&static_cast<const Vector4*>(address)->x, 4);
     case TypeKind::Quaternion:
-      return floats(&static_cast<const Quaternion*>(address)->x, 4);
     case TypeKind::Color:
-      return floats(&static_cast<const Color*>(address)->r, 4);
-    case TypeKind::Rect:
-      return floats(&static_cast<const Rect*>(address)->x, 4);
+    case TypeKind::Rect: {
+      float f[4] = {};
+      GetFloats(type.kind, address, f);
+      return floats(f, FloatCount(type.kind));
+    }
     case TypeKind::AnimationCurve: {
       json keys = json::array();
       for (const Keyframe& key : static_cast<const AnimationCurve*>(address)->keys()) {

@@ -220,7 +220,9 @@ class Reader final : public FieldCodec::References {
     const auto found = transform.find(key);
     if (found == transform.end()) return true;
     std::string problem;
-    if (!FieldCodec::ReadFloats(*found, 3, &out.x, problem)) {
+    float f[3];
+    if (FieldCodec::ReadFloats(*found, 3, f, problem)) out = Vector3(f[0], f[1], f[2]);
+    if (!problem.empty()) {
       return ObjectError(spec, fmt::format("transform.{}{}", key, problem.substr(0, problem.find(':'))),
                          problem.substr(problem.find(':') + 2));
     }
