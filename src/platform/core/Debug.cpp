@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/core/Application.h"
 #include "platform/core/Object.h"
 
 namespace vg {
@@ -49,17 +50,21 @@ void Debug::LogVerbose(std::string_view message, const Object* context) {
 }
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
-  LogState& state = State();
-  std::lock_guard lock(state.mutex);
-  bool silenced = false;
-  for (LogCapture* capture : state.captures) {
-    capture->m_entries.push_back(
-        LogEntry{level, std::string(message), context != nullptr ? context->GetInstanceID() : 0});
-    silenced = silenced || capture->m_silence;
+  {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    bool silenced = false;
+    for (LogCapture* capture : state.captures) {
+      capture->m_entries.push_back(
+          LogEntry{level, std::string(message), context != nullptr ? context->GetInstanceID() : 0});
+      silenced = silenced || capture->m_silence;
+    }
+    const bool print = !silenced && state.printToStderr && (level != LogLevel::Verbose || state.printVerbose);
+    if (print)
+      std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
   }
-  if (silenced || !state.printToStderr) return;
-  if (level == LogLevel::Verbose && !state.printVerbose) return;
-  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+  // Outside the lock: a handler may log.
+  detail::RaiseLogMessage(level, message);
 }
 
 void Debug::SetPrintToStderr(bool print) {

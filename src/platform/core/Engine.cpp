@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Application.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Debug.h"
@@ -13,10 +14,22 @@
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SceneLoadOperation.h"
+#include "platform/core/SplashScreen.h"
+#include "platform/core/SystemInfo.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
 namespace vg {
+namespace {
+
+void LogNotInBuildList(int buildIndex) {
+  Debug::LogError(
+      fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list", buildIndex));
+}
+
+}  // namespace
+
 Engine::Engine(EngineOptions options)
     : m_dataDirectory(options.dataDirectory.empty() ? DataDirectory::Resolve() : options.dataDirectory),
       m_seed(options.seed) {
@@ -25,6 +38,9 @@ Engine::Engine(EngineOptions options)
   Time::state() = TimeState{};
   Random::InitState(m_seed);
   DateTime::ResetClock();
+  Application::ResetState();
+  SystemInfo::ResetState();
+  SplashScreen::ResetState();
   Registry::Instance().RunStaticResets();
   m_gameObjects.reserve(1024);
   m_roots.reserve(256);
@@ -137,11 +153,21 @@ void Engine::EndOfFrame() {
   }
   FreeDead();
   for (auto& module : m_modules) module->EndOfFrame(*this);
+  // A load asked for in this frame goes first; an asynchronous one ready meanwhile activates a frame later.
+  const bool activate = AdvanceAsyncLoad() && m_pendingLoad < 0;
   if (m_pendingLoad >= 0) {
     const int index = std::exchange(m_pendingLoad, -1);
     LoadSceneNow(index);
   }
+  if (activate) {
+    const std::shared_ptr<SceneLoadOperation> operation = std::move(m_asyncLoads.front());
+    m_asyncLoads.pop_front();
+    LoadSceneNow(operation->buildIndex());
+    operation->Activated();
+  }
 }
+
+bool Engine::AdvanceAsyncLoad() { return !m_asyncLoads.empty() && m_asyncLoads.front()->Step(); }
 
 // --- starts ---------------------------------------------------------------------------------------------
 
@@ -275,11 +301,21 @@ bool Engine::HasSceneBuilder(int buildIndex) const { return m_scenes.count(build
 
 void Engine::RequestSceneLoad(int buildIndex) {
   if (!HasSceneBuilder(buildIndex)) {
-    Debug::LogError(
-        fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list", buildIndex));
+    LogNotInBuildList(buildIndex);
     return;
   }
   m_pendingLoad = buildIndex;
+}
+
+std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(int buildIndex) {
+  auto operation = std::make_shared<SceneLoadOperation>(buildIndex);
+  if (!HasSceneBuilder(buildIndex)) {
+    LogNotInBuildList(buildIndex);
+    operation->Fail();
+    return operation;
+  }
+  m_asyncLoads.push_back(operation);
+  return operation;
 }
 
 void Engine::UnloadScene() {
@@ -301,8 +337,7 @@ void Engine::UnloadScene() {
 bool Engine::LoadSceneNow(int buildIndex) {
   auto entry = m_scenes.find(buildIndex);
   if (entry == m_scenes.end()) {
-    Debug::LogError(
-        fmt::format("Scene with build index {} couldn't be loaded: it is not in the build list", buildIndex));
+    LogNotInBuildList(buildIndex);
     return false;
   }
   UnloadScene();

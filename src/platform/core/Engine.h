@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ class Object;
 class GameObject;
 class Transform;
 class MonoBehaviour;
+class AsyncOperation;
+class SceneLoadOperation;
 
 struct EngineOptions {
   // Where preferences and save files live; empty: the user's data directory.
@@ -54,9 +57,14 @@ class Engine {
   using SceneBuilder = std::function<void()>;
   void RegisterSceneBuilder(int buildIndex, SceneBuilder builder, std::string name = {});
   bool HasSceneBuilder(int buildIndex) const;
+  int sceneCount() const { return static_cast<int>(m_scenes.size()); }
   // Takes effect at the end of the frame; the last request of a frame wins.
   void RequestSceneLoad(int buildIndex);
   int pendingSceneLoad() const { return m_pendingLoad; }
+  // Loads over a few frames, then replaces the current scene at the end of a frame once activation is
+  // allowed. Loads queue: each starts when the one before has been activated. An unknown index is
+  // logged and gives an operation that is done at once and loads nothing.
+  std::shared_ptr<AsyncOperation> RequestSceneLoadAsync(int buildIndex);
   // Loads now: unloads the current scene (all but the persistent objects), builds and wakes the new one
   // and raises sceneLoaded. Start runs at the beginning of the next frame.
   bool LoadSceneNow(int buildIndex);
@@ -122,6 +130,7 @@ class Engine {
   void RunPendingStarts();
   void RunGuiPasses();
   void EndOfFrame();
+  bool AdvanceAsyncLoad();
   void FreeDead();
   void UnloadScene();
   void DestroyEverything();
@@ -160,6 +169,7 @@ class Engine {
   Scene m_activeScene;
   int m_sceneHandles = 0;
   int m_pendingLoad = -1;
+  std::deque<std::shared_ptr<SceneLoadOperation>> m_asyncLoads;
 
   int m_wakeSuppressed = 0;
   int m_lastInstanceId = 0;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg::player {
+
+// Loads a scene some seconds after it starts; asynchronously, it notes the load's progress as a
+// loading bar would show it.
+class LoadSceneAfter : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<LoadSceneAfter>& c);
+  void Start() override;
+
+  float seconds = 1.0f;
+  int buildIndex = 0;
+  bool async = false;
+
+ private:
+  Coroutine LoadRoutine();
+};
+
+}  // namespace vg::player

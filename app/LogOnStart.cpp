@@ -1,0 +1,9 @@
+#include "LogOnStart.h"
+
+namespace vg::player {
+
+void LogOnStart::Reflect(ClassBuilder<LogOnStart>& c) { c.Field("message", &LogOnStart::message); }
+
+void LogOnStart::Start() { Debug::Log(message, this); }
+
+}  // namespace vg::player

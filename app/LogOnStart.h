@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Core.h"
+
+namespace vg::player {
+
+// Writes its message to the log when it starts: a scene says what it is in the trace.
+class LogOnStart : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<LogOnStart>& c);
+  void Start() override;
+
+  std::string message;
+};
+
+}  // namespace vg::player

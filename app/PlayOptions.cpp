@@ -1,0 +1,58 @@
+#include "PlayOptions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace vg::player {
+
+long long PlayOptions::FrameCount() const {
+  if (frames) return *frames;
+  const double length = seconds.value_or(12.0);
+  return static_cast<long long>(std::ceil(length / dt - 1e-6));
+}
+
+std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options) {
+  CLI::App app{"Vellumgate: plays the bundled content headless and prints a trace", "vellumgate"};
+  app.require_subcommand(1);
+  CLI::App* play = app.add_subcommand("play", "Play the bundled content from its start scene");
+  std::string content = options.contentDirectory.string();
+  std::string input;
+  std::string data;
+  std::string trace;
+  play->add_option("--scene", options.scene, "Start in this build index instead of the start scene")
+      ->check(CLI::Range(0, 25));
+  CLI::Option* seconds = play->add_option("--seconds", options.seconds, "Seconds to play (default 12)")
+                             ->check(CLI::Range(0.0, 1.0e6));
+  play->add_option("--frames", options.frames, "Frames to play instead of seconds")
+      ->check(CLI::Range(0LL, 100000000LL))
+      ->excludes(seconds);
+  play->add_option("--dt", options.dt, "Seconds per frame (default 0.02)")->check(CLI::Range(0.0001, 10.0));
+  play->add_option("--input", input, "Input script to replay (default: the content's input/demo.input)");
+  play->add_option("--seed", options.seed, "Seed of the engine's random numbers (default 0)");
+  play->add_option("--data-dir", data,
+                   "Folder for preferences and save files (default: the user's data folder)");
+  play->add_option("--trace", trace, "Write the trace to this file instead of standard output");
+  play->add_option("--content", content, "Content folder with build.json (default: the bundled content)");
+  play->add_flag("--quiet", options.quiet, "No progress line on standard error");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    // The top level's help shows play's options too: they are the program's options.
+    std::fputs((play->parsed() ? play->help() : app.help("", CLI::AppFormatMode::All)).c_str(), stdout);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "vellumgate: %s (see vellumgate play --help)\n", e.what());
+    return 2;
+  }
+  options.contentDirectory = content;
+  options.inputScript =
+      input.empty() ? options.contentDirectory / "input" / "demo.input" : std::filesystem::path(input);
+  options.dataDirectory = data;
+  options.traceFile = trace;
+  return std::nullopt;
+}
+
+}  // namespace vg::player

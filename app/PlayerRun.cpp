@@ -1,0 +1,108 @@
+#include "PlayerRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "InputNotes.h"
+#include "RegisterGame.h"
+#include "RegisterPlayerComponents.h"
+#include "TracePrinter.h"
+#include "platform/core/AssetTable.h"
+#include "platform/core/BuildList.h"
+#include "platform/core/Core.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputScript.h"
+
+namespace vg::player {
+namespace {
+
+int Fail(std::string_view message) {
+  fmt::print(stderr, "vellumgate: {}\n", message);
+  return 2;
+}
+
+// A line on standard error about once a second of wall time while a run plays.
+class ProgressLine {
+ public:
+  ProgressLine(long long frames, bool quiet) : m_frames(frames), m_quiet(quiet) {}
+  void Tick(long long frame) {
+    if (m_quiet) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_next) return;
+    m_next = now + std::chrono::seconds(1);
+    fmt::print(stderr, "vellumgate: frame {} of {} ({:.1f} s played)\n", frame, m_frames,
+               Time::realtimeAsDouble());
+  }
+
+ private:
+  long long m_frames;
+  bool m_quiet;
+  std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+};
+
+// The trace goes to a file when asked, else to standard output.
+struct TraceOutput {
+  std::FILE* file = stdout;
+  ~TraceOutput() {
+    if (file != stdout) std::fclose(file);
+  }
+};
+
+}  // namespace
+
+int PlayContent(const PlayOptions& options) {
+  RegisterGame(Registry::Instance());
+  RegisterPlayerComponents(Registry::Instance());
+
+  std::string error;
+  const std::optional<input::InputScript> script = input::InputScript::ReadFile(options.inputScript, error);
+  if (!script) return Fail(error);
+  const std::filesystem::path buildFile = options.contentDirectory / "build.json";
+  const std::optional<BuildList> buildList = BuildList::ReadFile(buildFile, error);
+  if (!buildList) return Fail(error);
+  const int startScene = options.scene.value_or(buildList->startScene());
+  if (buildList->Find(startScene) == nullptr) {
+    return Fail(
+        fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
+  }
+  TraceOutput trace;
+  if (!options.traceFile.empty()) {
+    trace.file = std::fopen(options.traceFile.c_str(), "w");
+    if (trace.file == nullptr) {
+      trace.file = stdout;
+      return Fail(fmt::format("{}: cannot be written", options.traceFile.string()));
+    }
+  }
+
+  EngineOptions engineOptions;
+  engineOptions.seed = options.seed;
+  engineOptions.dataDirectory = options.dataDirectory;
+  Engine engine(engineOptions);
+  // The trace carries the log; it is not printed a second time.
+  Debug::SetPrintToStderr(false);
+  if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
+  if (!SceneManager::UseBuildList(*buildList, error)) return Fail(error);
+  engine.AddModule(std::make_unique<InputNotes>(*script));
+
+  TracePrinter printer(trace.file);
+  const long long frames = options.FrameCount();
+  ProgressLine progress(frames, options.quiet);
+  engine.LoadSceneNow(startScene);
+  const auto dt = static_cast<float>(options.dt);
+  long long played = 0;
+  while (played < frames && !engine.quitRequested()) {
+    engine.Frame(dt);
+    ++played;
+    progress.Tick(played);
+  }
+  engine.Quit();
+  printer.Line("end", fmt::format("{} frames played", played));
+  return 0;
+}
+
+}  // namespace vg::player

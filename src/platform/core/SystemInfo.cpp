@@ -1,0 +1,31 @@
+#include "platform/core/SystemInfo.h"
+
+namespace vg {
+namespace {
+
+struct SystemInfoState {
+  bool supportsComputeShaders = true;
+  bool supportsImageEffects = true;
+  int graphicsMemorySize = 4096;
+  int graphicsShaderLevel = 50;
+};
+
+SystemInfoState& State() {
+  static SystemInfoState state;
+  return state;
+}
+
+}  // namespace
+
+bool SystemInfo::supportsComputeShaders() { return State().supportsComputeShaders; }
+void SystemInfo::SetSupportsComputeShaders(bool supported) { State().supportsComputeShaders = supported; }
+bool SystemInfo::supportsImageEffects() { return State().supportsImageEffects; }
+void SystemInfo::SetSupportsImageEffects(bool supported) { State().supportsImageEffects = supported; }
+int SystemInfo::graphicsMemorySize() { return State().graphicsMemorySize; }
+void SystemInfo::SetGraphicsMemorySize(int megabytes) { State().graphicsMemorySize = megabytes; }
+int SystemInfo::graphicsShaderLevel() { return State().graphicsShaderLevel; }
+void SystemInfo::SetGraphicsShaderLevel(int level) { State().graphicsShaderLevel = level; }
+
+void SystemInfo::ResetState() { State() = SystemInfoState{}; }
+
+}  // namespace vg

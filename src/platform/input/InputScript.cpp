@@ -1,0 +1,122 @@
+#include "platform/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/TextFile.h"
+
+namespace vg::input {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The line's words, up to a '#' comment.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsSpace(line[i])) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    const std::size_t start = i;
+    while (i < line.size() && !IsSpace(line[i]) && line[i] != '#') ++i;
+    words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<double> Seconds(std::string_view word) {
+  double value = 0.0;
+  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Key and control names: a letter, then letters, digits, '_' and '.'.
+bool IsControlName(std::string_view word) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (word.empty() || !letter(word.front())) return false;
+  return std::all_of(word.begin(), word.end(),
+                     [&](char c) { return letter(c) || digit(c) || c == '_' || c == '.'; });
+}
+
+// Reads one line's event; empty on success, else what is wrong.
+std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& event) {
+  if (words.size() < 3) return "expected \"<seconds> <control> press|release|hold <seconds>\"";
+  const std::optional<double> time = Seconds(words[0]);
+  if (!time || *time < 0.0) return fmt::format("\"{}\" is not a time in seconds (0 or more)", words[0]);
+  event.time = *time;
+  if (!IsControlName(words[1])) return fmt::format("\"{}\" is not a key or control name", words[1]);
+  event.control = std::string(words[1]);
+  const std::string_view action = words[2];
+  std::size_t expected = 3;
+  if (action == "press") {
+    event.action = InputAction::Press;
+  } else if (action == "release") {
+    event.action = InputAction::Release;
+  } else if (action == "hold") {
+    event.action = InputAction::Hold;
+    expected = 4;
+    if (words.size() < 4) return "hold needs a duration in seconds";
+    const std::optional<double> duration = Seconds(words[3]);
+    if (!duration || *duration <= 0.0)
+      return fmt::format("\"{}\" is not a duration in seconds above 0", words[3]);
+    event.duration = *duration;
+  } else {
+    return fmt::format("unknown action \"{}\" (press, release or hold <seconds>)", action);
+  }
+  if (words.size() > expected) return fmt::format("unexpected \"{}\" after the action", words[expected]);
+  return {};
+}
+
+}  // namespace
+
+std::string Describe(const InputEvent& event) {
+  switch (event.action) {
+    case InputAction::Press:
+      return fmt::format("press {}", event.control);
+    case InputAction::Release:
+      return fmt::format("release {}", event.control);
+    case InputAction::Hold:
+      return fmt::format("hold {} {:g} s", event.control, event.duration);
+  }
+  return event.control;
+}
+
+std::optional<InputScript> InputScript::ReadFile(const std::filesystem::path& file, std::string& error) {
+  const std::optional<std::string> text = ReadTextFile(file);
+  if (!text) {
+    error = fmt::format("{}: cannot be read", file.string());
+    return std::nullopt;
+  }
+  return Parse(*text, file.string(), error);
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName,
+                                              std::string& error) {
+  InputScript script;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    ++lineNumber;
+    const std::vector<std::string_view> words = Words(text.substr(start, end - start));
+    start = end + 1;
+    if (words.empty()) continue;
+    InputEvent event;
+    event.line = lineNumber;
+    if (std::string what = ReadEvent(words, event); !what.empty()) {
+      error = fmt::format("{}:{}: {}", fileName, lineNumber, what);
+      return std::nullopt;
+    }
+    script.m_events.push_back(std::move(event));
+  }
+  std::stable_sort(script.m_events.begin(), script.m_events.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+  return script;
+}
+
+}  // namespace vg::input

@@ -1,0 +1,90 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/input/InputScript.h"
+
+namespace vg::input {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Timeline(const InputScript& script) {
+  std::vector<std::string> out;
+  for (const InputEvent& event : script.events()) {
+    out.push_back(std::to_string(event.line) + "@" + std::to_string(event.time).substr(0, 4) + " " +
+                  Describe(event));
+  }
+  return out;
+}
+
+TEST(InputScriptTest, ReadsEventsInTimeOrderKeepingFileOrderOnTies) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse(
+      "# the title: wait, then confirm\n"
+      "\n"
+      "2.5  Return  press\n"
+      "0.5\tRightArrow hold 1.25   # walk\r\n"
+      "2.5 Return release\n"
+      "   \n"
+      "1 Jump press # no space before the comment#\n"
+      "1 Jump release",
+      "demo.input", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_THAT(Timeline(*script),
+              ElementsAre("4@0.50 hold RightArrow 1.25 s", "7@1.00 press Jump", "8@1.00 release Jump",
+                          "3@2.50 press Return", "5@2.50 release Return"));
+  EXPECT_DOUBLE_EQ(script->events()[0].duration, 1.25);
+  EXPECT_EQ(script->events()[0].action, InputAction::Hold);
+}
+
+TEST(InputScriptTest, AnEmptyScriptHasNoEvents) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse("# nothing yet\n\n", "empty.input", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_TRUE(script->events().empty());
+}
+
+struct BadLine {
+  const char* text;
+  const char* error;
+};
+
+class InputScriptErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptErrorTest, NamesTheFileTheLineAndWhatIsWrong) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(GetParam().text, "demo.input", error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputScriptErrorTest,
+    ::testing::Values(
+        BadLine{"1 Space", "demo.input:1: expected \"<seconds> <control> press|release|hold <seconds>\""},
+        BadLine{"# ok\n1.0 Space press\nsoon Space press",
+                "demo.input:3: \"soon\" is not a time in seconds (0 or more)"},
+        BadLine{"-1 Space press", "demo.input:1: \"-1\" is not a time in seconds (0 or more)"},
+        BadLine{"1.5s Space press", "demo.input:1: \"1.5s\" is not a time in seconds (0 or more)"},
+        BadLine{"nan Space press", "demo.input:1: \"nan\" is not a time in seconds (0 or more)"},
+        BadLine{"inf Space press", "demo.input:1: \"inf\" is not a time in seconds (0 or more)"},
+        BadLine{"1 ../Space press", "demo.input:1: \"../Space\" is not a key or control name"},
+        BadLine{"1 9 press", "demo.input:1: \"9\" is not a key or control name"},
+        BadLine{"1 Space tap", "demo.input:1: unknown action \"tap\" (press, release or hold <seconds>)"},
+        BadLine{"1 Space Press", "demo.input:1: unknown action \"Press\" (press, release or hold <seconds>)"},
+        BadLine{"1 Space hold", "demo.input:1: hold needs a duration in seconds"},
+        BadLine{"1 Space hold 0", "demo.input:1: \"0\" is not a duration in seconds above 0"},
+        BadLine{"1 Space hold long", "demo.input:1: \"long\" is not a duration in seconds above 0"},
+        BadLine{"1 Space press now", "demo.input:1: unexpected \"now\" after the action"},
+        BadLine{"1 Space hold 2 3", "demo.input:1: unexpected \"3\" after the action"}));
+
+TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
+  std::string error;
+  EXPECT_FALSE(InputScript::ReadFile("/nonexistent/demo.input", error));
+  EXPECT_EQ(error, "/nonexistent/demo.input: cannot be read");
+}
+
+}  // namespace
+}  // namespace vg::input
