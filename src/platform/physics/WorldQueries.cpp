@@ -12,6 +12,8 @@
 namespace vg {
 namespace {
 
+constexpr float kReachSlack = 0.01f;
+
 // Broadphase candidates along a ray or a swept box, handed to a visitor.
 template <class Visit>
 struct RayVisitor : public btBroadphaseRayCallback {
@@ -152,8 +154,10 @@ void WorldQueries::Raycast(BulletWorld& world, const Vector3& origin, const Vect
       Push(out, first, slot, hit);
     });
   };
-  RayVisitor<decltype(visit)> visitor(from, to, visit);
-  world.dynamics().getBroadphase()->rayTest(from, to, visitor);
+  // The broadphase misses boxes that the segment only reaches at its very end: it looks a little further.
+  const btVector3 beyond = ToBt(origin + direction * (reach + kReachSlack));
+  RayVisitor<decltype(visit)> visitor(from, beyond, visit);
+  world.dynamics().getBroadphase()->rayTest(from, beyond, visitor);
   if (!first) Sort(out);
 }
 
@@ -201,8 +205,9 @@ void WorldQueries::Sweep(BulletWorld& world, const Vector3& center, const Quater
       Push(out, first, slot, hit);
     });
   };
-  RayVisitor<decltype(visit)> visitor(fromT.getOrigin(), toT.getOrigin(), visit);
-  world.dynamics().getBroadphase()->rayTest(fromT.getOrigin(), toT.getOrigin(), visitor, low, high);
+  const btVector3 beyond = ToBt(center + direction * (reach + kReachSlack));
+  RayVisitor<decltype(visit)> visitor(fromT.getOrigin(), beyond, visit);
+  world.dynamics().getBroadphase()->rayTest(fromT.getOrigin(), beyond, visitor, low, high);
   if (!first) Sort(out);
 }
 
