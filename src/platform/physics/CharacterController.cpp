@@ -74,12 +74,26 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   Transform& t = transform();
   const Vector3 start = t.position();
   const Vector3 offset = shape.center - start;
-  const float gap = std::clamp(m_skinWidth * 0.25f, 0.001f, 0.02f);
-  const float minSlopeY = std::cos(m_slopeLimit * Mathf::Deg2Rad);
   CharacterFilter filter(gameObject(), this);
   CharacterCapsule capsule{shape.center, shape.radius, shape.halfSegment};
   capsule.center = CharacterSweep::Depenetrate(capsule, filter);
   m_hits.clear();
+  int flags = 0;
+  // Across first, then up or down: the fall does not eat the walk on a slope.
+  flags |= Slide(capsule, Vector3(motion.x, 0.0f, motion.z), filter, false);
+  flags |= Slide(capsule, Vector3(0.0f, motion.y, 0.0f), filter, true);
+  t.SetPosition(capsule.center - offset);
+  m_flags = static_cast<CollisionFlags>(flags);
+  const float dt = Time::deltaTime();
+  m_velocity = dt > 0.0f ? (t.position() - start) / dt : Vector3::zero();
+  DeliverHits();
+  return m_flags;
+}
+
+int CharacterController::Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter,
+                               bool vertical) {
+  const float gap = std::clamp(m_skinWidth * 0.25f, 0.001f, 0.02f);
+  const float minSlopeY = std::cos(m_slopeLimit * Mathf::Deg2Rad);
   int flags = 0;
   Vector3 remaining = motion;
   for (int slide = 0; slide < kMaxSlides; ++slide) {
@@ -91,31 +105,28 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
       capsule.center += remaining;
       break;
     }
-    const float travel = std::max(0.0f, hit.distance - gap);
-    capsule.center += direction * std::min(travel, length);
+    const float travel = std::min(std::max(0.0f, hit.distance - gap), length);
+    capsule.center += direction * travel;
     m_hits.push_back(ControllerColliderHit{this, hit.hitCollider, hit.point, hit.normal, direction, length});
-    if (hit.normal.y >= minSlopeY) {
+    const bool walkable = hit.normal.y >= minSlopeY;
+    if (walkable) {
       flags |= static_cast<int>(CollisionFlags::Below);
     } else if (hit.normal.y <= -0.7f) {
       flags |= static_cast<int>(CollisionFlags::Above);
     } else {
       flags |= static_cast<int>(CollisionFlags::Sides);
     }
-    remaining = direction * std::max(0.0f, length - travel);
+    if (vertical && walkable && direction.y < 0.0f) break;  // standing: no slide down a walkable slope
+    remaining = direction * (length - travel);
     Vector3 normal = hit.normal;
     // Too steep to stand on: it blocks like a wall instead of lifting the controller up.
-    if (normal.y > 0.0f && normal.y < minSlopeY && remaining.y >= 0.0f) {
+    if (!vertical && !walkable && normal.y > 0.0f) {
       normal = Vector3(normal.x, 0.0f, normal.z).normalized();
       if (normal.sqrMagnitude() == 0.0f) normal = hit.normal;
     }
     remaining -= normal * Vector3::Dot(remaining, normal);
   }
-  t.SetPosition(capsule.center - offset);
-  m_flags = static_cast<CollisionFlags>(flags);
-  const float dt = Time::deltaTime();
-  m_velocity = dt > 0.0f ? (t.position() - start) / dt : Vector3::zero();
-  DeliverHits();
-  return m_flags;
+  return flags;
 }
 
 bool CharacterController::SimpleMove(const Vector3& speed) {

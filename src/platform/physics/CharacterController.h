@@ -7,6 +7,9 @@
 
 namespace vg {
 
+struct CharacterCapsule;
+struct CharacterFilter;
+
 // Where the last Move touched something (bit values as the engine's).
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 
@@ -44,6 +47,8 @@ class CharacterController : public Collider {
   bool MakeShape(ColliderShape& shape) const override;
 
  private:
+  // One sweep-and-slide pass; returns the collision flags it met.
+  int Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter, bool vertical);
   void DeliverHits();
 
   Vector3 m_center = Vector3::zero();
