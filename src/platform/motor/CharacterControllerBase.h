@@ -41,8 +41,9 @@ class CharacterControllerBase : public MonoBehaviour {
                            HitStabilityReport& hitStabilityReport) = 0;
   virtual void OnMovementHit(Collider& hitCollider, const Vector3& hitNormal, const Vector3& hitPoint,
                              HitStabilityReport& hitStabilityReport) = 0;
-  virtual void ProcessHitStabilityReport(Collider& hitCollider, const Vector3& hitNormal, const Vector3& hitPoint,
-                                         const Vector3& atCharacterPosition, const Quaternion& atCharacterRotation,
+  virtual void ProcessHitStabilityReport(Collider& hitCollider, const Vector3& hitNormal,
+                                         const Vector3& hitPoint, const Vector3& atCharacterPosition,
+                                         const Quaternion& atCharacterRotation,
                                          HitStabilityReport& hitStabilityReport) = 0;
   virtual void OnDiscreteCollisionDetected(Collider& hitCollider) = 0;
 

@@ -16,7 +16,7 @@
 namespace vg::motor {
 namespace {
 
-constexpr float kGap = 0.01f;           // kept between the capsule and what it touches
+constexpr float kGap = 0.01f;            // kept between the capsule and what it touches
 constexpr float kProbeDistance = 0.05f;  // how far below the feet ground still counts
 constexpr float kSnapDistance = 0.3f;    // how far down a stable character follows the ground
 
@@ -88,9 +88,10 @@ void KinematicCharacterMotor::SetCapsuleDimensions(float radius, float height, f
 
 void KinematicCharacterMotor::SetPosition(const Vector3& position, bool) {
   if (!Finite(position)) {
-    Debug::LogWarning(fmt::format("KinematicCharacterMotor on '{}': a position that is not a number is ignored",
-                                  gameObject().name()),
-                      this);
+    Debug::LogWarning(
+        fmt::format("KinematicCharacterMotor on '{}': a position that is not a number is ignored",
+                    gameObject().name()),
+        this);
     return;
   }
   TransientPosition = position;
@@ -136,13 +137,15 @@ void KinematicCharacterMotor::AdoptTransform() {
   if (!(t.rotation() == m_writtenRotation)) SetRotation(t.rotation());
 }
 
-HitStabilityReport KinematicCharacterMotor::Evaluate(Collider& collider, const Vector3& normal, const Vector3& point) {
+HitStabilityReport KinematicCharacterMotor::Evaluate(Collider& collider, const Vector3& normal,
+                                                     const Vector3& point) {
   HitStabilityReport report;
   report.IsStable = IsStableOnNormal(normal);
   report.InnerNormal = report.OuterNormal = normal;
   CharacterControllerBase* controller = CharacterController.get();
   Guarded(controller, "ProcessHitStabilityReport", [&] {
-    controller->ProcessHitStabilityReport(collider, normal, point, TransientPosition, TransientRotation, report);
+    controller->ProcessHitStabilityReport(collider, normal, point, TransientPosition, TransientRotation,
+                                          report);
   });
   return report;
 }
@@ -190,7 +193,8 @@ void KinematicCharacterMotor::MoveAndSlide(float deltaTime) {
     capsule.center += direction * travel;
     Collider& obstacle = *hit.hitCollider;
     HitStabilityReport report = Evaluate(obstacle, hit.normal, hit.point);
-    Guarded(controller, "OnMovementHit", [&] { controller->OnMovementHit(obstacle, hit.normal, hit.point, report); });
+    Guarded(controller, "OnMovementHit",
+            [&] { controller->OnMovementHit(obstacle, hit.normal, hit.point, report); });
     remaining = direction * (length - travel);
     Vector3 normal = hit.normal;
     // On stable ground an unstable surface is a wall: it blocks along the ground, never lifts.
@@ -229,9 +233,10 @@ void KinematicCharacterMotor::UpdatePhase2(float deltaTime) {
   SetRotation(rotation);
   Guarded(controller, "UpdateVelocity", [&] { controller->UpdateVelocity(BaseVelocity, deltaTime); });
   if (!Finite(BaseVelocity)) {
-    Debug::LogWarning(fmt::format("KinematicCharacterMotor on '{}': a velocity that is not a number was set to zero",
-                                  gameObject().name()),
-                      this);
+    Debug::LogWarning(
+        fmt::format("KinematicCharacterMotor on '{}': a velocity that is not a number was set to zero",
+                    gameObject().name()),
+        this);
     BaseVelocity = Vector3::zero();
   }
   if (!alive() || !CharacterController) return;

@@ -40,7 +40,8 @@ class KinematicCharacterMotor : public MonoBehaviour {
   // At once, no interpolation (the flag is kept for the kit's signature).
   void SetPosition(const Vector3& position, bool bypassInterpolation = true);
   void SetRotation(const Quaternion& rotation, bool bypassInterpolation = true);
-  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation, bool bypassInterpolation = true);
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation,
+                              bool bypassInterpolation = true);
   void SetCapsuleDimensions(float radius, float height, float yOffset);
   // The direction turned into the surface's plane, normalised.
   Vector3 GetDirectionTangentToSurface(const Vector3& direction, const Vector3& surfaceNormal) const;

@@ -30,7 +30,8 @@ bool BoxCollider::MakeShape(ColliderShape& shape) const {
   shape.center = t.TransformPoint(m_center);
   shape.rotation = t.rotation();
   shape.halfExtents =
-      Vector3(std::fabs(scale.x) * m_size.x, std::fabs(scale.y) * m_size.y, std::fabs(scale.z) * m_size.z) * 0.5f;
+      Vector3(std::fabs(scale.x) * m_size.x, std::fabs(scale.y) * m_size.y, std::fabs(scale.z) * m_size.z) *
+      0.5f;
   return shape.halfExtents.x > 0.0f && shape.halfExtents.y > 0.0f && shape.halfExtents.z > 0.0f;
 }
 

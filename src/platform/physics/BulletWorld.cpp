@@ -28,7 +28,9 @@ BulletWorld* g_current = nullptr;
 constexpr float kContactDistance = 0.01f;  // manifold points farther apart than this are not touching
 
 bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+bool Same(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(const Quaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -71,7 +73,8 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, in
 
 // Collects the deepest point of a discrete overlap test.
 struct TouchResult : public btManifoldResult {
-  TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
+  TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+      : btManifoldResult(a, b) {}
   void addContactPoint(const btVector3& normalOnB, const btVector3& point, btScalar depth) override {
     if (depth < deepest) {
       deepest = depth;
@@ -119,8 +122,8 @@ BulletWorld::BulletWorld()
       m_dispatcher(std::make_unique<btCollisionDispatcher>(m_config.get())),
       m_broadphase(std::make_unique<btDbvtBroadphase>()),
       m_solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                         m_config.get())) {
+      m_world(std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
+                                                        m_solver.get(), m_config.get())) {
   m_world->setGravity(btVector3(0, 0, 0));  // each body gets its own, asleep or not
   m_world->setForceUpdateAllAabbs(false);   // static colliders are updated when they move
   gCompoundChildShapePairCallback = &ChildPairFilter;
@@ -207,7 +210,8 @@ void BulletWorld::RemoveBody(Rigidbody& body) {
   body.SetSlot(nullptr);
   for (ColliderSlot* cs : slot->colliders) {
     cs->body = nullptr;
-    if (cs->object && cs->object->getBroadphaseHandle() != nullptr) m_world->removeCollisionObject(cs->object.get());
+    if (cs->object && cs->object->getBroadphaseHandle() != nullptr)
+      m_world->removeCollisionObject(cs->object.get());
     cs->object.reset();
     MarkDirty(*cs);
   }
@@ -335,8 +339,10 @@ bool BulletWorld::BuildBulletShape(ColliderSlot& slot) {
         low = std::min(low, slot.vertices[i]);
         high = std::max(high, slot.vertices[i]);
       }
-      auto field = std::make_unique<btHeightfieldTerrainShape>(res, res, slot.vertices.data(), low, high, 1, false);
-      field->setLocalScaling(btVector3(size.x / static_cast<float>(res - 1), 1.0f, size.z / static_cast<float>(res - 1)));
+      auto field =
+          std::make_unique<btHeightfieldTerrainShape>(res, res, slot.vertices.data(), low, high, 1, false);
+      field->setLocalScaling(
+          btVector3(size.x / static_cast<float>(res - 1), 1.0f, size.z / static_cast<float>(res - 1)));
       slot.heightOffset = 0.5f * (low + high);
       slot.btShape = std::move(field);
       break;
@@ -505,7 +511,8 @@ void BulletWorld::RebuildBody(BodySlot& slot) {
     slot.rb->setMassProps(mass, inertia);
   }
   int flags = slot.rb->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-  flags = slot.kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT) : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+  flags = slot.kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT)
+                         : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   slot.rb->setCollisionFlags(flags);
   slot.rb->setFlags(slot.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   slot.rb->updateInertiaTensor();
@@ -516,7 +523,8 @@ void BulletWorld::RebuildBody(BodySlot& slot) {
   slot.syncedRotation = rotation;
   const int c = static_cast<int>(body.constraints());
   slot.rb->setLinearFactor(btVector3((c & 2) ? 0.0f : 1.0f, (c & 4) ? 0.0f : 1.0f, (c & 8) ? 0.0f : 1.0f));
-  slot.rb->setAngularFactor(btVector3((c & 16) ? 0.0f : 1.0f, (c & 32) ? 0.0f : 1.0f, (c & 64) ? 0.0f : 1.0f));
+  slot.rb->setAngularFactor(
+      btVector3((c & 16) ? 0.0f : 1.0f, (c & 32) ? 0.0f : 1.0f, (c & 64) ? 0.0f : 1.0f));
   if (slot.kinematic) {
     linear = angular = Vector3::zero();
   }
@@ -605,8 +613,9 @@ void BulletWorld::SyncBodies(float dt) {
       const btTransform current = rb.getWorldTransform();
       const Quaternion currentRotation = ToVg(current.getRotation());
       const Quaternion targetRotation = pending.hasMoveRotation ? pending.moveRotation : currentRotation;
-      const Vector3 targetPosition =
-          pending.hasMovePosition ? pending.movePosition : ToVg(current.getOrigin()) - currentRotation * slot.com;
+      const Vector3 targetPosition = pending.hasMovePosition
+                                         ? pending.movePosition
+                                         : ToVg(current.getOrigin()) - currentRotation * slot.com;
       const btTransform target(ToBt(targetRotation), ToBt(targetPosition + targetRotation * slot.com));
       rb.setWorldTransform(target);
       if (!slot.kinematic) rb.setInterpolationWorldTransform(target);  // a dynamic body is placed there
@@ -631,7 +640,9 @@ void BulletWorld::SyncBodies(float dt) {
     if (pending.impulse.sqrMagnitude() > 0.0f) rb.applyCentralImpulse(ToBt(pending.impulse));
     if (pending.torque.sqrMagnitude() > 0.0f) rb.applyTorque(ToBt(pending.torque));
     if (pending.torqueImpulse.sqrMagnitude() > 0.0f) rb.applyTorqueImpulse(ToBt(pending.torqueImpulse));
-    btVector3 angular = rb.getAngularVelocity() + ToBt(pending.angularAcceleration * dt + pending.angularVelocityChange) * rb.getAngularFactor();
+    btVector3 angular =
+        rb.getAngularVelocity() +
+        ToBt(pending.angularAcceleration * dt + pending.angularVelocityChange) * rb.getAngularFactor();
     btVector3 linear = rb.getLinearVelocity() * rb.getLinearFactor();
     if (body.drag() > 0.0f) linear *= 1.0f / (1.0f + body.drag() * dt);
     if (body.angularDrag() > 0.0f) angular *= 1.0f / (1.0f + body.angularDrag() * dt);
@@ -747,18 +758,20 @@ void BulletWorld::GatherContacts(ContactTracker& tracker) {
       ColliderSlot* sb = SlotOf(b, pt.m_index1);
       if (sa == nullptr || sb == nullptr || !MayTouch(*sa, *sb)) continue;
       const btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-      tracker.AddContact(*sa->collider, *sb->collider, ToVg(point), ToVg(pt.m_normalWorldOnB), pt.getDistance(),
-                         ToVg(pt.m_appliedImpulse * pt.m_normalWorldOnB));
+      tracker.AddContact(*sa->collider, *sb->collider, ToVg(point), ToVg(pt.m_normalWorldOnB),
+                         pt.getDistance(), ToVg(pt.m_appliedImpulse * pt.m_normalWorldOnB));
     }
   }
 }
 
-bool BulletWorld::ShapesTouch(const btCollisionShape* shapeA, const btCollisionObject* objectA, const btTransform& a,
-                              const btCollisionShape* shapeB, const btCollisionObject* objectB, const btTransform& b,
-                              float* depth, btVector3* normal, btVector3* point) {
+bool BulletWorld::ShapesTouch(const btCollisionShape* shapeA, const btCollisionObject* objectA,
+                              const btTransform& a, const btCollisionShape* shapeB,
+                              const btCollisionObject* objectB, const btTransform& b, float* depth,
+                              btVector3* normal, btVector3* point) {
   btCollisionObjectWrapper wrapA(nullptr, shapeA, objectA, a, -1, -1);
   btCollisionObjectWrapper wrapB(nullptr, shapeB, objectB, b, -1, -1);
-  btCollisionAlgorithm* algorithm = m_dispatcher->findAlgorithm(&wrapA, &wrapB, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+  btCollisionAlgorithm* algorithm =
+      m_dispatcher->findAlgorithm(&wrapA, &wrapB, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
   if (algorithm == nullptr) return false;
   TouchResult result(&wrapA, &wrapB);
   result.first = objectA;

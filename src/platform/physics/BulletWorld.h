@@ -55,9 +55,9 @@ struct BodySlot {
   bool kinematic = false;
   bool inWorld = false;
   bool warned = false;
-  Vector3 com{};  // centre of mass in the body's frame (unscaled, body rotation)
-  std::vector<ColliderSlot*> colliders;   // every collider attached
-  std::vector<ColliderSlot*> children;    // by compound child index
+  Vector3 com{};                         // centre of mass in the body's frame (unscaled, body rotation)
+  std::vector<ColliderSlot*> colliders;  // every collider attached
+  std::vector<ColliderSlot*> children;   // by compound child index
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btSphereShape> placeholder;  // a body without solid colliders
   std::unique_ptr<btRigidBody> rb;

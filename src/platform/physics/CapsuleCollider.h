@@ -19,8 +19,8 @@ class CapsuleCollider : public Collider {
   void SetDirection(int direction);
 
   // The shape of a capsule with these settings on that transform (also the character controller's).
-  static bool MakeCapsule(const Transform& t, const Vector3& center, float radius, float height, int direction,
-                          ColliderShape& shape);
+  static bool MakeCapsule(const Transform& t, const Vector3& center, float radius, float height,
+                          int direction, ColliderShape& shape);
 
  protected:
   bool MakeShape(ColliderShape& shape) const override;

@@ -67,7 +67,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   ColliderShape shape;
   if (!BuildShape(shape)) {
     Debug::LogWarning(
-        fmt::format("CharacterController on '{}' has a size that is not usable; it does not move", gameObject().name()),
+        fmt::format("CharacterController on '{}' has a size that is not usable; it does not move",
+                    gameObject().name()),
         this);
     return m_flags;
   }
@@ -90,8 +91,8 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   return m_flags;
 }
 
-int CharacterController::Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter,
-                               bool vertical) {
+int CharacterController::Slide(CharacterCapsule& capsule, const Vector3& motion,
+                               const CharacterFilter& filter, bool vertical) {
   const float gap = std::clamp(m_skinWidth * 0.25f, 0.001f, 0.02f);
   const float minSlopeY = std::cos(m_slopeLimit * Mathf::Deg2Rad);
   int flags = 0;
@@ -147,7 +148,8 @@ void CharacterController::DeliverHits() {
       MonoBehaviour* receiver = script.get();
       if (receiver == nullptr || !receiver->classInfo()->Has(kOnControllerColliderHit)) continue;
       engine.EnsureStarted(*receiver);
-      if (script) Guarded(receiver, "OnControllerColliderHit", [&] { receiver->OnControllerColliderHit(hit); });
+      if (script)
+        Guarded(receiver, "OnControllerColliderHit", [&] { receiver->OnControllerColliderHit(hit); });
     }
   }
   hits.clear();

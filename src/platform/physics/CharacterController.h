@@ -24,7 +24,9 @@ class CharacterController : public Collider {
   CollisionFlags Move(const Vector3& motion);
   // Moves at the speed (horizontal) for this frame's time, with gravity; true when grounded after.
   bool SimpleMove(const Vector3& speed);
-  bool isGrounded() const { return (static_cast<int>(m_flags) & static_cast<int>(CollisionFlags::Below)) != 0; }
+  bool isGrounded() const {
+    return (static_cast<int>(m_flags) & static_cast<int>(CollisionFlags::Below)) != 0;
+  }
   CollisionFlags collisionFlags() const { return m_flags; }
   const Vector3& velocity() const { return m_velocity; }
 

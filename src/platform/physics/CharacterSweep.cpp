@@ -43,8 +43,8 @@ bool CharacterSweep::Cast(const CharacterCapsule& capsule, const Vector3& direct
   BulletWorld* world = BulletWorld::Current();
   if (world == nullptr || !(distance > 0.0f)) return false;
   std::vector<QueryHit>& hits = Scratch();
-  WorldQueries::Sweep(*world, capsule.center, Quaternion::identity(), capsule.radius, capsule.halfSegment, direction,
-                      distance, filter, true, false, hits);
+  WorldQueries::Sweep(*world, capsule.center, Quaternion::identity(), capsule.radius, capsule.halfSegment,
+                      direction, distance, filter, true, false, hits);
   if (hits.empty()) return false;
   hit = hits.front().hit;
   return true;
@@ -56,8 +56,8 @@ Vector3 CharacterSweep::Depenetrate(const CharacterCapsule& capsule, const Chara
   Vector3 center = capsule.center;
   std::vector<QueryHit>& hits = Scratch();
   for (int iteration = 0; iteration < 3; ++iteration) {
-    WorldQueries::Penetrations(*world, center, Quaternion::identity(), capsule.radius, capsule.halfSegment, filter,
-                               hits);
+    WorldQueries::Penetrations(*world, center, Quaternion::identity(), capsule.radius, capsule.halfSegment,
+                               filter, hits);
     if (hits.empty()) break;
     for (const QueryHit& h : hits) center += h.hit.normal * (h.hit.distance + 0.001f);
   }

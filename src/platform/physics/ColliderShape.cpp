@@ -92,8 +92,8 @@ bool ColliderShape::ContainsPoint(const Vector3& p) const {
   switch (kind) {
     case ShapeKind::Box: {
       const Vector3 local = Quaternion::Inverse(rotation) * (p - center);
-      return std::fabs(local.x) <= halfExtents.x + kSurface && std::fabs(local.y) <= halfExtents.y + kSurface &&
-             std::fabs(local.z) <= halfExtents.z + kSurface;
+      return std::fabs(local.x) <= halfExtents.x + kSurface &&
+             std::fabs(local.y) <= halfExtents.y + kSurface && std::fabs(local.z) <= halfExtents.z + kSurface;
     }
     case ShapeKind::Sphere:
       return (p - center).sqrMagnitude() <= (radius + kSurface) * (radius + kSurface);
@@ -107,8 +107,8 @@ bool ColliderShape::ContainsPoint(const Vector3& p) const {
   return false;
 }
 
-bool ColliderShape::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
-                            Vector3& normal) const {
+bool ColliderShape::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            float& distance, Vector3& normal) const {
   switch (kind) {
     case ShapeKind::Box: {
       const Quaternion inverse = Quaternion::Inverse(rotation);

@@ -16,14 +16,14 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh, Terrain };
 // also answer rays and sphere overlaps here, exactly; meshes and terrains leave that to the world.
 struct ColliderShape {
   ShapeKind kind = ShapeKind::Box;
-  Vector3 center{};                       // world centre (terrain: its corner)
+  Vector3 center{};  // world centre (terrain: its corner)
   Quaternion rotation = Quaternion::identity();
-  Vector3 halfExtents{};                  // box
-  float radius = 0.0f;                    // sphere, capsule
-  float halfSegment = 0.0f;               // capsule: half the distance between its sphere centres
-  int axis = 1;                           // capsule: local axis 0 x, 1 y, 2 z
-  Vector3 scale = Vector3::one();         // mesh: the transform's scale
-  bool convex = false;                    // mesh
+  Vector3 halfExtents{};           // box
+  float radius = 0.0f;             // sphere, capsule
+  float halfSegment = 0.0f;        // capsule: half the distance between its sphere centres
+  int axis = 1;                    // capsule: local axis 0 x, 1 y, 2 z
+  Vector3 scale = Vector3::one();  // mesh: the transform's scale
+  bool convex = false;             // mesh
   Ref<Mesh> mesh;
   Ref<TerrainData> terrain;
   Bounds bounds;
@@ -42,7 +42,9 @@ struct ColliderShape {
   bool OverlapsSphere(const Vector3& c, float r) const;
   // Box, sphere, capsule: the nearest point of the shape (the point itself inside).
   Vector3 ClosestPoint(const Vector3& p) const;
-  bool analytic() const { return kind == ShapeKind::Box || kind == ShapeKind::Sphere || kind == ShapeKind::Capsule; }
+  bool analytic() const {
+    return kind == ShapeKind::Box || kind == ShapeKind::Sphere || kind == ShapeKind::Capsule;
+  }
 };
 
 }  // namespace vg

@@ -43,12 +43,13 @@ constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay"
 
 // Every script on the collider's object, then on its rigidbody's object when that is another one.
 template <class Call>
-void DeliverTo(Collider& self, EntryPoint entry, EntryRoutine routine, const char* method, const Ref<Object>& arg,
-               Call&& call) {
+void DeliverTo(Collider& self, EntryPoint entry, EntryRoutine routine, const char* method,
+               const Ref<Object>& arg, Call&& call) {
   std::vector<Ref<MonoBehaviour>>& receivers = Receivers(g_depth);
   receivers.clear();
   GameObject* objects[2] = {&self.gameObject(), nullptr};
-  if (Rigidbody* body = self.attachedRigidbody().get(); body != nullptr && &body->gameObject() != objects[0]) {
+  if (Rigidbody* body = self.attachedRigidbody().get();
+      body != nullptr && &body->gameObject() != objects[0]) {
     objects[1] = &body->gameObject();
   }
   for (GameObject* object : objects) {
@@ -71,7 +72,8 @@ void DeliverTo(Collider& self, EntryPoint entry, EntryRoutine routine, const cha
     if (info->Has(entry)) Guarded(script, method, [&] { call(*script); });
     if (const CoroutineInfo* r = info->EntryRoutineOf(routine);
         r != nullptr && receiver && script->gameObject().activeInHierarchy()) {
-      Guarded(script, r->name, [&] { engine.coroutines().Start(*script, r->start(*script, arg), r->name, true); });
+      Guarded(script, r->name,
+              [&] { engine.coroutines().Start(*script, r->start(*script, arg), r->name, true); });
     }
   }
   --g_depth;
@@ -108,7 +110,8 @@ void ContactTracker::AddContact(Collider& a, Collider& b, const Vector3& point, 
 }
 
 void ContactTracker::Group(std::vector<Sample>& samples, std::vector<Pair>& pairs) {
-  std::stable_sort(samples.begin(), samples.end(), [](const Sample& x, const Sample& y) { return x.key < y.key; });
+  std::stable_sort(samples.begin(), samples.end(),
+                   [](const Sample& x, const Sample& y) { return x.key < y.key; });
   for (std::size_t i = 0; i < samples.size();) {
     std::size_t j = i + 1;
     while (j < samples.size() && samples[j].key == samples[i].key) ++j;
@@ -195,8 +198,8 @@ void ContactTracker::DeliverTrigger(Collider& self, Collider& other, ContactPhas
 
 void ContactTracker::DeliverCollision(Collider& self, const Collision& collision, ContactPhase phase) {
   const int p = static_cast<int>(phase);
-  DeliverTo(self, kCollisionEntries[p], kCollisionRoutines[p], kCollisionNames[p], Ref<Object>(collision.collider()),
-            [&collision, phase](MonoBehaviour& script) {
+  DeliverTo(self, kCollisionEntries[p], kCollisionRoutines[p], kCollisionNames[p],
+            Ref<Object>(collision.collider()), [&collision, phase](MonoBehaviour& script) {
               if (phase == ContactPhase::Enter) {
                 script.OnCollisionEnter(collision);
               } else if (phase == ContactPhase::Stay) {

@@ -18,8 +18,9 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 struct MaskFilter : public QueryFilter {
   MaskFilter(int mask, QueryTriggerInteraction triggers) {
     layerMask = mask;
-    hitTriggers = triggers == QueryTriggerInteraction::Collide ||
-                  (triggers == QueryTriggerInteraction::UseGlobal && PhysicsSettings::Get().queriesHitTriggers);
+    hitTriggers =
+        triggers == QueryTriggerInteraction::Collide ||
+        (triggers == QueryTriggerInteraction::UseGlobal && PhysicsSettings::Get().queriesHitTriggers);
   }
 };
 
@@ -89,8 +90,9 @@ bool RunRay(const char* name, const Vector3& origin, const Vector3& direction, f
   return !Hits().empty();
 }
 
-bool RunSweep(const char* name, const Vector3& center, const Quaternion& rotation, float radius, float halfHeight,
-              const Vector3& direction, float maxDistance, int mask, QueryTriggerInteraction triggers, bool first) {
+bool RunSweep(const char* name, const Vector3& center, const Quaternion& rotation, float radius,
+              float halfHeight, const Vector3& direction, float maxDistance, int mask,
+              QueryTriggerInteraction triggers, bool first) {
   Hits().clear();
   Vector3 unit;
   BulletWorld* world = BulletWorld::Current();
@@ -99,18 +101,18 @@ bool RunSweep(const char* name, const Vector3& center, const Quaternion& rotatio
     Debug::LogWarning(fmt::format("Physics.{}: the radius is not above zero; no hit", name));
     return false;
   }
-  WorldQueries::Sweep(*world, center, rotation, radius, halfHeight, unit, maxDistance, MaskFilter(mask, triggers),
-                      first, !first, Hits());
+  WorldQueries::Sweep(*world, center, rotation, radius, halfHeight, unit, maxDistance,
+                      MaskFilter(mask, triggers), first, !first, Hits());
   return !Hits().empty();
 }
 
-bool RunOverlap(const char* name, const Vector3& position, float radius, int mask, QueryTriggerInteraction triggers,
-                bool first) {
+bool RunOverlap(const char* name, const Vector3& position, float radius, int mask,
+                QueryTriggerInteraction triggers, bool first) {
   Hits().clear();
   BulletWorld* world = BulletWorld::Current();
   if (!ValidOverlap(name, position, radius) || world == nullptr) return false;
-  WorldQueries::Overlap(*world, position, Quaternion::identity(), radius, 0.0f, MaskFilter(mask, triggers), first,
-                        Hits());
+  WorldQueries::Overlap(*world, position, Quaternion::identity(), radius, 0.0f, MaskFilter(mask, triggers),
+                        first, Hits());
   return !Hits().empty();
 }
 
@@ -131,8 +133,8 @@ void Physics::SetQueriesHitTriggers(bool hit) { PhysicsSettings::Get().queriesHi
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-    Debug::LogError(fmt::format("Physics.IgnoreLayerCollision: layers {} and {} must be within 0 to 31", layer1,
-                                layer2));
+    Debug::LogError(
+        fmt::format("Physics.IgnoreLayerCollision: layers {} and {} must be within 0 to 31", layer1, layer2));
     return;
   }
   PhysicsSettings& settings = PhysicsSettings::Get();
@@ -140,7 +142,8 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   const uint32_t bit1 = 1u << static_cast<unsigned>(layer1);
   const uint32_t before = settings.ignoredLayers[layer1];
   settings.ignoredLayers[layer1] = ignore ? (before | bit2) : (before & ~bit2);
-  settings.ignoredLayers[layer2] = ignore ? (settings.ignoredLayers[layer2] | bit1) : (settings.ignoredLayers[layer2] & ~bit1);
+  settings.ignoredLayers[layer2] =
+      ignore ? (settings.ignoredLayers[layer2] | bit1) : (settings.ignoredLayers[layer2] & ~bit1);
   if (settings.ignoredLayers[layer1] != before) ++settings.filterVersion;
 }
 
@@ -178,8 +181,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return Raycast(ray.origin(), ray.direction(), hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
   RunRay("RaycastAll", origin, direction, maxDistance, layerMask, triggers, false);
   return ToList(Hits());
 }
@@ -190,7 +194,8 @@ int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, st
   return CopyOut(Hits(), results);
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,
+                       QueryTriggerInteraction triggers) {
   RaycastHit ignored;
   return Linecast(start, end, ignored, layerMask, triggers);
 }
@@ -220,36 +225,39 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  RunSweep("SphereCastAll", origin, Quaternion::identity(), radius, 0.0f, direction, maxDistance, layerMask, triggers,
-           false);
+                                               float maxDistance, int layerMask,
+                                               QueryTriggerInteraction triggers) {
+  RunSweep("SphereCastAll", origin, Quaternion::identity(), radius, 0.0f, direction, maxDistance, layerMask,
+           triggers, false);
   return ToList(Hits());
 }
 
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers) {
-  RunSweep("SphereCastNonAlloc", origin, Quaternion::identity(), radius, 0.0f, direction, maxDistance, layerMask,
-           triggers, false);
+  RunSweep("SphereCastNonAlloc", origin, Quaternion::identity(), radius, 0.0f, direction, maxDistance,
+           layerMask, triggers, false);
   return CopyOut(Hits(), results);
 }
 
-bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                          RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+                          QueryTriggerInteraction triggers) {
   const Vector3 axis = point2 - point1;
   const float length = Finite(axis) ? axis.magnitude() : 0.0f;
   const Quaternion rotation =
       length > 1e-6f ? Quaternion::FromToRotation(Vector3::up(), axis / length) : Quaternion::identity();
-  if (!RunSweep("CapsuleCast", (point1 + point2) * 0.5f, rotation, radius, length * 0.5f, direction, maxDistance,
-                layerMask, triggers, true)) {
+  if (!RunSweep("CapsuleCast", (point1 + point2) * 0.5f, rotation, radius, length * 0.5f, direction,
+                maxDistance, layerMask, triggers, true)) {
     return false;
   }
   hit = Hits().front().hit;
   return true;
 }
 
-bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
-                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
+                          const Vector3& direction, float maxDistance, int layerMask,
+                          QueryTriggerInteraction triggers) {
   RaycastHit ignored;
   return CapsuleCast(point1, point2, radius, direction, ignored, maxDistance, layerMask, triggers);
 }
@@ -269,7 +277,8 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
   return CopyOut(Hits(), results);
 }
 
-bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
+                          QueryTriggerInteraction triggers) {
   return RunOverlap("CheckSphere", position, radius, layerMask, triggers, true);
 }
 

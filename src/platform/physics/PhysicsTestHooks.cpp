@@ -12,8 +12,8 @@ void Trigger(const Ref<Collider>& self, const Ref<Collider>& other, ContactPhase
   ContactTracker::DeliverTrigger(*self, *other, phase);
 }
 
-void Contact(const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& normal, const Vector3& point,
-             ContactPhase phase) {
+void Contact(const Ref<Collider>& self, const Ref<Collider>& other, const Vector3& normal,
+             const Vector3& point, ContactPhase phase) {
   if (!self || !other) throw ScriptError("PhysicsTestHooks: both colliders must exist");
   Collision collision;
   collision.Reset(other);

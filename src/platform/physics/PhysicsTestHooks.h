@@ -16,11 +16,14 @@ class PhysicsTestHooks {
   static void InjectTriggerExit(const Ref<Collider>& self, const Ref<Collider>& other);
   // One contact point at `point` whose normal points toward `self`.
   static void InjectCollisionEnter(const Ref<Collider>& self, const Ref<Collider>& other,
-                                   const Vector3& normal = Vector3::up(), const Vector3& point = Vector3::zero());
+                                   const Vector3& normal = Vector3::up(),
+                                   const Vector3& point = Vector3::zero());
   static void InjectCollisionStay(const Ref<Collider>& self, const Ref<Collider>& other,
-                                  const Vector3& normal = Vector3::up(), const Vector3& point = Vector3::zero());
+                                  const Vector3& normal = Vector3::up(),
+                                  const Vector3& point = Vector3::zero());
   static void InjectCollisionExit(const Ref<Collider>& self, const Ref<Collider>& other,
-                                  const Vector3& normal = Vector3::up(), const Vector3& point = Vector3::zero());
+                                  const Vector3& normal = Vector3::up(),
+                                  const Vector3& point = Vector3::zero());
 };
 
 }  // namespace vg

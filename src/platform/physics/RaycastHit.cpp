@@ -14,7 +14,9 @@
 // The small records' accessors: each reaches through the collider it names.
 namespace vg {
 
-Ref<Rigidbody> RaycastHit::rigidbody() const { return hitCollider ? hitCollider->attachedRigidbody() : nullptr; }
+Ref<Rigidbody> RaycastHit::rigidbody() const {
+  return hitCollider ? hitCollider->attachedRigidbody() : nullptr;
+}
 Ref<Transform> RaycastHit::transform() const {
   return hitCollider ? Ref<Transform>(&hitCollider->transform()) : nullptr;
 }
@@ -23,7 +25,9 @@ Ref<Rigidbody> Collision::rigidbody() const { return m_other ? m_other->attached
 Ref<GameObject> Collision::gameObject() const {
   return m_other ? Ref<GameObject>(&m_other->gameObject()) : nullptr;
 }
-Ref<Transform> Collision::transform() const { return m_other ? Ref<Transform>(&m_other->transform()) : nullptr; }
+Ref<Transform> Collision::transform() const {
+  return m_other ? Ref<Transform>(&m_other->transform()) : nullptr;
+}
 
 const ContactPoint& Collision::GetContact(int index) const {
   if (index < 0 || index >= contactCount()) {

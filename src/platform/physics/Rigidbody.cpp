@@ -49,7 +49,8 @@ void Rigidbody::EngineRelease() {
 }
 
 void Rigidbody::Changed() {
-  if (BulletWorld* world = BulletWorld::Current(); world != nullptr && m_slot != nullptr) world->MarkDirty(*m_slot);
+  if (BulletWorld* world = BulletWorld::Current(); world != nullptr && m_slot != nullptr)
+    world->MarkDirty(*m_slot);
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -74,13 +75,14 @@ Vector3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
   if (!Usable(velocity, *this, "angular velocity")) return;
   m_angularVelocity = velocity;
-  if (m_slot != nullptr && m_slot->rb) BulletWorld::Current()->SetVelocity(*m_slot, this->velocity(), velocity);
+  if (m_slot != nullptr && m_slot->rb)
+    BulletWorld::Current()->SetVelocity(*m_slot, this->velocity(), velocity);
 }
 
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0.0f) || !std::isfinite(mass)) {
-    Debug::LogWarning(fmt::format("Rigidbody on '{}': mass {} is not usable; it stays {}", gameObject().name(),
-                                  mass, m_mass),
+    Debug::LogWarning(fmt::format("Rigidbody on '{}': mass {} is not usable; it stays {}",
+                                  gameObject().name(), mass, m_mass),
                       this);
     return;
   }
@@ -137,7 +139,8 @@ void Rigidbody::SetPosition(const Vector3& position) {
 }
 
 Quaternion Rigidbody::rotation() const {
-  if (m_slot != nullptr && m_slot->rb && m_slot->inWorld) return ToVg(m_slot->rb->getWorldTransform().getRotation());
+  if (m_slot != nullptr && m_slot->rb && m_slot->inWorld)
+    return ToVg(m_slot->rb->getWorldTransform().getRotation());
   return transform().rotation();
 }
 
@@ -149,7 +152,8 @@ void Rigidbody::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-  if (m_slot != nullptr && m_slot->rb && m_slot->inWorld) return ToVg(m_slot->rb->getWorldTransform().getOrigin());
+  if (m_slot != nullptr && m_slot->rb && m_slot->inWorld)
+    return ToVg(m_slot->rb->getWorldTransform().getOrigin());
   return transform().position();
 }
 

@@ -70,7 +70,9 @@ class Rigidbody : public Component {
   Vector3 worldCenterOfMass() const;
 
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
-  void AddForce(float x, float y, float z, ForceMode mode = ForceMode::Force) { AddForce(Vector3(x, y, z), mode); }
+  void AddForce(float x, float y, float z, ForceMode mode = ForceMode::Force) {
+    AddForce(Vector3(x, y, z), mode);
+  }
   void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);

@@ -121,8 +121,9 @@ void WorldQueries::Sort(std::vector<QueryHit>& hits) {
   });
 }
 
-void WorldQueries::Raycast(BulletWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-                           const QueryFilter& filter, bool first, std::vector<QueryHit>& out) {
+void WorldQueries::Raycast(BulletWorld& world, const Vector3& origin, const Vector3& direction,
+                           float maxDistance, const QueryFilter& filter, bool first,
+                           std::vector<QueryHit>& out) {
   out.clear();
   world.Flush();
   float reach = maxDistance;
@@ -162,8 +163,9 @@ void WorldQueries::Raycast(BulletWorld& world, const Vector3& origin, const Vect
 }
 
 void WorldQueries::Sweep(BulletWorld& world, const Vector3& center, const Quaternion& rotation, float radius,
-                         float halfHeight, const Vector3& direction, float maxDistance, const QueryFilter& filter,
-                         bool first, bool reportInitial, std::vector<QueryHit>& out) {
+                         float halfHeight, const Vector3& direction, float maxDistance,
+                         const QueryFilter& filter, bool first, bool reportInitial,
+                         std::vector<QueryHit>& out) {
   out.clear();
   world.Flush();
   float reach = maxDistance;
@@ -182,9 +184,10 @@ void WorldQueries::Sweep(BulletWorld& world, const Vector3& center, const Quater
       if (!filter.Passes(slot)) return;
       const btCollisionObject* target = BulletWorld::ObjectOf(slot);
       const btTransform targetT = BulletWorld::WorldTransformOf(slot);
-      const bool startsInside = (halfHeight <= 0.0f && slot.shape.analytic())
-                                    ? slot.shape.OverlapsSphere(center, radius)
-                                    : world.ShapesTouch(query.shape, &scratch, fromT, slot.btShape.get(), target, targetT);
+      const bool startsInside =
+          (halfHeight <= 0.0f && slot.shape.analytic())
+              ? slot.shape.OverlapsSphere(center, radius)
+              : world.ShapesTouch(query.shape, &scratch, fromT, slot.btShape.get(), target, targetT);
       RaycastHit hit;
       if (startsInside) {
         if (!reportInitial) return;
@@ -211,8 +214,9 @@ void WorldQueries::Sweep(BulletWorld& world, const Vector3& center, const Quater
   if (!first) Sort(out);
 }
 
-void WorldQueries::Overlap(BulletWorld& world, const Vector3& center, const Quaternion& rotation, float radius,
-                           float halfHeight, const QueryFilter& filter, bool first, std::vector<QueryHit>& out) {
+void WorldQueries::Overlap(BulletWorld& world, const Vector3& center, const Quaternion& rotation,
+                           float radius, float halfHeight, const QueryFilter& filter, bool first,
+                           std::vector<QueryHit>& out) {
   out.clear();
   world.Flush();
   QueryShape query(radius, halfHeight);
@@ -225,10 +229,11 @@ void WorldQueries::Overlap(BulletWorld& world, const Vector3& center, const Quat
   auto visit = [&](const btCollisionObject* object) {
     BulletWorld::ForEachSlot(object, [&](const ColliderSlot& slot) {
       if (!filter.Passes(slot)) return;
-      const bool touches = (halfHeight <= 0.0f && slot.shape.analytic())
-                               ? slot.shape.OverlapsSphere(center, radius)
-                               : world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(),
-                                                   BulletWorld::ObjectOf(slot), BulletWorld::WorldTransformOf(slot));
+      const bool touches =
+          (halfHeight <= 0.0f && slot.shape.analytic())
+              ? slot.shape.OverlapsSphere(center, radius)
+              : world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(),
+                                  BulletWorld::ObjectOf(slot), BulletWorld::WorldTransformOf(slot));
       if (!touches) return;
       RaycastHit hit;
       hit.distance = std::sqrt(slot.shape.bounds.SqrDistance(center));
@@ -241,8 +246,9 @@ void WorldQueries::Overlap(BulletWorld& world, const Vector3& center, const Quat
   if (!first) Sort(out);
 }
 
-void WorldQueries::Penetrations(BulletWorld& world, const Vector3& center, const Quaternion& rotation, float radius,
-                                float halfHeight, const QueryFilter& filter, std::vector<QueryHit>& out) {
+void WorldQueries::Penetrations(BulletWorld& world, const Vector3& center, const Quaternion& rotation,
+                                float radius, float halfHeight, const QueryFilter& filter,
+                                std::vector<QueryHit>& out) {
   out.clear();
   world.Flush();
   QueryShape query(radius, halfHeight);

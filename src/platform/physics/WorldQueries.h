@@ -41,8 +41,9 @@ class WorldQueries {
                       float halfHeight, const QueryFilter& filter, bool first, std::vector<QueryHit>& out);
   // Deepest penetration of the capsule into each collider it overlaps: hit.normal points out of the
   // collider toward the capsule, hit.distance is the depth (positive).
-  static void Penetrations(BulletWorld& world, const Vector3& center, const Quaternion& rotation, float radius,
-                           float halfHeight, const QueryFilter& filter, std::vector<QueryHit>& out);
+  static void Penetrations(BulletWorld& world, const Vector3& center, const Quaternion& rotation,
+                           float radius, float halfHeight, const QueryFilter& filter,
+                           std::vector<QueryHit>& out);
 
   static void Sort(std::vector<QueryHit>& hits);
 };

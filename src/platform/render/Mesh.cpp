@@ -20,9 +20,9 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
   }
   for (int index : triangles) {
     if (index < 0 || index >= vertexCount()) {
-      Debug::LogError(
-          fmt::format("Mesh '{}': triangle index {} is outside the {} vertices", name(), index, vertexCount()),
-          this);
+      Debug::LogError(fmt::format("Mesh '{}': triangle index {} is outside the {} vertices", name(), index,
+                                  vertexCount()),
+                      this);
       return;
     }
   }

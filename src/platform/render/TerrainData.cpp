@@ -25,8 +25,8 @@ float TerrainData::GetHeight01(int x, int z) const {
 void TerrainData::SetHeight01(int x, int z, float height) {
   if (x < 0 || z < 0 || x >= m_resolution || z >= m_resolution) return;
   if (!std::isfinite(height)) height = 0.0f;
-  m_heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(m_resolution) + static_cast<std::size_t>(x)] =
-      std::clamp(height, 0.0f, 1.0f);
+  m_heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(m_resolution) +
+            static_cast<std::size_t>(x)] = std::clamp(height, 0.0f, 1.0f);
 }
 
 bool TerrainData::SetHeights(const std::vector<float>& heights) {

@@ -12,10 +12,10 @@
 namespace vg::test {
 namespace {
 
-using ::testing::ElementsAre;
 using motor::CharacterControllerBase;
 using motor::HitStabilityReport;
 using motor::KinematicCharacterMotor;
+using ::testing::ElementsAre;
 
 // Walks along its input on stable ground, falls otherwise, and notes each callback once per step.
 class Walker : public CharacterControllerBase {
@@ -24,7 +24,8 @@ class Walker : public CharacterControllerBase {
   void UpdateVelocity(Vector3& velocity, float dt) override {
     Note("UpdateVelocity");
     if (Motor->GroundingStatus.IsStableOnGround) {
-      velocity = Motor->GetDirectionTangentToSurface(input, Motor->GroundingStatus.GroundNormal) * input.magnitude();
+      velocity =
+          Motor->GetDirectionTangentToSurface(input, Motor->GroundingStatus.GroundNormal) * input.magnitude();
     } else {
       velocity += Vector3(0, -30, 0) * dt;
     }
@@ -105,10 +106,10 @@ TEST_F(KinematicCharacterMotorTest, CallbacksRunInTheKitsOrder) {
   walker->traceStep = walker->steps;
   Frame();
   EXPECT_THAT(walker->calls,
-              ElementsAre("BeforeCharacterUpdate", "IsColliderValidForCollisions", "ProcessHitStabilityReport",
-                          "OnGroundHit", "PostGroundingUpdate", "UpdateRotation", "UpdateVelocity",
-                          "IsColliderValidForCollisions", "ProcessHitStabilityReport", "OnMovementHit",
-                          "AfterCharacterUpdate"));
+              ElementsAre("BeforeCharacterUpdate", "IsColliderValidForCollisions",
+                          "ProcessHitStabilityReport", "OnGroundHit", "PostGroundingUpdate", "UpdateRotation",
+                          "UpdateVelocity", "IsColliderValidForCollisions", "ProcessHitStabilityReport",
+                          "OnMovementHit", "AfterCharacterUpdate"));
   EXPECT_EQ(walker->lastObstacle, "Crate");
   EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
   EXPECT_NEAR(motor->GroundingStatus.GroundNormal.y, 1.0f, 1e-3f);

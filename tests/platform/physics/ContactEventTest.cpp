@@ -27,7 +27,9 @@ class ContactProbe : public MonoBehaviour {
   }
   void OnCollisionStay(const Collision& c) override { Note("CollisionStay", *c.collider()); }
   void OnCollisionExit(const Collision& c) override { Note("CollisionExit", *c.collider()); }
-  void Note(const char* what, Collider& other) { events.push_back(std::string(what) + ":" + other.gameObject().name()); }
+  void Note(const char* what, Collider& other) {
+    events.push_back(std::string(what) + ":" + other.gameObject().name());
+  }
   std::vector<std::string> events;
   std::vector<Vector3> normals;
 };
@@ -35,7 +37,9 @@ class ContactProbe : public MonoBehaviour {
 // A trigger handler written as a routine.
 class RoutineProbe : public MonoBehaviour {
  public:
-  static void Reflect(ClassBuilder<RoutineProbe>& c) { c.Coroutine("OnTriggerEnterRoutine", &RoutineProbe::Entered); }
+  static void Reflect(ClassBuilder<RoutineProbe>& c) {
+    c.Coroutine("OnTriggerEnterRoutine", &RoutineProbe::Entered);
+  }
   Coroutine Entered(Ref<Collider> other) {
     seen = other->gameObject().name();
     co_await NextFrame{};
@@ -74,7 +78,8 @@ TEST_F(ContactEventTest, TriggerEnterStayExitForABodyAndForAMovedKinematicObject
     Frames(2);
     mover->transform().SetPosition(Vector3(5, 0, 0));
     Frames(2);
-    EXPECT_THAT(zoneProbe->events, ElementsAre("TriggerEnter:Mover", "TriggerStay:Mover", "TriggerExit:Mover"))
+    EXPECT_THAT(zoneProbe->events,
+                ElementsAre("TriggerEnter:Mover", "TriggerStay:Mover", "TriggerExit:Mover"))
         << "kinematic " << kinematic;
     EXPECT_THAT(moverProbe->events, ElementsAre("TriggerEnter:Zone", "TriggerStay:Zone", "TriggerExit:Zone"));
     Object::Destroy(zone->gameObject());

@@ -11,7 +11,9 @@
 namespace vg::test {
 namespace {
 
-std::string NameOf(const RaycastHit& hit) { return hit.collider() ? hit.collider()->gameObject().name() : "none"; }
+std::string NameOf(const RaycastHit& hit) {
+  return hit.collider() ? hit.collider()->gameObject().name() : "none";
+}
 
 // Along +x from the origin: a layer-2 box at 3, a layer-1 trigger at 4, a box at 5 and one at 10.
 class QueryTest : public PhysicsTest {
@@ -55,7 +57,8 @@ TEST_F(QueryTest, RaycastFollowsTheMaskAndTriggerRules) {
 
 TEST_F(QueryTest, RaycastReportsPointNormalDistanceAndRespectsLength) {
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.25f, 0), Vector3(2, 0, 0), hit, 100, 1, QueryTriggerInteraction::Ignore));
+  ASSERT_TRUE(
+      Physics::Raycast(Vector3(0, 0.25f, 0), Vector3(2, 0, 0), hit, 100, 1, QueryTriggerInteraction::Ignore));
   EXPECT_EQ(NameOf(hit), "Near");
   EXPECT_FLOAT_EQ(hit.distance, 4.5f);
   EXPECT_EQ(hit.point, Vector3(4.5f, 0.25f, 0));
@@ -140,13 +143,15 @@ TEST_F(QueryTest, SingleSweepsSkipStartOverlapsWhileAllReportThemAtZero) {
   EXPECT_EQ(all[0].normal, Vector3(-1, 0, 0));
   EXPECT_EQ(NameOf(all[1]), "Far");
 
-  ASSERT_TRUE(Physics::CapsuleCast(Vector3(5, -0.2f, 0), Vector3(5, 0.2f, 0), 0.25f, Vector3::right(), hit, 100, 1));
+  ASSERT_TRUE(
+      Physics::CapsuleCast(Vector3(5, -0.2f, 0), Vector3(5, 0.2f, 0), 0.25f, Vector3::right(), hit, 100, 1));
   EXPECT_EQ(NameOf(hit), "Far");
   EXPECT_NEAR(hit.distance, 4.25f, 0.01f);
 }
 
 TEST_F(QueryTest, OverlapsReportEverythingTheyTouch) {
-  const std::vector<Ref<Collider>> touched = Physics::OverlapSphere(Vector3(4.5f, 0, 0), 0.3f, Physics::AllLayers);
+  const std::vector<Ref<Collider>> touched =
+      Physics::OverlapSphere(Vector3(4.5f, 0, 0), 0.3f, Physics::AllLayers);
   ASSERT_EQ(touched.size(), 2u);
   EXPECT_EQ(touched[0]->gameObject().name(), "Near");  // the centre is on its face
   EXPECT_EQ(touched[1]->gameObject().name(), "Trigger");
@@ -160,7 +165,8 @@ TEST_F(QueryTest, LayerMatrixAndIgnoredPairsDoNotChangeQueries) {
   Physics::IgnoreLayerCollision(0, 0);
   Physics::IgnoreCollision(near, Box("Other", Vector3(0, 20, 0), Vector3::one()));
   RaycastHit hit;
-  Physics::Raycast(Vector3::zero(), Vector3::right(), hit, Physics::Infinity, 1, QueryTriggerInteraction::Ignore);
+  Physics::Raycast(Vector3::zero(), Vector3::right(), hit, Physics::Infinity, 1,
+                   QueryTriggerInteraction::Ignore);
   EXPECT_EQ(NameOf(hit), "Near");
 }
 
