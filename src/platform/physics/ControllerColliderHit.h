@@ -12,7 +12,8 @@ class Rigidbody;
 class Transform;
 
 // What OnControllerColliderHit receives for one collider touched by CharacterController::Move.
-struct ControllerColliderHit {
+class ControllerColliderHit {
+ public:
   Ref<CharacterController> controller;
   Ref<Collider> collider;
   Vector3 point{};

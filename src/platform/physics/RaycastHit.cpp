@@ -1,17 +1,9 @@
 #include "platform/physics/RaycastHit.h"
 
-#include <fmt/format.h>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/ScriptError.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/Rigidbody.h"
 
-// The small records' accessors: each reaches through the collider it names.
 namespace vg {
 
 Ref<Rigidbody> RaycastHit::rigidbody() const {
@@ -19,31 +11,6 @@ Ref<Rigidbody> RaycastHit::rigidbody() const {
 }
 Ref<Transform> RaycastHit::transform() const {
   return hitCollider ? Ref<Transform>(&hitCollider->transform()) : nullptr;
-}
-
-Ref<Rigidbody> Collision::rigidbody() const { return m_other ? m_other->attachedRigidbody() : nullptr; }
-Ref<GameObject> Collision::gameObject() const {
-  return m_other ? Ref<GameObject>(&m_other->gameObject()) : nullptr;
-}
-Ref<Transform> Collision::transform() const {
-  return m_other ? Ref<Transform>(&m_other->transform()) : nullptr;
-}
-
-const ContactPoint& Collision::GetContact(int index) const {
-  if (index < 0 || index >= contactCount()) {
-    throw ScriptError(fmt::format("contact index {} is outside 0..{}", index, contactCount() - 1));
-  }
-  return m_contacts[static_cast<std::size_t>(index)];
-}
-
-Ref<GameObject> ControllerColliderHit::gameObject() const {
-  return collider ? Ref<GameObject>(&collider->gameObject()) : nullptr;
-}
-Ref<Transform> ControllerColliderHit::transform() const {
-  return collider ? Ref<Transform>(&collider->transform()) : nullptr;
-}
-Ref<Rigidbody> ControllerColliderHit::rigidbody() const {
-  return collider ? collider->attachedRigidbody() : nullptr;
 }
 
 }  // namespace vg

@@ -127,5 +127,71 @@ TEST_F(RigidbodyTest, ConstantForceAndBadValues) {
   EXPECT_EQ(log().Count(LogLevel::Warning, "not a number"), 3);
 }
 
+TEST_F(RigidbodyTest, MaterialsCombineAsTheEngineDoes) {
+  using C = PhysicMaterialCombine;
+  struct Case {
+    float a;
+    C modeA;
+    float b;
+    C modeB;
+    float expected;
+  };
+  const Case cases[] = {
+      {0.2f, C::Average, 0.6f, C::Average, 0.4f},   {0.2f, C::Average, 0.6f, C::Minimum, 0.2f},
+      {0.2f, C::Multiply, 0.6f, C::Minimum, 0.12f}, {0.2f, C::Multiply, 0.6f, C::Maximum, 0.6f},
+      {0.2f, C::Maximum, 0.6f, C::Average, 0.6f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(c.a, c.modeA, c.b, c.modeB), c.expected);
+    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(c.b, c.modeB, c.a, c.modeA), c.expected) << "either order";
+  }
+}
+
+TEST_F(RigidbodyTest, FrictionAndBounceFollowTheMaterials) {
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(100, 1, 10));
+  Ref<PhysicMaterial> ice = Object::New<PhysicMaterial>("Ice");
+  ice->dynamicFriction = ice->staticFriction = 0.0f;
+  ice->frictionCombine = PhysicMaterialCombine::Minimum;
+  Ref<Rigidbody> slider = Body<BoxCollider>("Slider", Vector3(0, 0.5f, 0));
+  slider->GetComponent<Collider>()->SetMaterial(ice);
+  Ref<Rigidbody> rough = Body<BoxCollider>("Rough", Vector3(0, 0.5f, 3));
+  Frames(5);
+  slider->SetVelocity(Vector3(5, 0, 0));
+  rough->SetVelocity(Vector3(5, 0, 0));
+  Frames(20);
+  EXPECT_NEAR(slider->velocity().x, 5.0f, 0.05f) << "friction 0 wins with Minimum";
+  EXPECT_LT(rough->velocity().x, 2.5f) << "the default 0.6 slows it";
+
+  Ref<PhysicMaterial> rubber = Object::New<PhysicMaterial>("Rubber");
+  rubber->bounciness = 1.0f;
+  rubber->bounceCombine = PhysicMaterialCombine::Maximum;
+  Ref<Rigidbody> ball = Body<SphereCollider>("Ball", Vector3(0, 3, -3));
+  ball->GetComponent<Collider>()->SetMaterial(rubber);
+  float highest = 0.0f;
+  bool fell = false;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    if (ball->velocity().y < -1.0f) fell = true;
+    if (fell) highest = std::max(highest, ball->velocity().y);
+  }
+  EXPECT_GT(highest, 5.0f) << "it came back up";
+}
+
+TEST_F(RigidbodyTest, SleepingBodiesWaitAndWakeUnderTheCurrentGravity) {
+  Ref<Rigidbody> body = Body<SphereCollider>("Sleeper", Vector3(0, 10, 0));
+  body->Sleep();
+  Frames(5);
+  EXPECT_TRUE(body->IsSleeping());
+  EXPECT_FLOAT_EQ(body->transform().position().y, 10.0f);
+  Physics::SetGravity(Vector3(0, -50, 0));
+  body->WakeUp();
+  Frame();
+  EXPECT_NEAR(body->velocity().y, -1.0f, 1e-4f);
+  body->Sleep();
+  body->AddForce(Vector3(0, 0, 1), ForceMode::Impulse);
+  Frame();
+  EXPECT_FALSE(body->IsSleeping()) << "a push wakes it";
+}
+
 }  // namespace
 }  // namespace vg::test
