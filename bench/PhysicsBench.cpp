@@ -103,73 +103,58 @@ class BulletScene {
 
 btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 
-void BM_RaycastOurs(benchmark::State& state) {
-  OurScene scene;
+// Runs every query once per iteration; `query` answers whether it hit.
+template <class Query>
+void RunQueries(benchmark::State& state, Query&& query) {
   const std::vector<QuerySpec> queries = Queries();
   long hits = 0;
   for (auto _ : state) {
-    for (const QuerySpec& q : queries) {
-      vg::RaycastHit hit;
-      hits += vg::Physics::Raycast(q.origin, q.direction, hit, kReach) ? 1 : 0;
-    }
+    for (const QuerySpec& q : queries) hits += query(q) ? 1 : 0;
   }
   benchmark::DoNotOptimize(hits);
   state.SetItemsProcessed(state.iterations() * kQueries);
   state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
+}
+
+void BM_RaycastOurs(benchmark::State& state) {
+  OurScene scene;
+  RunQueries(state, [](const QuerySpec& q) {
+    vg::RaycastHit hit;
+    return vg::Physics::Raycast(q.origin, q.direction, hit, kReach);
+  });
 }
 BENCHMARK(BM_RaycastOurs);
 
 void BM_RaycastBullet(benchmark::State& state) {
   BulletScene scene;
-  const std::vector<QuerySpec> queries = Queries();
-  long hits = 0;
-  for (auto _ : state) {
-    for (const QuerySpec& q : queries) {
-      const btVector3 from = Bt(q.origin), to = Bt(q.origin + q.direction * kReach);
-      btCollisionWorld::ClosestRayResultCallback result(from, to);
-      scene.world().rayTest(from, to, result);
-      hits += result.hasHit() ? 1 : 0;
-    }
-  }
-  benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations() * kQueries);
-  state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
+  RunQueries(state, [&scene](const QuerySpec& q) {
+    const btVector3 from = Bt(q.origin), to = Bt(q.origin + q.direction * kReach);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    scene.world().rayTest(from, to, result);
+    return result.hasHit();
+  });
 }
 BENCHMARK(BM_RaycastBullet);
 
 void BM_SphereCastOurs(benchmark::State& state) {
   OurScene scene;
-  const std::vector<QuerySpec> queries = Queries();
-  long hits = 0;
-  for (auto _ : state) {
-    for (const QuerySpec& q : queries) {
-      vg::RaycastHit hit;
-      hits += vg::Physics::SphereCast(q.origin, 0.5f, q.direction, hit, kReach) ? 1 : 0;
-    }
-  }
-  benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations() * kQueries);
-  state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
+  RunQueries(state, [](const QuerySpec& q) {
+    vg::RaycastHit hit;
+    return vg::Physics::SphereCast(q.origin, 0.5f, q.direction, hit, kReach);
+  });
 }
 BENCHMARK(BM_SphereCastOurs);
 
 void BM_SphereCastBullet(benchmark::State& state) {
   BulletScene scene;
-  const std::vector<QuerySpec> queries = Queries();
   btSphereShape sphere(0.5f);
-  long hits = 0;
-  for (auto _ : state) {
-    for (const QuerySpec& q : queries) {
-      const btTransform from(btQuaternion::getIdentity(), Bt(q.origin));
-      const btTransform to(btQuaternion::getIdentity(), Bt(q.origin + q.direction * kReach));
-      btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-      scene.world().convexSweepTest(&sphere, from, to, result);
-      hits += result.hasHit() ? 1 : 0;
-    }
-  }
-  benchmark::DoNotOptimize(hits);
-  state.SetItemsProcessed(state.iterations() * kQueries);
-  state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
+  RunQueries(state, [&](const QuerySpec& q) {
+    const btTransform from(btQuaternion::getIdentity(), Bt(q.origin));
+    const btTransform to(btQuaternion::getIdentity(), Bt(q.origin + q.direction * kReach));
+    btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
+    scene.world().convexSweepTest(&sphere, from, to, result);
+    return result.hasHit();
+  });
 }
 BENCHMARK(BM_SphereCastBullet);
 

@@ -99,19 +99,22 @@ void ContactTracker::BeginStep() {
 
 void ContactTracker::AddTrigger(Collider& a, Collider& b) {
   const bool swap = b.GetInstanceID() < a.GetInstanceID();
-  m_samples.push_back(Sample{KeyOf(a, b, true), true, swap ? &b : &a, swap ? &a : &b, {}, {}, {}, 0.0f});
+  m_samples.push_back(
+      Sample{KeyOf(a, b, true), m_samples.size(), true, swap ? &b : &a, swap ? &a : &b, {}, {}, {}, 0.0f});
 }
 
 void ContactTracker::AddContact(Collider& a, Collider& b, const Vector3& point, const Vector3& normal,
                                 float separation, const Vector3& impulse) {
   const bool swap = b.GetInstanceID() < a.GetInstanceID();
-  m_samples.push_back(Sample{KeyOf(a, b, false), false, swap ? &b : &a, swap ? &a : &b, point,
-                             swap ? -normal : normal, swap ? -impulse : impulse, separation});
+  m_samples.push_back(Sample{KeyOf(a, b, false), m_samples.size(), false, swap ? &b : &a, swap ? &a : &b,
+                             point, swap ? -normal : normal, swap ? -impulse : impulse, separation});
 }
 
 void ContactTracker::Group(std::vector<Sample>& samples, std::vector<Pair>& pairs) {
-  std::stable_sort(samples.begin(), samples.end(),
-                   [](const Sample& x, const Sample& y) { return x.key < y.key; });
+  // By pair, points in the order they came (std::sort: stable_sort would allocate every step).
+  std::sort(samples.begin(), samples.end(), [](const Sample& x, const Sample& y) {
+    return x.key != y.key ? x.key < y.key : x.order < y.order;
+  });
   for (std::size_t i = 0; i < samples.size();) {
     std::size_t j = i + 1;
     while (j < samples.size() && samples[j].key == samples[i].key) ++j;

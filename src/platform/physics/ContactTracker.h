@@ -38,6 +38,7 @@ class ContactTracker {
  private:
   struct Sample {
     uint64_t key;
+    std::size_t order;
     bool trigger;
     Ref<Collider> a, b;  // a has the lower instance id
     Vector3 point, normal, impulse;

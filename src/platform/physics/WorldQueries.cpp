@@ -105,6 +105,25 @@ struct QueryShape {
   btConvexShape* shape;
 };
 
+// Every collider that passes the filter and whose broadphase box meets the query shape's, with the
+// shape placed in the scratch object for narrow tests.
+template <class Visit>
+void ForEachNear(BulletWorld& world, const QueryShape& query, const btTransform& queryT,
+                 const QueryFilter& filter, Visit&& visitSlot) {
+  btVector3 low, high;
+  query.shape->getAabb(queryT, low, high);
+  btCollisionObject& scratch = Scratch().object;
+  scratch.setCollisionShape(query.shape);
+  scratch.setWorldTransform(queryT);
+  auto visit = [&](const btCollisionObject* object) {
+    BulletWorld::ForEachSlot(object, [&](const ColliderSlot& slot) {
+      if (filter.Passes(slot)) visitSlot(slot, scratch);
+    });
+  };
+  BoxVisitor<decltype(visit)> visitor(visit);
+  world.dynamics().getBroadphase()->aabbTest(low, high, visitor);
+}
+
 }  // namespace
 
 bool QueryFilter::Passes(const ColliderSlot& slot) const {
@@ -221,28 +240,18 @@ void WorldQueries::Overlap(BulletWorld& world, const Vector3& center, const Quat
   world.Flush();
   QueryShape query(radius, halfHeight);
   const btTransform queryT(ToBt(rotation), ToBt(center));
-  btVector3 low, high;
-  query.shape->getAabb(queryT, low, high);
-  btCollisionObject& scratch = Scratch().object;
-  scratch.setCollisionShape(query.shape);
-  scratch.setWorldTransform(queryT);
-  auto visit = [&](const btCollisionObject* object) {
-    BulletWorld::ForEachSlot(object, [&](const ColliderSlot& slot) {
-      if (!filter.Passes(slot)) return;
-      const bool touches =
-          (halfHeight <= 0.0f && slot.shape.analytic())
-              ? slot.shape.OverlapsSphere(center, radius)
-              : world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(),
-                                  BulletWorld::ObjectOf(slot), BulletWorld::WorldTransformOf(slot));
-      if (!touches) return;
-      RaycastHit hit;
-      hit.distance = std::sqrt(slot.shape.bounds.SqrDistance(center));
-      hit.point = slot.shape.bounds.ClosestPoint(center);
-      Push(out, first, slot, hit);
-    });
-  };
-  BoxVisitor<decltype(visit)> visitor(visit);
-  world.dynamics().getBroadphase()->aabbTest(low, high, visitor);
+  ForEachNear(world, query, queryT, filter, [&](const ColliderSlot& slot, btCollisionObject& scratch) {
+    const bool touches =
+        (halfHeight <= 0.0f && slot.shape.analytic())
+            ? slot.shape.OverlapsSphere(center, radius)
+            : world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(),
+                                BulletWorld::ObjectOf(slot), BulletWorld::WorldTransformOf(slot));
+    if (!touches) return;
+    RaycastHit hit;
+    hit.distance = std::sqrt(slot.shape.bounds.SqrDistance(center));
+    hit.point = slot.shape.bounds.ClosestPoint(center);
+    Push(out, first, slot, hit);
+  });
   if (!first) Sort(out);
 }
 
@@ -253,32 +262,22 @@ void WorldQueries::Penetrations(BulletWorld& world, const Vector3& center, const
   world.Flush();
   QueryShape query(radius, halfHeight);
   const btTransform queryT(ToBt(rotation), ToBt(center));
-  btVector3 low, high;
-  query.shape->getAabb(queryT, low, high);
-  btCollisionObject& scratch = Scratch().object;
-  scratch.setCollisionShape(query.shape);
-  scratch.setWorldTransform(queryT);
-  auto visit = [&](const btCollisionObject* object) {
-    BulletWorld::ForEachSlot(object, [&](const ColliderSlot& slot) {
-      if (!filter.Passes(slot)) return;
-      float depth = 0.0f;
-      btVector3 normal, point;
-      if (!world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(), BulletWorld::ObjectOf(slot),
-                             BulletWorld::WorldTransformOf(slot), &depth, &normal, &point)) {
-        return;
-      }
-      if (depth >= 0.0f) return;
-      RaycastHit hit;
-      hit.distance = -depth;
-      hit.point = ToVg(point);
-      hit.normal = ToVg(normal).normalized();
-      // The normal must point from the collider toward the capsule.
-      if (Vector3::Dot(hit.normal, center - hit.point) < 0.0f) hit.normal = -hit.normal;
-      Push(out, false, slot, hit);
-    });
-  };
-  BoxVisitor<decltype(visit)> visitor(visit);
-  world.dynamics().getBroadphase()->aabbTest(low, high, visitor);
+  ForEachNear(world, query, queryT, filter, [&](const ColliderSlot& slot, btCollisionObject& scratch) {
+    float depth = 0.0f;
+    btVector3 normal, point;
+    if (!world.ShapesTouch(query.shape, &scratch, queryT, slot.btShape.get(), BulletWorld::ObjectOf(slot),
+                           BulletWorld::WorldTransformOf(slot), &depth, &normal, &point) ||
+        depth >= 0.0f) {
+      return;
+    }
+    RaycastHit hit;
+    hit.distance = -depth;
+    hit.point = ToVg(point);
+    hit.normal = ToVg(normal).normalized();
+    // The normal must point from the collider toward the capsule.
+    if (Vector3::Dot(hit.normal, center - hit.point) < 0.0f) hit.normal = -hit.normal;
+    Push(out, false, slot, hit);
+  });
 }
 
 }  // namespace vg
