@@ -4,14 +4,24 @@
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlayerPrefsModule.h"
+#include "platform/core/Registry.h"
+#include "platform/motor/MotorModule.h"
+#include "platform/motor/RegisterMotor.h"
+#include "platform/physics/PhysicsModule.h"
+#include "platform/physics/RegisterPhysics.h"
 #include "platform/render/Material.h"
 
 namespace vg {
 
-// Each platform subsystem with per-frame work adds its module here, and each that owns asset kinds
-// registers their loaders.
+// Each platform subsystem with per-frame work adds its module here, its classes to the registry and the
+// loaders of the asset kinds it owns. Motors move in each fixed step before the physics step sees their
+// new poses.
 void InstallPlatformModules(Engine& engine) {
+  RegisterPhysicsComponents(Registry::Instance());
+  motor::RegisterMotorComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
+  engine.AddModule(std::make_unique<motor::MotorModule>());
+  engine.AddModule(std::make_unique<PhysicsModule>());
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);

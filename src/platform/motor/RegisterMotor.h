@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vg {
+class Registry;
+}
+
+namespace vg::motor {
+
+// Registers the character-motor kit's components.
+void RegisterMotorComponents(Registry& registry);
+
+}  // namespace vg::motor
