@@ -1,6 +1,7 @@
 #include "RegisterPlayerComponents.h"
 
 #include "LoadSceneAfter.h"
+#include "LogOnLanding.h"
 #include "LogOnStart.h"
 #include "platform/core/Registry.h"
 
@@ -9,6 +10,7 @@ namespace vg::player {
 void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LogOnStart>("LogOnStart");
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
+  registry.Register<LogOnLanding>("LogOnLanding");
 }
 
 }  // namespace vg::player

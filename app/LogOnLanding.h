@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Core.h"
+
+namespace vg::player {
+
+// Writes its message to the log the first time its body touches something: the trace shows a body
+// falling onto the stage's ground.
+class LogOnLanding : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<LogOnLanding>& c);
+  void OnCollisionEnter(const Collision& collision) override;
+
+  std::string message;
+
+ private:
+  bool m_landed = false;
+};
+
+}  // namespace vg::player
