@@ -20,6 +20,8 @@ DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchma
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 FUZZ_SECONDS ?= 20
+# 0 lets libFuzzer pick a seed; CI fixes one so that its runs repeat.
+FUZZ_SEED ?= 0
 FORMAT_DIRS := src app tests bench fuzz
 
 .PHONY: all deps configure build test run test-asan configure-asan build-asan test-clang configure-clang \
@@ -112,7 +114,7 @@ fuzz: build-fuzz
 	  mkdir -p "build/fuzz/corpus/$$name"; \
 	  seeds=""; [ -d "fuzz/corpus/$$name" ] && seeds="fuzz/corpus/$$name"; \
 	  echo "=== fuzz $$name ($(FUZZ_SECONDS) s) ==="; \
-	  "./build/fuzz/$$name" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  "./build/fuzz/$$name" -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -print_final_stats=1 \
 	    "build/fuzz/corpus/$$name" $$seeds; \
 	done; \
 	if [ $$found -eq 0 ]; then echo "fuzz: no fuzz targets (fuzz/ is empty)"; fi
