@@ -80,9 +80,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   capsule.center = CharacterSweep::Depenetrate(capsule, filter);
   m_hits.clear();
   int flags = 0;
-  // Across first, then up or down: the fall does not eat the walk on a slope.
-  flags |= Slide(capsule, Vector3(motion.x, 0.0f, motion.z), filter, false);
-  flags |= Slide(capsule, Vector3(0.0f, motion.y, 0.0f), filter, true);
+  // Across first, then up or down: the fall does not eat the walk on a slope. Steps are climbed only from
+  // the ground.
+  flags |= Slide(capsule, Vector3(motion.x, 0.0f, motion.z), filter, false, isGrounded());
+  flags |= Slide(capsule, Vector3(0.0f, motion.y, 0.0f), filter, true, false);
   t.SetPosition(capsule.center - offset);
   m_flags = static_cast<CollisionFlags>(flags);
   const float dt = Time::deltaTime();
@@ -92,7 +93,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
 }
 
 int CharacterController::Slide(CharacterCapsule& capsule, const Vector3& motion,
-                               const CharacterFilter& filter, bool vertical) {
+                               const CharacterFilter& filter, bool vertical, bool mayStep) {
   const float gap = std::clamp(m_skinWidth * 0.25f, 0.001f, 0.02f);
   const float minSlopeY = std::cos(m_slopeLimit * Mathf::Deg2Rad);
   int flags = 0;
@@ -110,6 +111,15 @@ int CharacterController::Slide(CharacterCapsule& capsule, const Vector3& motion,
     capsule.center += direction * travel;
     m_hits.push_back(ControllerColliderHit{this, hit.hitCollider, hit.point, hit.normal, direction, length});
     const bool walkable = hit.normal.y >= minSlopeY;
+    if (mayStep && !walkable) {
+      const float rise = CharacterSweep::StepRise(capsule, Vector3::up(), hit, direction, m_stepOffset,
+                                                  minSlopeY, gap, filter);
+      if (rise > 0.0f) {
+        capsule.center.y += rise;
+        remaining = direction * (length - travel);
+        continue;
+      }
+    }
     if (walkable) {
       flags |= static_cast<int>(CollisionFlags::Below);
     } else if (hit.normal.y <= -0.7f) {

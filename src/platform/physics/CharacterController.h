@@ -49,8 +49,9 @@ class CharacterController : public Collider {
   bool MakeShape(ColliderShape& shape) const override;
 
  private:
-  // One sweep-and-slide pass; returns the collision flags it met.
-  int Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter, bool vertical);
+  // One sweep-and-slide pass; returns the collision flags it met. With mayStep it climbs low obstacles.
+  int Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter, bool vertical,
+            bool mayStep);
   void DeliverHits();
 
   Vector3 m_center = Vector3::zero();

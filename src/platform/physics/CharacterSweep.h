@@ -36,6 +36,15 @@ class CharacterSweep {
                    const CharacterFilter& filter, RaycastHit& hit);
   // Pushes the capsule out of what it overlaps; returns the new centre.
   static Vector3 Depenetrate(const CharacterCapsule& capsule, const CharacterFilter& filter);
+  // The nearest collider along a ray (one that contains the origin is not reported).
+  static bool Ray(const Vector3& origin, const Vector3& direction, float distance,
+                  const CharacterFilter& filter, RaycastHit& hit);
+  // How far the capsule, blocked by `hit` while moving along `direction`, rises to step onto the
+  // obstacle: its top lies at most maxHeight above the capsule's bottom, faces up (dot with up at least
+  // minUpDot) and leaves room for the raised capsule. 0 when it cannot step.
+  static float StepRise(const CharacterCapsule& capsule, const Vector3& up, const RaycastHit& hit,
+                        const Vector3& direction, float maxHeight, float minUpDot, float gap,
+                        const CharacterFilter& filter);
 };
 
 }  // namespace vg

@@ -114,6 +114,36 @@ TEST_F(CharacterControllerTest, ClimbsGentleSlopesButNotSteepOnes) {
   }
 }
 
+TEST_F(CharacterControllerTest, ClimbsStepsUpToTheStepOffsetFromTheGroundOnly) {
+  struct Case {
+    float height;
+    bool grounded;
+    bool climbs;
+  };
+  for (const Case c : {Case{0.3f, true, true}, Case{0.8f, true, false}, Case{0.3f, false, false}}) {
+    // The step's face at x = 2, its top `height` above the ground.
+    Box("Step", Vector3(4, c.height * 0.5f, 0), Vector3(4, c.height, 10));
+    controller->transform().SetPosition(Vector3(0, 1.05f, 0));
+    Walk(0.0f, 2);
+    for (int i = 0; i < 60; ++i) {
+      // In the air the controller moves up a little each frame and never lands.
+      controller->Move(Vector3(4.0f * kDt, c.grounded ? -0.1f : 0.001f, 0));
+      Frame();
+    }
+    const Vector3 p = controller->transform().position();
+    if (c.climbs) {
+      EXPECT_GT(p.x, 3.0f) << c.height;
+      EXPECT_NEAR(p.y, 1.0f + c.height, 0.05f) << "standing on the step";
+      EXPECT_TRUE(controller->isGrounded());
+    } else {
+      EXPECT_LT(p.x, 1.6f) << c.height << " blocked at the face";
+      EXPECT_LT(p.y, 1.1f) << c.height;
+    }
+    Object::Destroy(GameObject::Find("Step"));
+    Frame();
+  }
+}
+
 TEST_F(CharacterControllerTest, BadMotionIsIgnored) {
   const Vector3 before = controller->transform().position();
   controller->Move(Vector3(std::nanf(""), 0, 0));
