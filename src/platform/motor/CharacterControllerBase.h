@@ -16,6 +16,8 @@ class KinematicCharacterMotor;
 // What the motor works out about one surface it touched; the controller may change it.
 struct HitStabilityReport {
   bool IsStable = false;
+  // The hit is on an edge: the surfaces just inside it (toward the character) and just outside differ.
+  bool LedgeDetected = false;
   bool FoundInnerNormal = false;
   Vector3 InnerNormal{};
   bool FoundOuterNormal = false;

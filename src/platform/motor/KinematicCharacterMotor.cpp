@@ -19,6 +19,12 @@ namespace {
 constexpr float kGap = 0.01f;            // kept between the capsule and what it touches
 constexpr float kProbeDistance = 0.05f;  // how far below the feet ground still counts
 constexpr float kSnapDistance = 0.3f;    // how far down a stable character follows the ground
+// Edges: a hit this far from the capsule's axis may be one; the sides are probed this far on either side
+// of it, and a side whose plane passes this close to the hit point carries it.
+constexpr float kLedgeMinOffset = 0.01f;
+constexpr float kLedgeProbeOffset = 0.05f;
+constexpr float kLedgeTolerance = 0.05f;
+constexpr float kSameSurfaceAngle = 1.0f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -45,6 +51,11 @@ void KinematicCharacterMotor::Reflect(ClassBuilder<KinematicCharacterMotor>& c) 
   c.Field("MaxStableSlopeAngle", &KinematicCharacterMotor::MaxStableSlopeAngle);
   c.Field("GroundDetectionExtraDistance", &KinematicCharacterMotor::GroundDetectionExtraDistance);
   c.Field("MaxMovementIterations", &KinematicCharacterMotor::MaxMovementIterations);
+  c.Field("LedgeHandling", &KinematicCharacterMotor::LedgeHandling);
+  c.Field("MaxStableDistanceFromLedge", &KinematicCharacterMotor::MaxStableDistanceFromLedge);
+  c.Field("MaxStableDenivelationAngle", &KinematicCharacterMotor::MaxStableDenivelationAngle);
+  c.Field("StepHandling", &KinematicCharacterMotor::StepHandling);
+  c.Field("MaxStepHeight", &KinematicCharacterMotor::MaxStepHeight);
 }
 
 void KinematicCharacterMotor::Awake() {
@@ -138,16 +149,56 @@ void KinematicCharacterMotor::AdoptTransform() {
 }
 
 HitStabilityReport KinematicCharacterMotor::Evaluate(Collider& collider, const Vector3& normal,
-                                                     const Vector3& point) {
+                                                     const Vector3& point, const CharacterFilter* ground) {
   HitStabilityReport report;
   report.IsStable = IsStableOnNormal(normal);
   report.InnerNormal = report.OuterNormal = normal;
+  if (ground != nullptr && LedgeHandling) ProbeLedge(point, *ground, report);
   CharacterControllerBase* controller = CharacterController.get();
   Guarded(controller, "ProcessHitStabilityReport", [&] {
     controller->ProcessHitStabilityReport(collider, normal, point, TransientPosition, TransientRotation,
                                           report);
   });
   return report;
+}
+
+// Inner is the side of the hit toward the capsule's axis, outer the side away from it.
+void KinematicCharacterMotor::ProbeLedge(const Vector3& point, const CharacterFilter& filter,
+                                         HitStabilityReport& report) {
+  const Vector3 axis = TransientPosition + CharacterUp * CapsuleYOffset;
+  Vector3 away = Vector3::ProjectOnPlane(point - axis, CharacterUp);
+  const float offset = away.magnitude();
+  if (offset < kLedgeMinOffset) return;  // right under the character: a face, not an edge
+  away /= offset;
+  const float drop = std::max(MaxStepHeight, 0.0f);
+  const auto probe = [&](const Vector3& side, Vector3& sideNormal) {
+    RaycastHit hit;
+    if (!CharacterSweep::Ray(point + side * kLedgeProbeOffset + CharacterUp * CapsuleRadius, -CharacterUp,
+                             CapsuleRadius + drop, filter, hit)) {
+      return 0;
+    }
+    sideNormal = hit.normal;
+    return std::fabs(Vector3::Dot(point - hit.point, hit.normal)) <= kLedgeTolerance ? 2 : 1;
+  };
+  // 0: nothing below, 1: a surface lower down, 2: the surface the hit lies on.
+  const int inner = probe(-away, report.InnerNormal);
+  const int outer = probe(away, report.OuterNormal);
+  report.FoundInnerNormal = inner > 0;
+  report.FoundOuterNormal = outer > 0;
+  report.LedgeDetected =
+      inner < 2 || outer < 2 || Vector3::Angle(report.InnerNormal, report.OuterNormal) > kSameSurfaceAngle;
+  if (!report.LedgeDetected) return;
+  const bool innerGround = report.FoundInnerNormal && IsStableOnNormal(report.InnerNormal);
+  const bool outerGround = report.FoundOuterNormal && IsStableOnNormal(report.OuterNormal);
+  report.IsStable = innerGround || (outerGround && offset <= MaxStableDistanceFromLedge);
+}
+
+// No snapping down an edge whose inner side has no ground, nor across one that bends too sharply.
+bool KinematicCharacterMotor::SnappingAllowed(const HitStabilityReport& report) const {
+  if (!report.LedgeDetected) return true;
+  if (!report.FoundInnerNormal || !IsStableOnNormal(report.InnerNormal)) return false;
+  return !report.FoundOuterNormal ||
+         Vector3::Angle(report.InnerNormal, report.OuterNormal) <= MaxStableDenivelationAngle;
 }
 
 void KinematicCharacterMotor::ProbeGround(float) {
@@ -162,7 +213,7 @@ void KinematicCharacterMotor::ProbeGround(float) {
   RaycastHit hit;
   if (!CharacterSweep::Cast(capsule, -CharacterUp, reach + kGap, filter, hit) || !hit.hitCollider) return;
   Collider& ground = *hit.hitCollider;
-  HitStabilityReport report = Evaluate(ground, hit.normal, hit.point);
+  HitStabilityReport report = Evaluate(ground, hit.normal, hit.point, &filter);
   Guarded(controller, "OnGroundHit", [&] { controller->OnGroundHit(ground, hit.normal, hit.point, report); });
   GroundingStatus.FoundAnyGround = true;
   GroundingStatus.IsStableOnGround = report.IsStable;
@@ -171,7 +222,10 @@ void KinematicCharacterMotor::ProbeGround(float) {
   GroundingStatus.OuterGroundNormal = report.FoundOuterNormal ? report.OuterNormal : hit.normal;
   GroundingStatus.GroundPoint = hit.point;
   GroundingStatus.GroundCollider = hit.hitCollider;
-  if (report.IsStable) TransientPosition -= CharacterUp * std::max(0.0f, hit.distance - kGap);
+  GroundingStatus.SnappingPrevented = !SnappingAllowed(report);
+  if (report.IsStable && !GroundingStatus.SnappingPrevented) {
+    TransientPosition -= CharacterUp * std::max(0.0f, hit.distance - kGap);
+  }
 }
 
 void KinematicCharacterMotor::MoveAndSlide(float deltaTime) {
@@ -191,11 +245,21 @@ void KinematicCharacterMotor::MoveAndSlide(float deltaTime) {
     }
     const float travel = std::min(std::max(0.0f, hit.distance - kGap), length);
     capsule.center += direction * travel;
+    // Steps are climbed only from stable ground.
+    const float rise =
+        StepHandling && GroundingStatus.IsStableOnGround && !IsStableOnNormal(hit.normal)
+            ? CharacterSweep::StepRise(capsule, CharacterUp, hit, direction, MaxStepHeight,
+                                       std::cos(MaxStableSlopeAngle * Mathf::Deg2Rad), kGap, filter)
+            : 0.0f;
     Collider& obstacle = *hit.hitCollider;
-    HitStabilityReport report = Evaluate(obstacle, hit.normal, hit.point);
+    HitStabilityReport report = Evaluate(obstacle, hit.normal, hit.point, nullptr);
     Guarded(controller, "OnMovementHit",
             [&] { controller->OnMovementHit(obstacle, hit.normal, hit.point, report); });
     remaining = direction * (length - travel);
+    if (rise > 0.0f) {
+      capsule.center += CharacterUp * rise;
+      continue;
+    }
     Vector3 normal = hit.normal;
     // On stable ground an unstable surface is a wall: it blocks along the ground, never lifts.
     if (GroundingStatus.IsStableOnGround && !report.IsStable) {

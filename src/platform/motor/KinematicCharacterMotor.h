@@ -9,6 +9,7 @@
 namespace vg {
 class CapsuleCollider;
 class Collider;
+struct CharacterFilter;
 }  // namespace vg
 
 namespace vg::motor {
@@ -27,8 +28,10 @@ struct CharacterGroundingReport {
 
 // Moves an upright capsule through the world at every physics step, asking its controller for the
 // rotation and velocity: it probes the ground below (stable when the slope is at most
-// MaxStableSlopeAngle), snaps to stable ground, then sweeps and slides. Its object gets a capsule and a
-// kinematic Rigidbody (so that it meets triggers) when it has none.
+// MaxStableSlopeAngle), snaps to stable ground, then sweeps and slides, stepping onto low obstacles. On
+// an edge it reports the surfaces on either side and does not snap where the side under the character
+// has no ground. Its object gets a capsule and a kinematic Rigidbody (so that it meets triggers) when it
+// has none.
 class KinematicCharacterMotor : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<KinematicCharacterMotor>& c);
@@ -61,6 +64,14 @@ class KinematicCharacterMotor : public MonoBehaviour {
   float MaxStableSlopeAngle = 45.0f;
   float GroundDetectionExtraDistance = 0.0f;
   int MaxMovementIterations = 5;
+  // Edges: a side counts as ground when a stable surface lies at most MaxStepHeight below the edge.
+  bool LedgeHandling = true;
+  // How far the capsule's axis may be past an edge with no ground under it and still stand.
+  float MaxStableDistanceFromLedge = 0.5f;
+  // Largest angle between the two sides of an edge that the character snaps across.
+  float MaxStableDenivelationAngle = 60.0f;
+  bool StepHandling = true;
+  float MaxStepHeight = 0.5f;
 
   // State, kept current by the motor.
   Vector3 BaseVelocity{};
@@ -78,7 +89,11 @@ class KinematicCharacterMotor : public MonoBehaviour {
   void MoveAndSlide(float deltaTime);
   void AdoptTransform();
   void WritePose();
-  HitStabilityReport Evaluate(Collider& collider, const Vector3& normal, const Vector3& point);
+  // With the ground filter, also the surfaces either side of the hit (a ledge).
+  HitStabilityReport Evaluate(Collider& collider, const Vector3& normal, const Vector3& point,
+                              const CharacterFilter* ground);
+  void ProbeLedge(const Vector3& point, const CharacterFilter& filter, HitStabilityReport& report);
+  bool SnappingAllowed(const HitStabilityReport& report) const;
 
   bool m_mustUnground = false;
   Vector3 m_writtenPosition{};

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,21 +19,31 @@ using motor::HitStabilityReport;
 using motor::KinematicCharacterMotor;
 using ::testing::ElementsAre;
 
-// Walks along its input on stable ground, falls otherwise, and notes each callback once per step.
+// Walks along its input on stable ground (on a ledge along the side it heads for), falls otherwise, and
+// notes each callback once per step.
 class Walker : public CharacterControllerBase {
  public:
   void UpdateRotation(Quaternion&, float) override { Note("UpdateRotation"); }
   void UpdateVelocity(Vector3& velocity, float dt) override {
     Note("UpdateVelocity");
-    if (Motor->GroundingStatus.IsStableOnGround) {
-      velocity =
-          Motor->GetDirectionTangentToSurface(input, Motor->GroundingStatus.GroundNormal) * input.magnitude();
+    const motor::CharacterGroundingReport& ground = Motor->GroundingStatus;
+    if (ground.IsStableOnGround) {
+      Vector3 normal = ground.GroundNormal;
+      if (ground.SnappingPrevented) {
+        normal = Vector3::Dot(input, Motor->TransientPosition - ground.GroundPoint) >= 0.0f
+                     ? ground.OuterGroundNormal
+                     : ground.InnerGroundNormal;
+      }
+      velocity = Motor->GetDirectionTangentToSurface(input, normal) * input.magnitude();
     } else {
       velocity += Vector3(0, -30, 0) * dt;
     }
     if (fail) throw ScriptError("no velocity");
   }
-  void BeforeCharacterUpdate(float) override { Note("BeforeCharacterUpdate"); }
+  void BeforeCharacterUpdate(float) override {
+    Note("BeforeCharacterUpdate");
+    if (airborne) Motor->ForceUnground();
+  }
   void PostGroundingUpdate(float) override { Note("PostGroundingUpdate"); }
   void AfterCharacterUpdate(float) override {
     Note("AfterCharacterUpdate");
@@ -64,6 +76,7 @@ class Walker : public CharacterControllerBase {
   Vector3 input{};
   std::string ghost;
   bool fail = false;
+  bool airborne = false;
   int steps = 0;
   int traceStep = -1;
   std::vector<std::string> calls;
@@ -140,6 +153,122 @@ TEST_F(KinematicCharacterMotorTest, WalksUpAGentleSlopeAndStopsAtASteepOne) {
     }
     EXPECT_EQ(motor->transform().position(), p) << "the transform follows";
     Object::Destroy(GameObject::Find("Slope"));
+    Frame();
+  }
+}
+
+// A 1 m wide platform with its top at y = 2, from x = 9.5 to 10.5, over the ground.
+class MotorLedgeTest : public KinematicCharacterMotorTest {
+ protected:
+  void SetUp() override {
+    KinematicCharacterMotorTest::SetUp();
+    Ref<BoxCollider> platform = Spawn<BoxCollider>("Platform");
+    platform->transform().SetPosition(Vector3(10, 1.5f, 0));
+    platform->SetSize(Vector3(1, 1, 10));
+  }
+  // Stands the character with its axis at x, its capsule just above the platform.
+  void StandAt(float x) {
+    const float past = std::max(0.0f, x - 10.5f);
+    const float radius = motor->CapsuleRadius;
+    motor->SetPosition(Vector3(x, 2.005f - (radius - std::sqrt(radius * radius - past * past)), 0));
+    motor->BaseVelocity = Vector3::zero();
+  }
+};
+
+TEST_F(MotorLedgeTest, AnEdgeUnderTheCapsuleReportsBothSidesAndStopsSnapping) {
+  struct Case {
+    float x;
+    bool ledgeHandling;
+    bool ledge;
+  };
+  const Case cases[] = {
+      {10.0f, true, false},  // the middle
+      {10.3f, true, false},  // near the edge, still on the top face
+      {10.7f, true, true},   // the axis 0.2 past the edge
+      {10.7f, false, false},
+  };
+  for (const Case& c : cases) {
+    motor->LedgeHandling = c.ledgeHandling;
+    StandAt(c.x);
+    Frames(3);
+    const motor::CharacterGroundingReport& g = motor->GroundingStatus;
+    EXPECT_TRUE(g.IsStableOnGround) << c.x;
+    EXPECT_EQ(g.SnappingPrevented, c.ledge) << c.x;
+    if (c.ledgeHandling) {
+      EXPECT_NEAR(g.OuterGroundNormal.y, 1.0f, 1e-3f) << c.x << " the platform's top";
+    }
+    if (c.ledge) {
+      EXPECT_LT(g.InnerGroundNormal.y, 0.99f) << "nothing under the inner side: the edge's own normal";
+      EXPECT_EQ(g.InnerGroundNormal, g.GroundNormal);
+      EXPECT_NEAR(motor->TransientPosition.x, c.x, 1e-4f) << "not pulled down the edge";
+    } else {
+      EXPECT_EQ(g.InnerGroundNormal, g.OuterGroundNormal) << c.x;
+      EXPECT_EQ(g.InnerGroundNormal, g.GroundNormal) << c.x;
+    }
+  }
+}
+
+TEST_F(MotorLedgeTest, WalkingOffALedgeLeavesTheGroundInsteadOfFollowingTheEdgeDown) {
+  for (const bool ledgeHandling : {true, false}) {
+    motor->LedgeHandling = ledgeHandling;
+    StandAt(10.0f);
+    Frames(2);
+    walker->input = Vector3(2.5f, 0, 0);
+    float lowestPastTheEdge = 2.0f;
+    for (int i = 0; i < 20; ++i) {  // 1 m
+      Frame();
+      const Vector3 p = motor->TransientPosition;
+      if (p.x > 10.55f && p.x < 10.85f) lowestPastTheEdge = std::min(lowestPastTheEdge, p.y);
+    }
+    if (ledgeHandling) {
+      EXPECT_GT(lowestPastTheEdge, 1.99f) << "went on level";
+    } else {
+      EXPECT_LT(lowestPastTheEdge, 1.95f) << "glued round the edge";
+    }
+    walker->input = Vector3::zero();
+    Frames(40);
+    EXPECT_NEAR(motor->TransientPosition.y, 0.0f, 0.02f) << ledgeHandling << " landed below";
+    EXPECT_GT(motor->TransientPosition.x, 10.9f);
+  }
+}
+
+TEST_F(KinematicCharacterMotorTest, StepsUpToMaxStepHeightFromStableGroundOnly) {
+  struct Case {
+    float height;
+    bool stepHandling;
+    bool airborne;
+    bool climbs;
+  };
+  const Case cases[] = {
+      {0.3f, true, false, true},
+      {0.8f, true, false, false},
+      {0.3f, false, false, false},
+      {0.3f, true, true, false},
+  };
+  for (const Case& c : cases) {
+    // The step's face at x = 2.
+    Ref<BoxCollider> step = Ground("Step", Vector3(4, c.height * 0.5f, 0), Quaternion::identity());
+    step->SetSize(Vector3(4, c.height, 10));
+    motor->StepHandling = c.stepHandling;
+    motor->SetPosition(Vector3(0, 0.02f, 0));
+    Frames(2);
+    walker->airborne = c.airborne;
+    walker->input = Vector3(5, 0, 0);
+    motor->BaseVelocity = walker->input;  // kept in the air
+    Frames(50);
+    const Vector3 p = motor->TransientPosition;
+    if (c.climbs) {
+      EXPECT_GT(p.x, 3.0f) << c.height;
+      EXPECT_NEAR(p.y, c.height, 0.02f) << "standing on the step";
+      EXPECT_TRUE(motor->GroundingStatus.IsStableOnGround);
+      EXPECT_EQ(walker->lastGround, "Step");
+    } else {
+      EXPECT_LT(p.x, 1.6f) << c.height << " blocked at the face";
+      EXPECT_LT(p.y, 0.1f) << c.height;
+    }
+    walker->airborne = false;
+    walker->input = Vector3::zero();
+    Object::Destroy(step->gameObject());
     Frame();
   }
 }
