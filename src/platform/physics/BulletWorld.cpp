@@ -36,6 +36,29 @@ bool Finite(const Quaternion& q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+// The transform's pose under `root` from the local values between them: exact whatever the root's world
+// pose, so a moving body never looks like a moved child.
+void PoseUnder(const Transform& t, const Transform& root, ColliderSlot& out) {
+  Vector3 p = t.localPosition();
+  Quaternion q = t.localRotation();
+  Vector3 s = t.localScale();
+  for (const Transform* a = t.parentPointer(); a != nullptr && a != &root; a = a->parentPointer()) {
+    p = a->localPosition() + a->localRotation() * Vector3::Scale(a->localScale(), p);
+    q = a->localRotation() * q;
+    s = Vector3::Scale(a->localScale(), s);
+  }
+  out.seenPoseUnderBody = p;
+  out.seenRotationUnderBody = q;
+  out.seenScaleUnderBody = s;
+}
+
+// The collider's shape relative to its body's transform.
+void TakeLocalPose(ColliderSlot& slot, const Transform& body) {
+  const Quaternion inverse = Quaternion::Inverse(body.rotation());
+  slot.localCenter = inverse * (slot.shape.center - body.position());
+  slot.localRotation = inverse * slot.shape.rotation;
+}
+
 const ColliderSlot* SlotOfShape(const btCollisionShape* shape) {
   return static_cast<const ColliderSlot*>(shape->getUserPointer());
 }
@@ -404,10 +427,8 @@ void BulletWorld::Place(ColliderSlot& slot) {
   if (slot.body != nullptr) {
     BodySlot& body = *slot.body;
     body.colliders.push_back(&slot);
-    const Transform& bt = body.body->transform();
-    const Quaternion inverse = Quaternion::Inverse(bt.rotation());
-    slot.localCenter = inverse * (slot.shape.center - bt.position());
-    slot.localRotation = inverse * slot.shape.rotation;
+    TakeLocalPose(slot, body.body->transform());
+    PoseUnder(t, body.body->transform(), slot);
     if (!slot.trigger) {
       MarkDirty(body);
       return;
@@ -574,7 +595,10 @@ void BulletWorld::SyncStatics() {
       if (slot.body != nullptr && slot.body->inWorld) CleanPairs(*slot.body->rb);
       if (slot.object) CleanPairs(*slot.object);
     }
-    if (slot.body != nullptr) continue;  // moves with its body
+    if (slot.body != nullptr) {  // moves with its body
+      FollowChild(slot);
+      continue;
+    }
     const Vector3 p = t.position();
     const Quaternion q = t.rotation();
     if (Same(p, slot.seenPosition) && Same(q, slot.seenRotation)) continue;
@@ -593,6 +617,36 @@ void BulletWorld::SyncStatics() {
     m_world->updateSingleAabb(slot.object.get());
   }
   Flush();
+}
+
+// A collider on a child of its body whose own pose changed: its compound child (or trigger object) is
+// moved in place; a changed scale rebuilds it.
+void BulletWorld::FollowChild(ColliderSlot& slot) {
+  const Transform& body = slot.body->body->transform();
+  const Transform& t = slot.collider->transform();
+  if (&t == &body) return;
+  const Vector3 position = slot.seenPoseUnderBody;
+  const Quaternion rotation = slot.seenRotationUnderBody;
+  const Vector3 scale = slot.seenScaleUnderBody;
+  PoseUnder(t, body, slot);
+  if (Same(position, slot.seenPoseUnderBody) && Same(rotation, slot.seenRotationUnderBody) &&
+      Same(scale, slot.seenScaleUnderBody)) {
+    return;
+  }
+  if (!Same(scale, slot.seenScaleUnderBody) || !slot.collider->BuildShape(slot.shape)) {
+    MarkDirty(slot);
+    return;
+  }
+  TakeLocalPose(slot, body);
+  BodySlot& owner = *slot.body;
+  if (slot.child >= 0 && owner.compound) {
+    const btTransform local(ToBt(slot.localRotation), ToBt(slot.localCenter - owner.com));
+    owner.compound->updateChildTransform(slot.child, local, true);
+    if (owner.inWorld) m_world->updateSingleAabb(owner.rb.get());
+  } else if (slot.object) {
+    PlaceObject(slot);
+    m_world->updateSingleAabb(slot.object.get());
+  }
 }
 
 void BulletWorld::SyncBodies(float dt) {

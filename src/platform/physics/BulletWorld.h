@@ -40,6 +40,11 @@ struct ColliderSlot {
   Vector3 seenScale{};
   const Transform* seenParent = nullptr;
   int seenLayer = 0;
+  // A body's collider on a child: its pose under the body from the local values between them, to notice
+  // the child moved alone.
+  Vector3 seenPoseUnderBody{};
+  Quaternion seenRotationUnderBody = Quaternion::identity();
+  Vector3 seenScaleUnderBody{};
   std::unique_ptr<btCollisionShape> btShape;
   std::unique_ptr<btTriangleIndexVertexArray> meshData;
   std::vector<float> vertices;  // mesh vertices (scaled) or terrain heights
@@ -136,6 +141,7 @@ class BulletWorld {
   void RemoveRigidBody(BodySlot& slot);
   BodySlot* ResolveBody(const Collider& collider) const;
   void SyncStatics();
+  void FollowChild(ColliderSlot& slot);
   void SyncBodies(float dt);
   void WriteBack();
   void GatherContacts(ContactTracker& tracker);

@@ -110,6 +110,33 @@ TEST_F(RigidbodyTest, BodyParentedToAMovingPlatformRidesIt) {
   EXPECT_NEAR(rider->transform().position().y, 1.0f, 0.05f) << "it stays on top";
 }
 
+TEST_F(RigidbodyTest, AChildColliderMovedAloneTakesTheBodysShapeAlong) {
+  Ref<GameObject> cart = GameObject::Create("Cart");
+  Ref<Rigidbody> body = cart->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  Ref<BoxCollider> bumper = Spawn<BoxCollider>("Bumper", &cart->transform());
+  bumper->SetSize(Vector3(1, 0.2f, 1));
+  bumper->transform().SetLocalPosition(Vector3(2, 0, 0));
+  Frame();
+  // Where a ray straight down meets the cart, if anywhere.
+  const auto topAt = [](float x) {
+    RaycastHit hit;
+    return Physics::Raycast(Vector3(x, 5, 0), Vector3::down(), hit) ? hit.point.y : -1.0f;
+  };
+  EXPECT_NEAR(topAt(2), 0.1f, 1e-4f);
+  bumper->transform().SetLocalPosition(Vector3(5, 0, 0));
+  bumper->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));  // stands up: 1 high
+  Frame();
+  EXPECT_EQ(topAt(2), -1.0f) << "gone from where it was";
+  EXPECT_NEAR(topAt(5), 0.5f, 1e-4f);
+  body->MovePosition(Vector3(1, 0, 0));
+  Frame();
+  EXPECT_NEAR(topAt(6), 0.5f, 1e-4f) << "and it still rides with the body";
+  Ref<Rigidbody> ball = Body<SphereCollider>("Ball", Vector3(6, 2, 0));
+  Frames(60);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.02f) << "resting on the moved child";
+}
+
 TEST_F(RigidbodyTest, ConstantForceAndBadValues) {
   Ref<Rigidbody> body = Body<SphereCollider>("Lifted", Vector3(0, 10, 0));
   body->SetUseGravity(false);
