@@ -179,20 +179,24 @@ TEST_F(MotorLedgeTest, AnEdgeUnderTheCapsuleReportsBothSidesAndStopsSnapping) {
   struct Case {
     float x;
     bool ledgeHandling;
+    float maxDistance;  // from the ledge
     bool ledge;
+    bool stable;
   };
   const Case cases[] = {
-      {10.0f, true, false},  // the middle
-      {10.3f, true, false},  // near the edge, still on the top face
-      {10.7f, true, true},   // the axis 0.2 past the edge
-      {10.7f, false, false},
+      {10.0f, true, 0.5f, false, true},  // the middle
+      {10.3f, true, 0.5f, false, true},  // near the edge, still on the top face
+      {10.7f, true, 0.5f, true, true},   // the axis 0.2 past the edge
+      {10.7f, true, 0.1f, true, false},  // too far past it to stand
+      {10.7f, false, 0.5f, false, true},
   };
   for (const Case& c : cases) {
     motor->LedgeHandling = c.ledgeHandling;
+    motor->MaxStableDistanceFromLedge = c.maxDistance;
     StandAt(c.x);
-    Frames(3);
+    Frame();
     const motor::CharacterGroundingReport& g = motor->GroundingStatus;
-    EXPECT_TRUE(g.IsStableOnGround) << c.x;
+    EXPECT_EQ(g.IsStableOnGround, c.stable) << c.x;
     EXPECT_EQ(g.SnappingPrevented, c.ledge) << c.x;
     if (c.ledgeHandling) {
       EXPECT_NEAR(g.OuterGroundNormal.y, 1.0f, 1e-3f) << c.x << " the platform's top";
@@ -200,7 +204,10 @@ TEST_F(MotorLedgeTest, AnEdgeUnderTheCapsuleReportsBothSidesAndStopsSnapping) {
     if (c.ledge) {
       EXPECT_LT(g.InnerGroundNormal.y, 0.99f) << "nothing under the inner side: the edge's own normal";
       EXPECT_EQ(g.InnerGroundNormal, g.GroundNormal);
-      EXPECT_NEAR(motor->TransientPosition.x, c.x, 1e-4f) << "not pulled down the edge";
+      if (c.stable) {
+        EXPECT_NEAR(motor->TransientPosition.y, 2.005f - (0.5f - std::sqrt(0.25f - 0.04f)), 1e-4f)
+            << "not pulled down the edge";
+      }
     } else {
       EXPECT_EQ(g.InnerGroundNormal, g.OuterGroundNormal) << c.x;
       EXPECT_EQ(g.InnerGroundNormal, g.GroundNormal) << c.x;
