@@ -1,8 +1,5 @@
 #include "platform/core/AssetKinds.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 
 #include "platform/core/AssetTable.h"
@@ -10,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneDocument.h"
 #include "platform/core/TextAsset.h"
+#include "platform/core/TextFile.h"
 
 namespace vg {
 namespace {
@@ -31,14 +29,12 @@ Ref<Object> LoadText(const AssetSource& source, std::string& error) {
   if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
   const auto file = EntryFile(source, error);
   if (!file) return {};
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadTextFile(*file);
+  if (!text) {
     error = fmt::format("cannot read {}", file->string());
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  Ref<TextAsset> asset = Object::New<TextAsset>(text.str());
+  Ref<TextAsset> asset = Object::New<TextAsset>(std::move(*text));
   asset->SetName(file->stem().string());
   return asset;
 }

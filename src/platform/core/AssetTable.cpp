@@ -1,8 +1,6 @@
 #include "platform/core/AssetTable.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Registry.h"
+#include "platform/core/TextFile.h"
 
 namespace vg {
 namespace {
@@ -155,14 +154,12 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
 }  // namespace
 
 bool AssetTable::LoadFile(const std::filesystem::path& assetsJson, std::string& error) {
-  std::ifstream in(assetsJson, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = ReadTextFile(assetsJson);
+  if (!text) {
     error = fmt::format("{}: cannot be read", assetsJson.string());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), assetsJson.string(), assetsJson.parent_path(), error);
+  return Parse(*text, assetsJson.string(), assetsJson.parent_path(), error);
 }
 
 bool AssetTable::Parse(std::string_view text, std::string_view fileName,

@@ -6,13 +6,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/core/Registry.h"
+#include "platform/core/TextFile.h"
 
 namespace vg {
 namespace {
@@ -102,16 +102,12 @@ FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes,
     error = fmt::format("{} is not a regular file", path.string());
     return FileRead::Failed;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("cannot open {}", path.string());
-    return FileRead::Failed;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) {
     error = fmt::format("cannot read {}", path.string());
     return FileRead::Failed;
   }
+  bytes = std::move(*text);
   return FileRead::Ok;
 }
 

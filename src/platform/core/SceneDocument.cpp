@@ -1,7 +1,5 @@
 #include "platform/core/SceneDocument.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,6 +11,7 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Transform.h"
 
 namespace vg {
@@ -426,14 +425,12 @@ class Resolver final : public FieldCodec::References {
 }  // namespace
 
 std::optional<SceneDocument> SceneDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = ReadTextFile(file);
+  if (!text) {
     error = fmt::format("{}: cannot be read", file.string());
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(*text, file.string(), error);
 }
 
 std::optional<SceneDocument> SceneDocument::Parse(std::string_view text, std::string_view fileName,
