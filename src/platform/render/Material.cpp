@@ -79,8 +79,8 @@ Material::Material(const Material& other)
 float Material::GetFloat(std::string_view name) const { return Lookup(m_floats, name, 0.0f); }
 Color Material::GetColor(std::string_view name) const { return Lookup(m_colors, name, Color()); }
 Vector4 Material::GetVector(std::string_view name) const { return Lookup(m_vectors, name, Vector4()); }
-Ref<Texture2D> Material::GetTexture(std::string_view name) const {
-  return Lookup(m_textures, name, Ref<Texture2D>());
+Ref<Texture> Material::GetTexture(std::string_view name) const {
+  return Lookup(m_textures, name, Ref<Texture>());
 }
 bool Material::HasProperty(std::string_view name) const {
   return m_floats.count(name) || m_colors.count(name) || m_vectors.count(name) || m_textures.count(name);

@@ -26,8 +26,8 @@ class Material final : public Object {
   void SetColor(std::string_view name, const Color& value) { m_colors[std::string(name)] = value; }
   Vector4 GetVector(std::string_view name) const;
   void SetVector(std::string_view name, const Vector4& value) { m_vectors[std::string(name)] = value; }
-  Ref<Texture2D> GetTexture(std::string_view name) const;
-  void SetTexture(std::string_view name, const Ref<Texture2D>& value) {
+  Ref<Texture> GetTexture(std::string_view name) const;
+  void SetTexture(std::string_view name, const Ref<Texture>& value) {
     m_textures[std::string(name)] = value;
   }
   bool HasProperty(std::string_view name) const;
@@ -41,7 +41,7 @@ class Material final : public Object {
   std::map<std::string, float, std::less<>> m_floats;
   std::map<std::string, Color, std::less<>> m_colors;
   std::map<std::string, Vector4, std::less<>> m_vectors;
-  std::map<std::string, Ref<Texture2D>, std::less<>> m_textures;
+  std::map<std::string, Ref<Texture>, std::less<>> m_textures;
 };
 
 // The asset table's "Material" entries ({"shader", "properties": {name: number | {"color": [r, g, b, a]}

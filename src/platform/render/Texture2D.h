@@ -1,24 +1,18 @@
 #pragma once
 
-#include "platform/core/Object.h"
+#include "platform/render/Texture.h"
 
 namespace vg {
 
 class AssetKinds;
 
 // An image asset; headless it has only its size.
-class Texture2D final : public Object {
+class Texture2D final : public Texture {
  public:
-  Texture2D(int width = 0, int height = 0) : m_width(width), m_height(height) {}
-  int width() const { return m_width; }
-  int height() const { return m_height; }
+  Texture2D(int width = 0, int height = 0) : Texture(width, height) {}
 
  protected:
-  Object* CloneAsset() const override { return new Texture2D(m_width, m_height); }
-
- private:
-  int m_width = 0;
-  int m_height = 0;
+  Object* CloneAsset() const override { return new Texture2D(width(), height()); }
 };
 
 }  // namespace vg

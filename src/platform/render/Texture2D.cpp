@@ -1,1 +1,0 @@
-#include "platform/render/Texture2D.h"
