@@ -10,6 +10,8 @@
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/Material.h"
+#include "platform/render/RegisterSceneRender.h"
+#include "platform/render/RenderModule.h"
 
 namespace vg {
 
@@ -19,12 +21,15 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  RegisterSceneRenderComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
+  engine.AddModule(std::make_unique<RenderModule>());
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
+  RegisterSceneRenderAssetKinds(kinds);
 }
 
 }  // namespace vg

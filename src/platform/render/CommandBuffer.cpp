@@ -1,0 +1,63 @@
+#include "platform/render/CommandBuffer.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
+#include "platform/render/Material.h"
+
+namespace vg {
+
+void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& target,
+                         const Ref<Material>& material, int pass) {
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = CommandKind::Blit;
+  entry.source = source;
+  entry.target = target;
+  entry.material = material;
+  entry.pass = pass;
+}
+
+void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth, FilterMode filter,
+                                   RenderTextureFormat format) {
+  if (width < 1 || height < 1 || depth < 0) {
+    Debug::LogWarning(fmt::format("CommandBuffer '{}'.GetTemporaryRT: size {} x {}, depth {}", name(), width, height,
+                                  depth),
+                      this);
+    return;
+  }
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = CommandKind::GetTemporaryRT;
+  entry.nameId = nameId;
+  entry.width = width;
+  entry.height = height;
+  entry.depth = depth;
+  entry.filter = filter;
+  entry.format = format;
+}
+
+void CommandBuffer::ReleaseTemporaryRT(int nameId) {
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = CommandKind::ReleaseTemporaryRT;
+  entry.nameId = nameId;
+}
+
+void CommandBuffer::CopyTexture(const RenderTargetIdentifier& source, int sourceElement, int sourceMip,
+                                const RenderTargetIdentifier& target, int targetElement, int targetMip) {
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = CommandKind::CopyTexture;
+  entry.source = source;
+  entry.sourceElement = sourceElement;
+  entry.sourceMip = sourceMip;
+  entry.target = target;
+  entry.targetElement = targetElement;
+  entry.targetMip = targetMip;
+}
+
+void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) {
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = CommandKind::SetGlobalTexture;
+  entry.nameId = nameId;
+  entry.source = value;
+}
+
+}  // namespace vg

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+
+namespace vg {
+
+class Camera;
+
+// The render phase of the frame: culling groups evaluate after LateUpdate, then video players advance
+// and every enabled camera renders in depth order (ties in the order they were enabled). The frame's
+// record starts empty when the frame begins.
+class RenderModule : public EngineModule {
+ public:
+  void SampleInput(Engine& engine) override;
+  void Cull(Engine& engine) override;
+  void Render(Engine& engine) override;
+
+ private:
+  std::vector<Ref<Camera>> m_order;  // reused every frame
+};
+
+}  // namespace vg

@@ -1,0 +1,100 @@
+#include "platform/render/VideoPlayer.h"
+
+#include <algorithm>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+
+namespace vg {
+namespace {
+
+std::vector<Ref<VideoPlayer>>& Enabled() {
+  static std::vector<Ref<VideoPlayer>> players;
+  return players;
+}
+
+}  // namespace
+
+void VideoPlayer::Reflect(ClassBuilder<VideoPlayer>& c) {
+  c.Field("clip", &VideoPlayer::m_clip);
+  c.Field("playOnAwake", &VideoPlayer::m_playOnAwake);
+  c.Field("isLooping", &VideoPlayer::m_isLooping);
+  c.Field("playbackSpeed", &VideoPlayer::m_playbackSpeed);
+  c.Method("Play", &VideoPlayer::Play);
+  c.Method("Pause", &VideoPlayer::Pause);
+  c.Method("Stop", &VideoPlayer::Stop);
+}
+
+void VideoPlayer::EngineEnable() {
+  Enabled().push_back(Ref<VideoPlayer>(this));
+  if (m_playOnAwake && m_clip) Play();
+}
+
+void VideoPlayer::EngineDisable() {
+  Stop();
+  const Ref<VideoPlayer> self(this);
+  std::erase(Enabled(), self);
+}
+
+void VideoPlayer::SetClip(const Ref<VideoClip>& clip) {
+  if (clip == m_clip) return;
+  Stop();
+  m_clip = clip;
+}
+
+void VideoPlayer::Play() {
+  if (!m_clip || !effectivelyEnabled()) {
+    Debug::LogWarning(m_clip ? "VideoPlayer.Play: the player is disabled" : "VideoPlayer.Play: no clip", this);
+    return;
+  }
+  if (m_playing) return;
+  m_playing = true;
+  m_paused = false;
+  // Time runs from the next frame on, as a wait started now would.
+  m_startedThisFrame = true;
+}
+
+void VideoPlayer::Pause() {
+  if (!m_playing) return;
+  m_playing = false;
+  m_paused = true;
+}
+
+void VideoPlayer::Stop() {
+  m_playing = false;
+  m_paused = false;
+  m_time = 0.0;
+}
+
+void VideoPlayer::SetTime(double seconds) { m_time = std::clamp(seconds, 0.0, length()); }
+
+void VideoPlayer::Advance(double dt) {
+  if (!m_playing) return;
+  if (m_startedThisFrame) {
+    m_startedThisFrame = false;
+    return;
+  }
+  m_time += dt * static_cast<double>(m_playbackSpeed);
+  const double end = length();
+  if (m_time < end) return;
+  if (m_isLooping && end > 0.0) {
+    while (m_time >= end) m_time -= end;
+  } else {
+    m_time = end;
+    m_playing = false;
+  }
+  loopPointReached.Raise(*this);
+}
+
+void VideoPlayer::AdvanceAll(double dt) {
+  auto& players = Enabled();
+  // By index: a handler may enable or disable players.
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const Ref<VideoPlayer> player = players[i];
+    if (player) player->Advance(dt);
+  }
+}
+
+void VideoPlayer::ResetState() { Enabled().clear(); }
+
+}  // namespace vg
