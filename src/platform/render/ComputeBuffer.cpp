@@ -92,7 +92,7 @@ bool ComputeBuffer::SetCounterValue(uint32_t value) {
   return true;
 }
 
-bool ComputeBuffer::Append(std::span<const std::byte> element) {
+bool ComputeBuffer::AppendBytes(std::span<const std::byte> element) {
   if (!Usable("Append")) return false;
   if (!HasCounter() || element.size() != static_cast<std::size_t>(m_stride)) {
     Debug::LogWarning(fmt::format("ComputeBuffer '{}'.Append: needs an append buffer and {} bytes, got {}", name(),

@@ -59,11 +59,11 @@ class ComputeBuffer final : public Object {
   bool SetCounterValue(uint32_t value);
   uint32_t counterValue() const { return m_counter; }
   // Kernels append one element of stride bytes at the counter; false (nothing written) when full.
-  bool Append(std::span<const std::byte> element);
+  bool AppendBytes(std::span<const std::byte> element);
   template <class T>
   bool Append(const T& element) {
     static_assert(std::is_trivially_copyable_v<T>);
-    return Append(std::as_bytes(std::span<const T, 1>(&element, 1)));
+    return AppendBytes(std::as_bytes(std::span<const T, 1>(&element, 1)));
   }
 
   // Writes src's counter as a 32-bit value at byte offset dstOffset of dst. src must be an append or

@@ -1,0 +1,146 @@
+#include "platform/render/Camera.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/RenderRecorder.h"
+#include "platform/render/Screen.h"
+#include "support/EngineTest.h"
+
+namespace vg::test {
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class CameraProbe : public MonoBehaviour {
+ public:
+  void OnPreCull() override { Calls().push_back(gameObject().name() + ".OnPreCull"); }
+  void OnPreRender() override {
+    Calls().push_back(gameObject().name() + ".OnPreRender");
+    EXPECT_EQ(Camera::current(), GetComponent<Camera>());
+  }
+  void OnPostRender() override { Calls().push_back(gameObject().name() + ".OnPostRender"); }
+};
+
+class CameraTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Calls().clear();
+  }
+  Ref<Camera> MakeCamera(const std::string& name, bool main) {
+    Ref<Camera> camera = Spawn<Camera>(name);
+    if (main) camera->gameObject().SetTag("MainCamera");
+    return camera;
+  }
+};
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainOnAnActiveObject) {
+  EXPECT_FALSE(Camera::main());
+  Ref<Camera> side = MakeCamera("Side", false);
+  Ref<Camera> first = MakeCamera("First", true);
+  Ref<Camera> second = MakeCamera("Second", true);
+  EXPECT_EQ(Camera::main(), first);
+  EXPECT_EQ(Camera::allCamerasCount(), 3);
+
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), second);
+  second->gameObject().SetActive(false);
+  EXPECT_FALSE(Camera::main());
+  EXPECT_EQ(Camera::allCamerasCount(), 1);
+
+  first->SetEnabled(true);  // enabled again: now after the side camera, still the only main one
+  EXPECT_EQ(Camera::main(), first);
+  first->gameObject().SetTag("Untagged");
+  EXPECT_FALSE(Camera::main()) << "the tag is read on every call";
+  second->gameObject().SetActive(true);
+  EXPECT_EQ(Camera::main(), second);
+  Object::Destroy(second->gameObject().GetComponent<Camera>());
+  EXPECT_FALSE(Camera::main());
+  (void)side;
+}
+
+TEST_F(CameraTest, EnabledCamerasRenderInDepthOrderWithTheirCallbacksAndCommandBuffers) {
+  Ref<Camera> back = MakeCamera("Back", true);
+  back->SetDepth(1.0f);
+  back->gameObject().AddComponent<CameraProbe>();
+  Ref<Camera> front = MakeCamera("Front", false);
+  front->SetDepth(-1.0f);
+  front->gameObject().AddComponent<CameraProbe>();
+  Ref<Camera> off = MakeCamera("Off", false);
+  off->gameObject().AddComponent<CameraProbe>();
+  off->SetEnabled(false);
+
+  Ref<CommandBuffer> late = Object::New<CommandBuffer>();
+  late->Blit(RenderTargetIdentifier(1), RenderTargetIdentifier(2));
+  Ref<CommandBuffer> early = Object::New<CommandBuffer>();
+  back->AddCommandBuffer(CameraEvent::AfterEverything, late);
+  back->AddCommandBuffer(CameraEvent::BeforeDepthTexture, early);
+  Frame();
+
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Front.OnPreCull", "Front.OnPreRender", "Front.OnPostRender",
+                                               "Back.OnPreCull", "Back.OnPreRender", "Back.OnPostRender"}));
+  const auto& records = RenderRecorder::records();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].command, RenderCommand::CameraRender);
+  EXPECT_EQ(records[0].camera, front);
+  EXPECT_EQ(records[1].commandBuffer, early);
+  EXPECT_EQ(records[2].commandBuffer, late);
+  EXPECT_EQ(records[2].cameraEvent, CameraEvent::AfterEverything);
+  EXPECT_EQ(records[3].camera, back);
+  EXPECT_FALSE(Camera::current());
+
+  back->RemoveCommandBuffer(CameraEvent::AfterEverything, late);
+  EXPECT_EQ(back->commandBufferCount(), 1);
+  EXPECT_TRUE(back->GetCommandBuffers(CameraEvent::AfterEverything).empty());
+}
+
+TEST_F(CameraTest, ScreenAndWorldPointsRoundTripThroughTheView) {
+  Screen::SetResolution(800, 600, false);
+  Ref<Camera> camera = MakeCamera("Camera", true);
+  camera->transform().SetPosition(Vector3(1, 2, -10));
+
+  const Vector3 centre = camera->WorldToScreenPoint(Vector3(1, 2, 0));
+  EXPECT_EQ(centre, Vector3(400, 300, 10));
+  // The top edge of a 60 degree view at distance 10 is tan(30) * 10 above the centre.
+  const Vector3 top = camera->ViewportToWorldPoint(Vector3(0.5f, 1.0f, 10.0f));
+  EXPECT_NEAR(top.y - 2.0f, 5.7735f, 1e-3f);
+  const Vector3 world(3.5f, 0.25f, 7.0f);
+  const Vector3 screen = camera->WorldToScreenPoint(world);
+  EXPECT_EQ(camera->ScreenToWorldPoint(screen), world);
+
+  const Ray ray = camera->ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+  const Vector3 towards = (world - ray.origin()).normalized();
+  EXPECT_EQ(ray.direction(), towards);
+  EXPECT_NEAR(ray.origin().z, -10.0f + camera->nearClipPlane(), 1e-4f);
+
+  camera->SetOrthographic(true);
+  EXPECT_EQ(camera->ScreenPointToRay(Vector3(0, 0, 0)).direction(), Vector3::forward());
+  EXPECT_EQ(camera->ViewportToWorldPoint(Vector3(0.5f, 1.0f, 3.0f)), Vector3(1, 7, -7));
+}
+
+TEST_F(CameraTest, CopyFromTakesSettingsPoseAndLayer) {
+  Ref<Camera> source = MakeCamera("Source", true);
+  source->SetFieldOfView(35.0f);
+  source->SetCullingMask(-17);
+  source->SetClearFlags(CameraClearFlags::SolidColor);
+  source->transform().SetPosition(Vector3(4, 5, 6));
+  source->gameObject().SetLayer(5);
+  Ref<Camera> copy = MakeCamera("Copy", false);
+  copy->CopyFrom(source);
+  EXPECT_EQ(copy->fieldOfView(), 35.0f);
+  EXPECT_EQ(copy->cullingMask(), -17);
+  EXPECT_EQ(copy->clearFlags(), CameraClearFlags::SolidColor);
+  EXPECT_EQ(copy->transform().position(), Vector3(4, 5, 6));
+  EXPECT_EQ(copy->gameObject().layer(), 5);
+  EXPECT_FALSE(copy->CompareTag("MainCamera"));
+}
+
+}  // namespace
+}  // namespace vg::test
