@@ -48,6 +48,8 @@ void VideoPlayer::Play() {
     return;
   }
   if (m_playing) return;
+  // A clip that played to its end starts again.
+  if (m_time >= length()) m_time = 0.0;
   m_playing = true;
   m_paused = false;
   // Time runs from the next frame on, as a wait started now would.
