@@ -50,7 +50,11 @@ Ref<Camera> Camera::main() {
   return {};
 }
 
-const std::vector<Ref<Camera>>& Camera::allCameras() { return Enabled(); }
+const std::vector<Ref<Camera>>& Camera::allCameras() {
+  // Cameras that died without being disabled (a scene torn down) drop out here.
+  std::erase_if(Enabled(), [](const Ref<Camera>& camera) { return !camera; });
+  return Enabled();
+}
 
 Ref<Camera> Camera::current() { return Current(); }
 
@@ -116,13 +120,14 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   const Transform& t = transform();
   const float halfHeight = HalfHeightAt(*this, viewport.z);
-  const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfHeight * aspect(), (viewport.y - 0.5f) * 2.0f * halfHeight,
-                      viewport.z};
+  const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfHeight * aspect(),
+                      (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
   return t.position() + t.rotation() * local;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  const float w = static_cast<float>(std::max(pixelWidth(), 1)), h = static_cast<float>(std::max(pixelHeight(), 1));
+  const float w = static_cast<float>(std::max(pixelWidth(), 1)),
+              h = static_cast<float>(std::max(pixelHeight(), 1));
   return ViewportToWorldPoint({screen.x / w, screen.y / h, screen.z});
 }
 
@@ -133,7 +138,8 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-  const float w = static_cast<float>(std::max(pixelWidth(), 1)), h = static_cast<float>(std::max(pixelHeight(), 1));
+  const float w = static_cast<float>(std::max(pixelWidth(), 1)),
+              h = static_cast<float>(std::max(pixelHeight(), 1));
   return ViewportPointToRay({screen.x / w, screen.y / h, 0.0f});
 }
 

@@ -15,10 +15,20 @@ namespace vg {
 class CommandBuffer;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
-enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredLighting = 2, DeferredShading = 3 };
+enum class RenderingPath {
+  UsePlayerSettings = -1,
+  VertexLit = 0,
+  Forward = 1,
+  DeferredLighting = 2,
+  DeferredShading = 3
+};
 // Flags of depthTextureMode.
-enum DepthTextureMode : int { kDepthTextureNone = 0, kDepthTextureDepth = 1, kDepthTextureDepthNormals = 2,
-                              kDepthTextureMotionVectors = 4 };
+enum DepthTextureMode : int {
+  kDepthTextureNone = 0,
+  kDepthTextureDepth = 1,
+  kDepthTextureDepthNormals = 2,
+  kDepthTextureMotionVectors = 4
+};
 
 // A view of the scene. Headless nothing is drawn: each frame every enabled camera, in depth order, runs
 // OnPreCull and OnPreRender on its object's scripts, its command buffers by camera event, records its

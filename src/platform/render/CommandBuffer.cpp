@@ -20,8 +20,8 @@ void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTarge
 void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth, FilterMode filter,
                                    RenderTextureFormat format) {
   if (width < 1 || height < 1 || depth < 0) {
-    Debug::LogWarning(fmt::format("CommandBuffer '{}'.GetTemporaryRT: size {} x {}, depth {}", name(), width, height,
-                                  depth),
+    Debug::LogWarning(fmt::format("CommandBuffer '{}'.GetTemporaryRT: size {} x {}, depth {}", name(), width,
+                                  height, depth),
                       this);
     return;
   }

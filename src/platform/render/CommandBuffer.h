@@ -14,8 +14,9 @@ class Material;
 // current target).
 struct RenderTargetIdentifier {
   RenderTargetIdentifier() = default;
-  RenderTargetIdentifier(const Ref<Texture>& texture) : texture(texture) {}  // NOLINT(google-explicit-constructor)
-  RenderTargetIdentifier(int id) : nameId(id) {}                             // NOLINT(google-explicit-constructor)
+  RenderTargetIdentifier(const Ref<Texture>& texture)
+      : texture(texture) {}                       // NOLINT(google-explicit-constructor)
+  RenderTargetIdentifier(int id) : nameId(id) {}  // NOLINT(google-explicit-constructor)
 
   Ref<Texture> texture;
   int nameId = -1;

@@ -17,8 +17,8 @@ ComputeBuffer::ComputeBuffer(int count, int stride, ComputeBufferType type) : m_
   const bool sizeOk = count > 0 && stride > 0 && stride % 4 == 0 &&
                       static_cast<std::size_t>(count) * static_cast<std::size_t>(stride) <= kMaxBytes;
   if (!sizeOk) {
-    Debug::LogError(
-        fmt::format("ComputeBuffer: count {} and stride {} (a multiple of 4) give no valid buffer", count, stride));
+    Debug::LogError(fmt::format(
+        "ComputeBuffer: count {} and stride {} (a multiple of 4) give no valid buffer", count, stride));
     return;
   }
   m_count = count;
@@ -39,7 +39,8 @@ bool ComputeBuffer::HasCounter() const {
 
 bool ComputeBuffer::Usable(const char* operation) const {
   if (IsValid()) return true;
-  Debug::LogWarning(fmt::format("ComputeBuffer '{}'.{}: the buffer is released or empty", name(), operation), this);
+  Debug::LogWarning(fmt::format("ComputeBuffer '{}'.{}: the buffer is released or empty", name(), operation),
+                    this);
   return false;
 }
 
@@ -51,11 +52,12 @@ bool ComputeBuffer::CheckRange(const char* operation, std::size_t callerBytes, s
     return (static_cast<std::size_t>(start) + static_cast<std::size_t>(count)) * elementSize;
   };
   if (signsOk && end(callerStart) <= callerBytes && end(bufferStart) <= m_data.size()) return true;
-  Debug::LogWarning(fmt::format("ComputeBuffer '{}'.{}: {} elements of {} bytes from {} to {} are outside the "
-                                "array ({} bytes) or the buffer ({} bytes)",
-                                name(), operation, count, elementSize, callerStart, bufferStart, callerBytes,
-                                m_data.size()),
-                    this);
+  Debug::LogWarning(
+      fmt::format("ComputeBuffer '{}'.{}: {} elements of {} bytes from {} to {} are outside the "
+                  "array ({} bytes) or the buffer ({} bytes)",
+                  name(), operation, count, elementSize, callerStart, bufferStart, callerBytes,
+                  m_data.size()),
+      this);
   return false;
 }
 
@@ -70,8 +72,8 @@ bool ComputeBuffer::CopyIn(std::span<const std::byte> data, std::size_t elementS
   return true;
 }
 
-bool ComputeBuffer::CopyOut(std::span<std::byte> data, std::size_t elementSize, int dataStart, int bufferStart,
-                            int count) const {
+bool ComputeBuffer::CopyOut(std::span<std::byte> data, std::size_t elementSize, int dataStart,
+                            int bufferStart, int count) const {
   if (!CheckRange("GetData", data.size(), elementSize, dataStart, bufferStart, count)) return false;
   const std::size_t bytes = static_cast<std::size_t>(count) * elementSize;
   if (bytes > 0) {
@@ -84,8 +86,8 @@ bool ComputeBuffer::CopyOut(std::span<std::byte> data, std::size_t elementSize, 
 bool ComputeBuffer::SetCounterValue(uint32_t value) {
   if (!Usable("SetCounterValue")) return false;
   if (!HasCounter()) {
-    Debug::LogWarning(fmt::format("ComputeBuffer '{}'.SetCounterValue: not an append or counter buffer", name()),
-                      this);
+    Debug::LogWarning(
+        fmt::format("ComputeBuffer '{}'.SetCounterValue: not an append or counter buffer", name()), this);
     return false;
   }
   m_counter = value;
@@ -95,8 +97,8 @@ bool ComputeBuffer::SetCounterValue(uint32_t value) {
 bool ComputeBuffer::AppendBytes(std::span<const std::byte> element) {
   if (!Usable("Append")) return false;
   if (!HasCounter() || element.size() != static_cast<std::size_t>(m_stride)) {
-    Debug::LogWarning(fmt::format("ComputeBuffer '{}'.Append: needs an append buffer and {} bytes, got {}", name(),
-                                  m_stride, element.size()),
+    Debug::LogWarning(fmt::format("ComputeBuffer '{}'.Append: needs an append buffer and {} bytes, got {}",
+                                  name(), m_stride, element.size()),
                       this);
     return false;
   }
@@ -121,9 +123,10 @@ bool ComputeBuffer::CopyCount(const Ref<ComputeBuffer>& src, const Ref<ComputeBu
   }
   if (dstOffset < 0 || dstOffset % 4 != 0 ||
       static_cast<std::size_t>(dstOffset) + sizeof(uint32_t) > to->m_data.size()) {
-    Debug::LogWarning(fmt::format("ComputeBuffer.CopyCount: offset {} is not a 4-byte word inside '{}' ({} bytes)",
-                                  dstOffset, to->name(), to->m_data.size()),
-                      to);
+    Debug::LogWarning(
+        fmt::format("ComputeBuffer.CopyCount: offset {} is not a 4-byte word inside '{}' ({} bytes)",
+                    dstOffset, to->name(), to->m_data.size()),
+        to);
     return false;
   }
   const uint32_t count = from->m_counter;

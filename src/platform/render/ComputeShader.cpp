@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/core/AssetKinds.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
 #include "platform/render/ComputeBuffer.h"
 #include "platform/render/RenderRecorder.h"
@@ -44,8 +44,8 @@ bool ComputeShader::HasKernel(std::string_view name) const {
 
 bool ComputeShader::CheckKernel(int kernel, const char* operation) const {
   if (kernel >= 0 && static_cast<std::size_t>(kernel) < m_kernels.size()) return true;
-  Debug::LogWarning(fmt::format("ComputeShader '{}'.{}: kernel index {} is outside 0-{}", name(), operation, kernel,
-                                static_cast<int>(m_kernels.size()) - 1),
+  Debug::LogWarning(fmt::format("ComputeShader '{}'.{}: kernel index {} is outside 0-{}", name(), operation,
+                                kernel, static_cast<int>(m_kernels.size()) - 1),
                     this);
   return false;
 }
@@ -71,8 +71,8 @@ const PropertyValues& ComputeShader::bindings(int kernel) const {
 bool ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) {
   if (!CheckKernel(kernel, "Dispatch")) return false;
   if (groupsX < 1 || groupsY < 1 || groupsZ < 1) {
-    Debug::LogWarning(fmt::format("ComputeShader '{}'.Dispatch: thread groups {} x {} x {} (each at least 1)", name(),
-                                  groupsX, groupsY, groupsZ),
+    Debug::LogWarning(fmt::format("ComputeShader '{}'.Dispatch: thread groups {} x {} x {} (each at least 1)",
+                                  name(), groupsX, groupsY, groupsZ),
                       this);
     return false;
   }
@@ -87,8 +87,8 @@ bool ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
   const auto& kernels = CpuKernels();
   const auto it = kernels.find(kernelName);
   if (it == kernels.end()) return true;
-  const ComputeDispatch dispatch{*this, kernel, m_values, m_bindings[static_cast<std::size_t>(kernel)],
-                                 groupsX,  groupsY, groupsZ};
+  const ComputeDispatch dispatch{*this,   kernel,  m_values, m_bindings[static_cast<std::size_t>(kernel)],
+                                 groupsX, groupsY, groupsZ};
   return Guarded(this, kernelName, [&] { it->second(dispatch); });
 }
 

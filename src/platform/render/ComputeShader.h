@@ -18,7 +18,7 @@ class ComputeShader;
 struct ComputeDispatch {
   const ComputeShader& shader;
   int kernel;
-  const PropertyValues& values;   // SetFloat, SetInt, SetVector, SetFloats, SetMatrix
+  const PropertyValues& values;    // SetFloat, SetInt, SetVector, SetFloats, SetMatrix
   const PropertyValues& bindings;  // the kernel's SetBuffer and SetTexture
   int groupsX, groupsY, groupsZ;
 

@@ -76,9 +76,9 @@ void CullingGroup::SetBoundingSpheres(Spheres spheres) {
 bool CullingGroup::SetBoundingSphereCount(int count) {
   const int available = m_spheres ? static_cast<int>(m_spheres->size()) : 0;
   if (m_disposed || count < 0 || count > available) {
-    Debug::LogWarning(
-        fmt::format("CullingGroup.SetBoundingSphereCount: {} spheres asked, the array holds {}", count, available),
-        this);
+    Debug::LogWarning(fmt::format("CullingGroup.SetBoundingSphereCount: {} spheres asked, the array holds {}",
+                                  count, available),
+                      this);
     return false;
   }
   m_count = count;
@@ -91,8 +91,8 @@ bool CullingGroup::SetBoundingDistances(std::span<const float> distances) {
     ok = std::isfinite(distances[i]) && distances[i] >= 0.0f && (i == 0 || distances[i] >= distances[i - 1]);
   }
   if (!ok) {
-    Debug::LogWarning("CullingGroup.SetBoundingDistances: distances must be finite, non-negative and ascending",
-                      this);
+    Debug::LogWarning(
+        "CullingGroup.SetBoundingDistances: distances must be finite, non-negative and ascending", this);
     return false;
   }
   m_distances.assign(distances.begin(), distances.end());
@@ -106,11 +106,14 @@ void CullingGroup::SetDistanceReferencePoint(const Vector3& point) {
   m_referenceTransform = {};
 }
 
-void CullingGroup::SetDistanceReferencePoint(const Ref<Transform>& transform) { m_referenceTransform = transform; }
+void CullingGroup::SetDistanceReferencePoint(const Ref<Transform>& transform) {
+  m_referenceTransform = transform;
+}
 
 bool CullingGroup::ValidIndex(int index, const char* operation) const {
   if (index >= 0 && index < m_count) return true;
-  Debug::LogWarning(fmt::format("CullingGroup.{}: sphere {} is outside 0-{}", operation, index, m_count - 1), this);
+  Debug::LogWarning(fmt::format("CullingGroup.{}: sphere {} is outside 0-{}", operation, index, m_count - 1),
+                    this);
   return false;
 }
 
@@ -134,10 +137,11 @@ int CullingGroup::QueryIndices(bool visible, int distanceIndex, std::span<int> r
   return Query(true, visible, distanceIndex, result, firstIndex);
 }
 
-int CullingGroup::Query(bool filterVisible, bool visible, int band, std::span<int> result, int firstIndex) const {
+int CullingGroup::Query(bool filterVisible, bool visible, int band, std::span<int> result,
+                        int firstIndex) const {
   if (firstIndex < 0 || firstIndex > m_count) {
-    Debug::LogWarning(fmt::format("CullingGroup.QueryIndices: first index {} is outside 0-{}", firstIndex, m_count),
-                      this);
+    Debug::LogWarning(
+        fmt::format("CullingGroup.QueryIndices: first index {} is outside 0-{}", firstIndex, m_count), this);
     return 0;
   }
   std::size_t written = 0;
@@ -157,7 +161,8 @@ void CullingGroup::Evaluate() {
   // The caller may have shrunk the array since the count was set.
   const int count = std::min(m_count, static_cast<int>(m_spheres->size()));
   const int last = bandCount() - 1;
-  if (m_states.size() < static_cast<std::size_t>(count)) m_states.resize(static_cast<std::size_t>(count), {false, last});
+  if (m_states.size() < static_cast<std::size_t>(count))
+    m_states.resize(static_cast<std::size_t>(count), {false, last});
   const Vector3 reference = m_referenceTransform ? m_referenceTransform->position() : m_referencePoint;
   const std::array<FrustumPlane, 6> frustum = FrustumOf(*camera);
 

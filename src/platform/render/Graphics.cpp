@@ -27,9 +27,10 @@ bool CheckDraw(const char* operation, const Ref<Mesh>& mesh, const Ref<Material>
 
 }  // namespace
 
-bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
-                        const Ref<Camera>& camera, int submesh, const Ref<MaterialPropertyBlock>& properties,
-                        int shadowCastingMode, bool receiveShadows) {
+bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
+                        int layer, const Ref<Camera>& camera, int submesh,
+                        const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
+                        bool receiveShadows) {
   if (!CheckDraw("DrawMesh", mesh, material, submesh)) return false;
   RenderRecord& record = RenderRecorder::Add(RenderCommand::DrawMesh);
   record.mesh = mesh;
@@ -45,13 +46,15 @@ bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Re
 }
 
 bool Graphics::DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int submesh, const Ref<Material>& material,
-                                         const Bounds& bounds, const Ref<ComputeBuffer>& argsBuffer, int argsOffset,
-                                         const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
-                                         bool receiveShadows, int layer, const Ref<Camera>& camera) {
+                                         const Bounds& bounds, const Ref<ComputeBuffer>& argsBuffer,
+                                         int argsOffset, const Ref<MaterialPropertyBlock>& properties,
+                                         int shadowCastingMode, bool receiveShadows, int layer,
+                                         const Ref<Camera>& camera) {
   if (!CheckDraw("DrawMeshInstancedIndirect", mesh, material, submesh)) return false;
   const ComputeBuffer* args = argsBuffer.get();
-  const bool argsOk = args != nullptr && args->IsValid() && args->type() == ComputeBufferType::IndirectArguments &&
-                      argsOffset >= 0 && argsOffset % 4 == 0 &&
+  const bool argsOk = args != nullptr && args->IsValid() &&
+                      args->type() == ComputeBufferType::IndirectArguments && argsOffset >= 0 &&
+                      argsOffset % 4 == 0 &&
                       static_cast<std::size_t>(argsOffset) + kIndirectArgsBytes <= args->byteSize();
   if (!argsOk) {
     Debug::LogWarning(fmt::format(
@@ -74,8 +77,8 @@ bool Graphics::DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int submesh, con
   return true;
 }
 
-bool Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Ref<Material>& material,
-                    int pass) {
+bool Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,
+                    const Ref<Material>& material, int pass) {
   if (pass < -1) {
     Debug::LogWarning(fmt::format("Graphics.Blit: pass {} (-1 for every pass)", pass));
     return false;

@@ -19,8 +19,8 @@ class Texture;
 class Graphics {
  public:
   // A camera of none draws in every camera. shadowCastingMode: Off 0, On 1, TwoSided 2, ShadowsOnly 3.
-  static bool DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
-                       const Ref<Camera>& camera = {}, int submesh = 0,
+  static bool DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
+                       int layer, const Ref<Camera>& camera = {}, int submesh = 0,
                        const Ref<MaterialPropertyBlock>& properties = {}, int shadowCastingMode = 1,
                        bool receiveShadows = true);
   // The instance count and the rest of the draw come from five 32-bit words of the arguments buffer at
@@ -32,8 +32,8 @@ class Graphics {
                                         const Ref<Camera>& camera = {});
   // From source (none: the current screen) to target (none: the screen) with every pass of the material
   // (pass -1) or one pass.
-  static bool Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Ref<Material>& material = {},
-                   int pass = -1);
+  static bool Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target,
+                   const Ref<Material>& material = {}, int pass = -1);
 };
 
 }  // namespace vg

@@ -19,8 +19,12 @@ class MaterialPropertyBlock final : public Object {
     m_values.SetVector(name, Vector4(value.r, value.g, value.b, value.a));
   }
   void SetMatrix(std::string_view name, const Matrix4x4& value) { m_values.SetMatrix(name, value); }
-  void SetFloatArray(std::string_view name, std::span<const float> values) { m_values.SetFloats(name, values); }
-  void SetBuffer(std::string_view name, const Ref<ComputeBuffer>& buffer) { m_values.SetBuffer(name, buffer); }
+  void SetFloatArray(std::string_view name, std::span<const float> values) {
+    m_values.SetFloats(name, values);
+  }
+  void SetBuffer(std::string_view name, const Ref<ComputeBuffer>& buffer) {
+    m_values.SetBuffer(name, buffer);
+  }
   void SetTexture(std::string_view name, const Ref<Texture>& texture) { m_values.SetTexture(name, texture); }
 
   const PropertyValues& values() const { return m_values; }

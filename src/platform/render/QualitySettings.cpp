@@ -23,8 +23,8 @@ constexpr std::array<LevelPreset, QualitySettings::kLevelCount> kPresets{{
     {ShadowResolution::VeryHigh, ShadowQuality::All, 8},
 }};
 
-constexpr std::array<std::string_view, QualitySettings::kLevelCount> kNames{"Fastest", "Fast", "Simple", "Good",
-                                                                           "Beautiful"};
+constexpr std::array<std::string_view, QualitySettings::kLevelCount> kNames{"Fastest", "Fast", "Simple",
+                                                                            "Good", "Beautiful"};
 
 struct QualityState {
   int level = QualitySettings::kLevelCount - 1;
@@ -98,7 +98,8 @@ int QualitySettings::antiAliasing() { return State().antiAliasing; }
 
 void QualitySettings::SetAntiAliasing(int samples) {
   if (samples != 0 && samples != 2 && samples != 4 && samples != 8) {
-    Debug::LogWarning(fmt::format("QualitySettings: anti-aliasing takes 0, 2, 4 or 8 samples, not {}", samples));
+    Debug::LogWarning(
+        fmt::format("QualitySettings: anti-aliasing takes 0, 2, 4 or 8 samples, not {}", samples));
     return;
   }
   State().antiAliasing = samples;

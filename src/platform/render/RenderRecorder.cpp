@@ -18,8 +18,8 @@ const std::vector<RenderRecord>& RenderRecorder::records() { return Records(); }
 
 std::size_t RenderRecorder::Count(RenderCommand command) {
   const auto& records = Records();
-  return static_cast<std::size_t>(
-      std::count_if(records.begin(), records.end(), [command](const RenderRecord& r) { return r.command == command; }));
+  return static_cast<std::size_t>(std::count_if(
+      records.begin(), records.end(), [command](const RenderRecord& r) { return r.command == command; }));
 }
 
 RenderRecord& RenderRecorder::Add(RenderCommand command) {

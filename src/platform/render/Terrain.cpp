@@ -35,7 +35,10 @@ Ref<Terrain> Terrain::activeTerrain() {
   return {};
 }
 
-const std::vector<Ref<Terrain>>& Terrain::activeTerrains() { return Active(); }
+const std::vector<Ref<Terrain>>& Terrain::activeTerrains() {
+  std::erase_if(Active(), [](const Ref<Terrain>& terrain) { return !terrain; });
+  return Active();
+}
 
 void Terrain::EngineEnable() {
   ShareWithCollider();

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "platform/core/AssetKinds.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 
 namespace vg {
 namespace {
@@ -34,7 +34,8 @@ float TerrainData::GetInterpolatedHeight(float u, float v) const {
   if (!std::isfinite(u) || !std::isfinite(v)) return 0.0f;
   const float last = static_cast<float>(m_resolution - 1);
   const float fx = std::clamp(u, 0.0f, 1.0f) * last, fz = std::clamp(v, 0.0f, 1.0f) * last;
-  const int x0 = std::min(static_cast<int>(fx), m_resolution - 2), z0 = std::min(static_cast<int>(fz), m_resolution - 2);
+  const int x0 = std::min(static_cast<int>(fx), m_resolution - 2),
+            z0 = std::min(static_cast<int>(fz), m_resolution - 2);
   const float tx = fx - static_cast<float>(x0), tz = fz - static_cast<float>(z0);
   const float front = GetHeight01(x0, z0) + (GetHeight01(x0 + 1, z0) - GetHeight01(x0, z0)) * tx;
   const float back = GetHeight01(x0, z0 + 1) + (GetHeight01(x0 + 1, z0 + 1) - GetHeight01(x0, z0 + 1)) * tx;
@@ -60,12 +61,13 @@ bool TerrainData::SetHeights(const std::vector<float>& heights) {
   return true;
 }
 
-bool TerrainData::CheckBlock(const char* operation, int x, int y, int width, int height, int resolution) const {
-  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x <= resolution - width &&
-                      y <= resolution - height;
+bool TerrainData::CheckBlock(const char* operation, int x, int y, int width, int height,
+                             int resolution) const {
+  const bool inside =
+      x >= 0 && y >= 0 && width >= 0 && height >= 0 && x <= resolution - width && y <= resolution - height;
   if (inside) return true;
-  Debug::LogWarning(fmt::format("TerrainData '{}'.{}: block ({}, {}) size {} x {} is outside the {}x{} map", name(),
-                                operation, x, y, width, height, resolution, resolution),
+  Debug::LogWarning(fmt::format("TerrainData '{}'.{}: block ({}, {}) size {} x {} is outside the {}x{} map",
+                                name(), operation, x, y, width, height, resolution, resolution),
                     this);
   return false;
 }
@@ -93,8 +95,10 @@ std::vector<float> TerrainData::GetAlphamaps(int x, int y, int width, int height
   std::vector<float> weights;
   weights.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * layers);
   for (int row = y; row < y + height; ++row) {
-    const auto begin = m_alphamaps.begin() + static_cast<std::ptrdiff_t>(Cell(x, row, m_alphamapResolution) * layers);
-    weights.insert(weights.end(), begin, begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(width) * layers));
+    const auto begin =
+        m_alphamaps.begin() + static_cast<std::ptrdiff_t>(Cell(x, row, m_alphamapResolution) * layers);
+    weights.insert(weights.end(), begin,
+                   begin + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(width) * layers));
   }
   return weights;
 }
@@ -104,14 +108,16 @@ bool TerrainData::SetAlphamaps(int x, int y, int width, int height, std::span<co
   const std::size_t layers = m_splats.size();
   const std::size_t rowValues = static_cast<std::size_t>(width) * layers;
   if (weights.size() != rowValues * static_cast<std::size_t>(height)) {
-    Debug::LogWarning(fmt::format("TerrainData '{}'.SetAlphamaps: {} weights for a {} x {} block of {} layers",
-                                  name(), weights.size(), width, height, layers),
-                      this);
+    Debug::LogWarning(
+        fmt::format("TerrainData '{}'.SetAlphamaps: {} weights for a {} x {} block of {} layers", name(),
+                    weights.size(), width, height, layers),
+        this);
     return false;
   }
   for (int row = 0; row < height; ++row) {
-    std::copy_n(weights.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowValues), rowValues,
-                m_alphamaps.begin() + static_cast<std::ptrdiff_t>(Cell(x, y + row, m_alphamapResolution) * layers));
+    std::copy_n(
+        weights.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowValues), rowValues,
+        m_alphamaps.begin() + static_cast<std::ptrdiff_t>(Cell(x, y + row, m_alphamapResolution) * layers));
   }
   return true;
 }
@@ -142,7 +148,8 @@ int TerrainData::GetDetailDensity(int x, int y, int layer) const {
 
 std::vector<int> TerrainData::GetDetailLayer(int x, int y, int width, int height, int layer) const {
   if (layer < 0 || layer >= detailPrototypeCount()) {
-    Debug::LogWarning(fmt::format("TerrainData '{}'.GetDetailLayer: no detail layer {}", name(), layer), this);
+    Debug::LogWarning(fmt::format("TerrainData '{}'.GetDetailLayer: no detail layer {}", name(), layer),
+                      this);
     return {};
   }
   if (!CheckBlock("GetDetailLayer", x, y, width, height, m_detailResolution)) return {};
@@ -156,9 +163,11 @@ std::vector<int> TerrainData::GetDetailLayer(int x, int y, int width, int height
   return densities;
 }
 
-bool TerrainData::SetDetailLayer(int x, int y, int layer, int width, int height, std::span<const int> densities) {
+bool TerrainData::SetDetailLayer(int x, int y, int layer, int width, int height,
+                                 std::span<const int> densities) {
   if (layer < 0 || layer >= detailPrototypeCount()) {
-    Debug::LogWarning(fmt::format("TerrainData '{}'.SetDetailLayer: no detail layer {}", name(), layer), this);
+    Debug::LogWarning(fmt::format("TerrainData '{}'.SetDetailLayer: no detail layer {}", name(), layer),
+                      this);
     return false;
   }
   if (!CheckBlock("SetDetailLayer", x, y, width, height, m_detailResolution)) return false;
@@ -213,8 +222,9 @@ bool ReadInt(const nlohmann::json& entry, const char* key, int& value, std::stri
 void RegisterTerrainDataAssetKind(AssetKinds& kinds) {
   kinds.Register("TerrainData", [](const AssetSource& source, std::string& error) -> Ref<Object> {
     const nlohmann::json& e = source.entry;
-    if (!AssetEntryHasOnly(e, {"size", "heightmapResolution", "heights", "alphamapResolution", "detailResolution",
-                               "detailResolutionPerPatch"},
+    if (!AssetEntryHasOnly(e,
+                           {"size", "heightmapResolution", "heights", "alphamapResolution",
+                            "detailResolution", "detailResolutionPerPatch"},
                            error)) {
       return {};
     }
@@ -229,16 +239,18 @@ void RegisterTerrainDataAssetKind(AssetKinds& kinds) {
     }
     int resolution = data->heightmapResolution(), alphamap = data->alphamapResolution();
     int detail = data->detailWidth(), perPatch = data->detailResolutionPerPatch();
-    if (!ReadInt(e, "heightmapResolution", resolution, error) || !ReadInt(e, "alphamapResolution", alphamap, error) ||
-        !ReadInt(e, "detailResolution", detail, error) || !ReadInt(e, "detailResolutionPerPatch", perPatch, error)) {
+    if (!ReadInt(e, "heightmapResolution", resolution, error) ||
+        !ReadInt(e, "alphamapResolution", alphamap, error) ||
+        !ReadInt(e, "detailResolution", detail, error) ||
+        !ReadInt(e, "detailResolutionPerPatch", perPatch, error)) {
       return {};
     }
     data->SetHeightmapResolution(resolution);
     data->SetAlphamapResolution(alphamap);
     data->SetDetailResolution(detail, perPatch);
     if (const auto heights = e.find("heights"); heights != e.end()) {
-      if (!heights->is_array() ||
-          !std::all_of(heights->begin(), heights->end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+      if (!heights->is_array() || !std::all_of(heights->begin(), heights->end(),
+                                               [](const nlohmann::json& v) { return v.is_number(); })) {
         error = "heights must be a list of numbers";
         return {};
       }

@@ -9,7 +9,8 @@ class AssetKinds;
 // A video asset; headless it has only its length and frame rate.
 class VideoClip final : public Object {
  public:
-  explicit VideoClip(double length = 0.0, double frameRate = 30.0) : m_length(length), m_frameRate(frameRate) {}
+  explicit VideoClip(double length = 0.0, double frameRate = 30.0)
+      : m_length(length), m_frameRate(frameRate) {}
   double length() const { return m_length; }
   double frameRate() const { return m_frameRate; }
   long frameCount() const { return static_cast<long>(m_length * m_frameRate); }

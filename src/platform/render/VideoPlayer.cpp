@@ -44,7 +44,8 @@ void VideoPlayer::SetClip(const Ref<VideoClip>& clip) {
 
 void VideoPlayer::Play() {
   if (!m_clip || !effectivelyEnabled()) {
-    Debug::LogWarning(m_clip ? "VideoPlayer.Play: the player is disabled" : "VideoPlayer.Play: no clip", this);
+    Debug::LogWarning(m_clip ? "VideoPlayer.Play: the player is disabled" : "VideoPlayer.Play: no clip",
+                      this);
     return;
   }
   if (m_playing) return;

@@ -61,9 +61,9 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainOnAnActiveObject) {
   EXPECT_FALSE(Camera::main()) << "the tag is read on every call";
   second->gameObject().SetActive(true);
   EXPECT_EQ(Camera::main(), second);
-  Object::Destroy(second->gameObject().GetComponent<Camera>());
+  Object::Destroy(Ref<GameObject>(&second->gameObject()));
   EXPECT_FALSE(Camera::main());
-  (void)side;
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Ref<Camera>>{side, first}));
 }
 
 TEST_F(CameraTest, EnabledCamerasRenderInDepthOrderWithTheirCallbacksAndCommandBuffers) {

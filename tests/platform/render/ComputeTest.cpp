@@ -59,7 +59,7 @@ TEST_F(ComputeTest, DataRangesOutsideTheBufferOrTheArrayWriteNothing) {
     int dataStart, bufferStart, count;
     bool ok;
   };
-  const Case cases[] = {{0, 0, 4, true}, {1, 2, 2, true}, {0, 3, 2, false}, {3, 0, 2, false},
+  const Case cases[] = {{0, 0, 4, true},   {1, 2, 2, true},   {0, 3, 2, false},  {3, 0, 2, false},
                         {-1, 0, 1, false}, {0, -1, 1, false}, {0, 0, -1, false}, {0, 4, 0, true}};
   const std::array<int32_t, 4> other{7, 8, 9, 10};
   for (const Case& c : cases) {

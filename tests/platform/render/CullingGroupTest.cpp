@@ -30,8 +30,8 @@ class CullingGroupTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     camera = Spawn<Camera>("Camera");
-    spheres = std::make_shared<std::vector<BoundingSphere>>(std::vector<BoundingSphere>{
-        {{0, 0, 5}, 1.0f}, {{0, 0, 15}, 1.0f}, {{0, 0, 30}, 1.0f}});
+    spheres = std::make_shared<std::vector<BoundingSphere>>(
+        std::vector<BoundingSphere>{{{0, 0, 5}, 1.0f}, {{0, 0, 15}, 1.0f}, {{0, 0, 30}, 1.0f}});
     group = Object::New<CullingGroup>();
     group->SetTargetCamera(camera);
     group->SetBoundingSpheres(spheres);
@@ -41,7 +41,8 @@ class CullingGroupTest : public EngineTest {
 
   std::vector<int> Band(int band, std::optional<bool> visible = {}) {
     std::array<int, 8> result{};
-    const int n = visible ? group->QueryIndices(*visible, band, result, 0) : group->QueryIndices(band, result, 0);
+    const int n =
+        visible ? group->QueryIndices(*visible, band, result, 0) : group->QueryIndices(band, result, 0);
     return {result.begin(), result.begin() + n};
   }
 

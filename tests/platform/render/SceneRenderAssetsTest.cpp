@@ -43,7 +43,8 @@ TEST_F(SceneRenderAssetsTest, BadEntriesAreErrorsNamingTheProblem) {
       {R"({"path": "v", "kind": "VideoClip", "length": -1})", "length must be a number"},
       {R"({"path": "v", "kind": "VideoClip", "length": 1, "frameRate": 0})", "frameRate must be a positive"},
       {R"({"path": "t", "kind": "TerrainData", "size": [1, 2]})", "size must be [x, y, z]"},
-      {R"({"path": "t", "kind": "TerrainData", "heightmapResolution": 2, "heights": [0]})", "must hold 4 values"},
+      {R"({"path": "t", "kind": "TerrainData", "heightmapResolution": 2, "heights": [0]})",
+       "must hold 4 values"},
       {R"({"path": "t", "kind": "TerrainData", "colour": 1})", "colour"},
   };
   for (const BadEntry& bad : cases) {
