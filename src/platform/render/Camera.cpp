@@ -9,16 +9,14 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Transform.h"
 #include "platform/render/CommandBuffer.h"
+#include "platform/render/EnabledList.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/Screen.h"
 
 namespace vg {
 namespace {
 
-std::vector<Ref<Camera>>& Enabled() {
-  static std::vector<Ref<Camera>> cameras;
-  return cameras;
-}
+using EnabledCameras = EnabledList<Camera>;
 
 Ref<Camera>& Current() {
   static Ref<Camera> camera;
@@ -44,27 +42,19 @@ void Camera::Reflect(ClassBuilder<Camera>& c) {
 }
 
 Ref<Camera> Camera::main() {
-  for (const Ref<Camera>& camera : Enabled()) {
-    if (camera && camera->CompareTag("MainCamera")) return camera;
+  for (const Ref<Camera>& camera : EnabledCameras::Live()) {
+    if (camera->CompareTag("MainCamera")) return camera;
   }
   return {};
 }
 
-const std::vector<Ref<Camera>>& Camera::allCameras() {
-  // Cameras that died without being disabled (a scene torn down) drop out here.
-  std::erase_if(Enabled(), [](const Ref<Camera>& camera) { return !camera; });
-  return Enabled();
-}
+const std::vector<Ref<Camera>>& Camera::allCameras() { return EnabledCameras::Live(); }
 
 Ref<Camera> Camera::current() { return Current(); }
 
-void Camera::EngineEnable() { Enabled().push_back(Ref<Camera>(this)); }
+void Camera::EngineEnable() { EnabledCameras::Add(*this); }
 
-void Camera::EngineDisable() {
-  auto& cameras = Enabled();
-  const Ref<Camera> self(this);
-  cameras.erase(std::remove(cameras.begin(), cameras.end(), self), cameras.end());
-}
+void Camera::EngineDisable() { EnabledCameras::Remove(*this); }
 
 void Camera::SetFieldOfView(float degrees) {
   m_fieldOfView = std::isfinite(degrees) ? std::clamp(degrees, 1e-5f, 179.0f) : 60.0f;
@@ -125,10 +115,14 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   return t.position() + t.rotation() * local;
 }
 
+Vector3 Camera::ScreenToViewport(const Vector3& screen) const {
+  const float w = static_cast<float>(std::max(pixelWidth(), 1));
+  const float h = static_cast<float>(std::max(pixelHeight(), 1));
+  return {screen.x / w, screen.y / h, screen.z};
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  const float w = static_cast<float>(std::max(pixelWidth(), 1)),
-              h = static_cast<float>(std::max(pixelHeight(), 1));
-  return ViewportToWorldPoint({screen.x / w, screen.y / h, screen.z});
+  return ViewportToWorldPoint(ScreenToViewport(screen));
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
@@ -138,9 +132,7 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
-  const float w = static_cast<float>(std::max(pixelWidth(), 1)),
-              h = static_cast<float>(std::max(pixelHeight(), 1));
-  return ViewportPointToRay({screen.x / w, screen.y / h, 0.0f});
+  return ViewportPointToRay(ScreenToViewport(screen));
 }
 
 void Camera::CopyFrom(const Ref<Camera>& other) {
@@ -230,7 +222,7 @@ void Camera::RenderFrame() {
 }
 
 void Camera::ResetState() {
-  Enabled().clear();
+  EnabledCameras::Clear();
   Current() = {};
 }
 

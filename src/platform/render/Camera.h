@@ -117,6 +117,7 @@ class Camera : public Behaviour {
     CameraEvent event;
     Ref<CommandBuffer> buffer;
   };
+  Vector3 ScreenToViewport(const Vector3& screen) const;
   template <class Call>
   void RunCallbacks(uint32_t entry, const char* method, Call call);
 

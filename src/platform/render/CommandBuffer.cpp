@@ -7,10 +7,15 @@
 
 namespace vg {
 
+RenderCommandEntry& CommandBuffer::Add(CommandKind kind) {
+  RenderCommandEntry& entry = m_commands.emplace_back();
+  entry.kind = kind;
+  return entry;
+}
+
 void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTargetIdentifier& target,
                          const Ref<Material>& material, int pass) {
-  RenderCommandEntry& entry = m_commands.emplace_back();
-  entry.kind = CommandKind::Blit;
+  RenderCommandEntry& entry = Add(CommandKind::Blit);
   entry.source = source;
   entry.target = target;
   entry.material = material;
@@ -25,8 +30,7 @@ void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth,
                       this);
     return;
   }
-  RenderCommandEntry& entry = m_commands.emplace_back();
-  entry.kind = CommandKind::GetTemporaryRT;
+  RenderCommandEntry& entry = Add(CommandKind::GetTemporaryRT);
   entry.nameId = nameId;
   entry.width = width;
   entry.height = height;
@@ -36,15 +40,13 @@ void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth,
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameId) {
-  RenderCommandEntry& entry = m_commands.emplace_back();
-  entry.kind = CommandKind::ReleaseTemporaryRT;
+  RenderCommandEntry& entry = Add(CommandKind::ReleaseTemporaryRT);
   entry.nameId = nameId;
 }
 
 void CommandBuffer::CopyTexture(const RenderTargetIdentifier& source, int sourceElement, int sourceMip,
                                 const RenderTargetIdentifier& target, int targetElement, int targetMip) {
-  RenderCommandEntry& entry = m_commands.emplace_back();
-  entry.kind = CommandKind::CopyTexture;
+  RenderCommandEntry& entry = Add(CommandKind::CopyTexture);
   entry.source = source;
   entry.sourceElement = sourceElement;
   entry.sourceMip = sourceMip;
@@ -54,8 +56,7 @@ void CommandBuffer::CopyTexture(const RenderTargetIdentifier& source, int source
 }
 
 void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& value) {
-  RenderCommandEntry& entry = m_commands.emplace_back();
-  entry.kind = CommandKind::SetGlobalTexture;
+  RenderCommandEntry& entry = Add(CommandKind::SetGlobalTexture);
   entry.nameId = nameId;
   entry.source = value;
 }

@@ -61,6 +61,7 @@ class CommandBuffer final : public Object {
   int commandCount() const { return static_cast<int>(m_commands.size()); }
 
  private:
+  RenderCommandEntry& Add(CommandKind kind);
   std::vector<RenderCommandEntry> m_commands;
 };
 

@@ -25,6 +25,23 @@ bool CheckDraw(const char* operation, const Ref<Mesh>& mesh, const Ref<Material>
   return false;
 }
 
+// The fields every mesh draw has.
+RenderRecord& RecordDraw(RenderCommand command, const Ref<Mesh>& mesh, int submesh,
+                         const Ref<Material>& material, int layer, const Ref<Camera>& camera,
+                         const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
+                         bool receiveShadows) {
+  RenderRecord& record = RenderRecorder::Add(command);
+  record.mesh = mesh;
+  record.submesh = submesh;
+  record.material = material;
+  record.layer = layer;
+  record.camera = camera;
+  record.properties = properties;
+  record.shadowCastingMode = shadowCastingMode;
+  record.receiveShadows = receiveShadows;
+  return record;
+}
+
 }  // namespace
 
 bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
@@ -32,16 +49,9 @@ bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Re
                         const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
                         bool receiveShadows) {
   if (!CheckDraw("DrawMesh", mesh, material, submesh)) return false;
-  RenderRecord& record = RenderRecorder::Add(RenderCommand::DrawMesh);
-  record.mesh = mesh;
+  RenderRecord& record = RecordDraw(RenderCommand::DrawMesh, mesh, submesh, material, layer, camera,
+                                    properties, shadowCastingMode, receiveShadows);
   record.matrix = matrix;
-  record.material = material;
-  record.layer = layer;
-  record.camera = camera;
-  record.submesh = submesh;
-  record.properties = properties;
-  record.shadowCastingMode = shadowCastingMode;
-  record.receiveShadows = receiveShadows;
   return true;
 }
 
@@ -62,18 +72,11 @@ bool Graphics::DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int submesh, con
         kIndirectArgsBytes, argsOffset));
     return false;
   }
-  RenderRecord& record = RenderRecorder::Add(RenderCommand::DrawMeshInstancedIndirect);
-  record.mesh = mesh;
-  record.submesh = submesh;
-  record.material = material;
+  RenderRecord& record = RecordDraw(RenderCommand::DrawMeshInstancedIndirect, mesh, submesh, material, layer,
+                                    camera, properties, shadowCastingMode, receiveShadows);
   record.bounds = bounds;
   record.argsBuffer = argsBuffer;
   record.argsOffset = argsOffset;
-  record.properties = properties;
-  record.shadowCastingMode = shadowCastingMode;
-  record.receiveShadows = receiveShadows;
-  record.layer = layer;
-  record.camera = camera;
   return true;
 }
 

@@ -5,15 +5,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/render/EnabledList.h"
 #include "platform/render/Material.h"
 
 namespace vg {
 namespace {
 
-std::vector<Ref<Terrain>>& Active() {
-  static std::vector<Ref<Terrain>> terrains;
-  return terrains;
-}
+using EnabledTerrains = EnabledList<Terrain>;
 
 }  // namespace
 
@@ -29,26 +27,18 @@ void Terrain::Reflect(ClassBuilder<Terrain>& c) {
 }
 
 Ref<Terrain> Terrain::activeTerrain() {
-  for (const Ref<Terrain>& terrain : Active()) {
-    if (terrain) return terrain;
-  }
-  return {};
+  const auto& terrains = EnabledTerrains::Live();
+  return terrains.empty() ? Ref<Terrain>() : terrains.front();
 }
 
-const std::vector<Ref<Terrain>>& Terrain::activeTerrains() {
-  std::erase_if(Active(), [](const Ref<Terrain>& terrain) { return !terrain; });
-  return Active();
-}
+const std::vector<Ref<Terrain>>& Terrain::activeTerrains() { return EnabledTerrains::Live(); }
 
 void Terrain::EngineEnable() {
   ShareWithCollider();
-  Active().push_back(Ref<Terrain>(this));
+  EnabledTerrains::Add(*this);
 }
 
-void Terrain::EngineDisable() {
-  const Ref<Terrain> self(this);
-  std::erase(Active(), self);
-}
+void Terrain::EngineDisable() { EnabledTerrains::Remove(*this); }
 
 void Terrain::SetTerrainData(const Ref<TerrainData>& data) {
   m_data = data;
@@ -78,6 +68,6 @@ float Terrain::SampleHeight(const Vector3& worldPosition) const {
   return data->GetInterpolatedHeight(u, v);
 }
 
-void Terrain::ResetState() { Active().clear(); }
+void Terrain::ResetState() { EnabledTerrains::Clear(); }
 
 }  // namespace vg

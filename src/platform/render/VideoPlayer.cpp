@@ -4,14 +4,12 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
+#include "platform/render/EnabledList.h"
 
 namespace vg {
 namespace {
 
-std::vector<Ref<VideoPlayer>>& Enabled() {
-  static std::vector<Ref<VideoPlayer>> players;
-  return players;
-}
+using EnabledPlayers = EnabledList<VideoPlayer>;
 
 }  // namespace
 
@@ -26,14 +24,13 @@ void VideoPlayer::Reflect(ClassBuilder<VideoPlayer>& c) {
 }
 
 void VideoPlayer::EngineEnable() {
-  Enabled().push_back(Ref<VideoPlayer>(this));
+  EnabledPlayers::Add(*this);
   if (m_playOnAwake && m_clip) Play();
 }
 
 void VideoPlayer::EngineDisable() {
   Stop();
-  const Ref<VideoPlayer> self(this);
-  std::erase(Enabled(), self);
+  EnabledPlayers::Remove(*this);
 }
 
 void VideoPlayer::SetClip(const Ref<VideoClip>& clip) {
@@ -90,7 +87,7 @@ void VideoPlayer::Advance(double dt) {
 }
 
 void VideoPlayer::AdvanceAll(double dt) {
-  auto& players = Enabled();
+  const auto& players = EnabledPlayers::Live();
   // By index: a handler may enable or disable players.
   for (std::size_t i = 0; i < players.size(); ++i) {
     const Ref<VideoPlayer> player = players[i];
@@ -98,6 +95,6 @@ void VideoPlayer::AdvanceAll(double dt) {
   }
 }
 
-void VideoPlayer::ResetState() { Enabled().clear(); }
+void VideoPlayer::ResetState() { EnabledPlayers::Clear(); }
 
 }  // namespace vg
