@@ -9,7 +9,8 @@
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
-#include "platform/render/Material.h"
+#include "platform/render/RegisterRenderers.h"
+#include "platform/render/RenderAssetKinds.h"
 
 namespace vg {
 
@@ -19,6 +20,7 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  RegisterRendererComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
