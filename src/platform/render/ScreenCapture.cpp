@@ -6,7 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/AtomicFile.h"
-#include "platform/core/DataDirectory.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Screen.h"
@@ -66,7 +66,7 @@ bool ScreenCapture::CaptureScreenshot(std::string_view filename, int superSize) 
     return false;
   }
   const std::vector<uint8_t> png = frameBuffer()->EncodeToPNG();
-  const std::filesystem::path path = DataDirectory::Resolve() / kFolder / std::string(filename);
+  const std::filesystem::path path = Engine::current().dataDirectory() / kFolder / std::string(filename);
   std::string error;
   if (png.empty() ||
       !AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
