@@ -1,7 +1,10 @@
 #include "platform/render/Texture2D.h"
 
 #include <bit>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -35,14 +38,34 @@ int Wrap(int v, int size, TextureWrapMode mode) {
   return v < 0 ? 0 : size - 1;
 }
 
-Color ToColor(const Color& c) { return c; }
-Color ToColor(Color32 c) { return c; }
+static_assert(sizeof(Color32) == 4, "RGBA32 rows are copied as Color32 arrays");
+
+// Per-pixel conversions of a block; 8-bit colours in RGBA32 copy whole rows.
 template <class C>
-C FromColor(const Color& c) {
+void DecodeRow(const PixelCodec& codec, TextureFormat format, const uint8_t* from, C* to, int count) {
   if constexpr (std::is_same_v<C, Color32>) {
-    return Color32(c);
+    if (format == TextureFormat::RGBA32) {
+      std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Color32));
+      return;
+    }
+    for (int i = 0; i < count; ++i, from += codec.bytesPerPixel) to[i] = codec.decode32(from);
   } else {
-    return c;
+    (void)format;
+    for (int i = 0; i < count; ++i, from += codec.bytesPerPixel) to[i] = codec.decode(from);
+  }
+}
+
+template <class C>
+void EncodeRow(const PixelCodec& codec, TextureFormat format, const C* from, uint8_t* to, int count) {
+  if constexpr (std::is_same_v<C, Color32>) {
+    if (format == TextureFormat::RGBA32) {
+      std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Color32));
+      return;
+    }
+    for (int i = 0; i < count; ++i, to += codec.bytesPerPixel) codec.encode32(from[i], to);
+  } else {
+    (void)format;
+    for (int i = 0; i < count; ++i, to += codec.bytesPerPixel) codec.encode(from[i], to);
   }
 }
 
@@ -123,12 +146,9 @@ template <class C>
 bool Texture2D::ReadBlock(int x, int y, int w, int h, std::span<C> out, const char* operation) const {
   RequireReadable(operation);
   if (!BlockInside(x, y, w, h, out.size(), operation)) return false;
-  const std::size_t bpp = m_codec->bytesPerPixel;
-  auto* decode = m_codec->decode;
-  C* to = out.data();
+  if (w == 0) return true;
   for (int row = 0; row < h; ++row) {
-    const uint8_t* from = &m_data[Offset(x, y + row)];
-    for (int col = 0; col < w; ++col, from += bpp) *to++ = FromColor<C>(decode(from));
+    DecodeRow(*m_codec, m_format, &m_data[Offset(x, y + row)], out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w), w);
   }
   return true;
 }
@@ -137,12 +157,9 @@ template <class C>
 bool Texture2D::WriteBlock(int x, int y, int w, int h, std::span<const C> colors, const char* operation) {
   RequireReadable(operation);
   if (!BlockInside(x, y, w, h, colors.size(), operation)) return false;
-  const std::size_t bpp = m_codec->bytesPerPixel;
-  auto* encode = m_codec->encode;
-  const C* from = colors.data();
+  if (w == 0) return true;
   for (int row = 0; row < h; ++row) {
-    uint8_t* to = &m_data[Offset(x, y + row)];
-    for (int col = 0; col < w; ++col, to += bpp) encode(ToColor(*from++), to);
+    EncodeRow(*m_codec, m_format, colors.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w), &m_data[Offset(x, y + row)], w);
   }
   return true;
 }
@@ -216,7 +233,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   for (int y = height() - 1; y >= 0; --y) {
     const uint8_t* from = &m_data[Offset(0, y)];
     for (int x = 0; x < width(); ++x, from += m_codec->bytesPerPixel) {
-      const Color32 c(m_codec->decode(from));
+      const Color32 c = m_codec->decode32(from);
       *to++ = c.r, *to++ = c.g, *to++ = c.b;
       if (channels == 4) *to++ = c.a;
     }

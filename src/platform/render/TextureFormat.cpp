@@ -55,13 +55,34 @@ Color DecodeFloat(const uint8_t* in) {
   return {f[0], f[1], f[2], f[3]};
 }
 
-constexpr PixelCodec kRGBA32{4, EncodeRGBA32, DecodeRGBA32};
-constexpr PixelCodec kARGB32{4, EncodeARGB32, DecodeARGB32};
-constexpr PixelCodec kRGB24{3, EncodeRGB24, DecodeRGB24};
-constexpr PixelCodec kAlpha8{1, EncodeAlpha8, DecodeAlpha8};
-constexpr PixelCodec kR8{1, EncodeR8, DecodeR8};
-constexpr PixelCodec kHalf{8, EncodeHalf, DecodeHalf};
-constexpr PixelCodec kFloat{16, EncodeFloat, DecodeFloat};
+void EncodeRGBA32x(Color32 c, uint8_t* out) { out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a; }
+Color32 DecodeRGBA32x(const uint8_t* in) { return {in[0], in[1], in[2], in[3]}; }
+void EncodeARGB32x(Color32 c, uint8_t* out) { out[0] = c.a, out[1] = c.r, out[2] = c.g, out[3] = c.b; }
+Color32 DecodeARGB32x(const uint8_t* in) { return {in[1], in[2], in[3], in[0]}; }
+void EncodeRGB24x(Color32 c, uint8_t* out) { out[0] = c.r, out[1] = c.g, out[2] = c.b; }
+Color32 DecodeRGB24x(const uint8_t* in) { return {in[0], in[1], in[2], 255}; }
+void EncodeAlpha8x(Color32 c, uint8_t* out) { out[0] = c.a; }
+Color32 DecodeAlpha8x(const uint8_t* in) { return {255, 255, 255, in[0]}; }
+void EncodeR8x(Color32 c, uint8_t* out) { out[0] = c.r; }
+Color32 DecodeR8x(const uint8_t* in) { return {in[0], 0, 0, 255}; }
+
+// Float formats take 8-bit colours through their float value.
+template <void (*Encode)(const Color&, uint8_t*)>
+void EncodeVia(Color32 c, uint8_t* out) {
+  Encode(c, out);
+}
+template <Color (*Decode)(const uint8_t*)>
+Color32 DecodeVia(const uint8_t* in) {
+  return Color32(Decode(in));
+}
+
+constexpr PixelCodec kRGBA32{4, EncodeRGBA32, DecodeRGBA32, EncodeRGBA32x, DecodeRGBA32x};
+constexpr PixelCodec kARGB32{4, EncodeARGB32, DecodeARGB32, EncodeARGB32x, DecodeARGB32x};
+constexpr PixelCodec kRGB24{3, EncodeRGB24, DecodeRGB24, EncodeRGB24x, DecodeRGB24x};
+constexpr PixelCodec kAlpha8{1, EncodeAlpha8, DecodeAlpha8, EncodeAlpha8x, DecodeAlpha8x};
+constexpr PixelCodec kR8{1, EncodeR8, DecodeR8, EncodeR8x, DecodeR8x};
+constexpr PixelCodec kHalf{8, EncodeHalf, DecodeHalf, EncodeVia<EncodeHalf>, DecodeVia<DecodeHalf>};
+constexpr PixelCodec kFloat{16, EncodeFloat, DecodeFloat, EncodeVia<EncodeFloat>, DecodeVia<DecodeFloat>};
 
 }  // namespace
 

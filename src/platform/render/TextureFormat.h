@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Color.h"
+#include "platform/core/Color32.h"
 
 namespace vg {
 
@@ -20,10 +21,13 @@ enum class TextureFormat {
 
 // How one pixel of a format is laid out in memory. 8-bit channels store clamp(v, 0, 1) rounded to
 // 1/255; half and float channels keep the value (half rounds to the nearest half).
+// The 32-bit variants skip the float round trip for 8-bit colours.
 struct PixelCodec {
   std::size_t bytesPerPixel;
   void (*encode)(const Color& c, uint8_t* out);
   Color (*decode)(const uint8_t* in);
+  void (*encode32)(Color32 c, uint8_t* out);
+  Color32 (*decode32)(const uint8_t* in);
 };
 
 const PixelCodec& CodecOf(TextureFormat format);
