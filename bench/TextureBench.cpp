@@ -109,3 +109,15 @@ void BM_EncodeToPNG(benchmark::State& state) {
 BENCHMARK(BM_EncodeToPNG)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A screenshot of a full-HD frame that nothing drew into.
+void BM_EncodeBlackFrame(benchmark::State& state) {
+  vg::Ref<Texture2D> texture = MakeTexture(1, TextureFormat::RGB24);
+  texture->Resize(1920, 1080);
+  for (auto _ : state) benchmark::DoNotOptimize(texture->EncodeToPNG().data());
+}
+BENCHMARK(BM_EncodeBlackFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
