@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 
 namespace vg {
 namespace {
@@ -43,7 +43,8 @@ const Font::Placed* Font::FindPlaced(char16_t character, int size, FontStyle sty
 
 void Font::RequestCharactersInTexture(std::u16string_view characters, int size, FontStyle style) {
   if (size < 0 || size > kMaxSize) {
-    Debug::LogWarning(fmt::format("Font '{}': glyph size {} refused (0 to {})", name(), size, kMaxSize), this);
+    Debug::LogWarning(fmt::format("Font '{}': glyph size {} refused (0 to {})", name(), size, kMaxSize),
+                      this);
     return;
   }
   if (!m_dynamic) return;
@@ -128,7 +129,8 @@ bool Font::GetCharacterInfo(char16_t character, CharacterInfo& info, int size, F
 
 bool Font::HasCharacter(char16_t character) const {
   if (!m_dynamic) {
-    return std::any_of(m_glyphs.begin(), m_glyphs.end(), [&](const CharacterInfo& g) { return g.index == character; });
+    return std::any_of(m_glyphs.begin(), m_glyphs.end(),
+                       [&](const CharacterInfo& g) { return g.index == character; });
   }
   return true;
 }

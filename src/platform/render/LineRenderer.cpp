@@ -8,12 +8,8 @@
 namespace vg {
 
 void LineRenderer::Reflect(ClassBuilder<LineRenderer>& c) {
-  c.Inherit<Renderer>();
+  c.Inherit<RibbonRenderer>();
   c.Field("positions", &LineRenderer::m_positions);
-  c.Field("startWidth", &LineRenderer::m_startWidth);
-  c.Field("endWidth", &LineRenderer::m_endWidth);
-  c.Field("startColor", &LineRenderer::m_startColor);
-  c.Field("endColor", &LineRenderer::m_endColor);
   c.Field("useWorldSpace", &LineRenderer::m_useWorldSpace);
   c.Field("loop", &LineRenderer::m_loop);
 }
@@ -28,8 +24,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 bool LineRenderer::IndexInside(int index, const char* operation) const {
   if (index >= 0 && index < positionCount()) return true;
-  Debug::LogWarning(fmt::format("LineRenderer.{} '{}': index {} is outside the {} positions", operation, name(),
-                                index, positionCount()),
+  Debug::LogWarning(fmt::format("LineRenderer.{} '{}': index {} is outside the {} positions", operation,
+                                name(), index, positionCount()),
                     this);
   return false;
 }

@@ -5,12 +5,12 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/RibbonRenderer.h"
 
 namespace vg {
 
 // A polyline through its positions with a width and colour from start to end.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public RibbonRenderer {
  public:
   static constexpr int kMaxPositions = 1 << 20;
 
@@ -26,14 +26,6 @@ class LineRenderer final : public Renderer {
   void SetPositions(std::span<const Vector3> positions);
   const std::vector<Vector3>& positions() const { return m_positions; }
 
-  float startWidth() const { return m_startWidth; }
-  void SetStartWidth(float width) { m_startWidth = width; }
-  float endWidth() const { return m_endWidth; }
-  void SetEndWidth(float width) { m_endWidth = width; }
-  const Color& startColor() const { return m_startColor; }
-  void SetStartColor(const Color& color) { m_startColor = color; }
-  const Color& endColor() const { return m_endColor; }
-  void SetEndColor(const Color& color) { m_endColor = color; }
   bool useWorldSpace() const { return m_useWorldSpace; }
   void SetUseWorldSpace(bool world) { m_useWorldSpace = world; }
   bool loop() const { return m_loop; }
@@ -43,10 +35,6 @@ class LineRenderer final : public Renderer {
   bool IndexInside(int index, const char* operation) const;
 
   std::vector<Vector3> m_positions{Vector3::zero(), Vector3(0.0f, 0.0f, 1.0f)};
-  float m_startWidth = 1.0f;
-  float m_endWidth = 1.0f;
-  Color m_startColor{1.0f, 1.0f, 1.0f, 1.0f};
-  Color m_endColor{1.0f, 1.0f, 1.0f, 1.0f};
   bool m_useWorldSpace = true;
   bool m_loop = false;
 };

@@ -98,7 +98,8 @@ void Mesh::SetTriangles(const std::vector<int>& triangles, int submesh) {
       static_cast<std::ptrdiff_t>(triangles.size()) - static_cast<std::ptrdiff_t>(target.count);
   target.count = triangles.size();
   for (std::size_t i = static_cast<std::size_t>(submesh) + 1; i < m_subMeshes.size(); ++i) {
-    m_subMeshes[i].start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_subMeshes[i].start) + change);
+    m_subMeshes[i].start =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_subMeshes[i].start) + change);
   }
 }
 

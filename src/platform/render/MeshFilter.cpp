@@ -1,7 +1,7 @@
 #include "platform/render/MeshFilter.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/GameObject.h"
 
 namespace vg {
 

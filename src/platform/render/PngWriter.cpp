@@ -16,7 +16,8 @@ std::vector<uint8_t> EncodePng(int width, int height, int channels, std::span<co
     const auto* bytes = static_cast<const uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
   };
-  if (!stbi_write_png_to_func(append, &png, width, height, channels, rows.data(), width * channels)) png.clear();
+  if (!stbi_write_png_to_func(append, &png, width, height, channels, rows.data(), width * channels))
+    png.clear();
   return png;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/RibbonRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SimpleMeshCombine.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -23,6 +24,7 @@ void RegisterRendererComponents(Registry& registry) {
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<LineRenderer>("LineRenderer");
+  registry.Register<RibbonRenderer>("RibbonRenderer");
   registry.Register<TrailRenderer>("TrailRenderer");
   registry.Register<MeshFilter>("MeshFilter");
   registry.Register<Projector>("Projector");

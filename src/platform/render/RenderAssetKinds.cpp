@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/AssetKinds.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 
 namespace vg {
@@ -53,23 +53,13 @@ bool ReadProperty(Material& material, const std::string& name, const json& value
 bool ReadSize(const json& entry, const char* key, int& out, std::string& error) {
   const auto found = entry.find(key);
   if (found == entry.end()) return true;
-  if (!found->is_number_integer() || found->get<long long>() < 0 || found->get<long long>() > Texture2D::kMaxSize) {
+  if (!found->is_number_integer() || found->get<long long>() < 0 ||
+      found->get<long long>() > Texture2D::kMaxSize) {
     error = fmt::format("{} must be an integer from 0 to {}", key, Texture2D::kMaxSize);
     return false;
   }
   out = found->get<int>();
   return true;
-}
-
-bool ParseFormat(const std::string& name, TextureFormat& out) {
-  for (TextureFormat f : {TextureFormat::Alpha8, TextureFormat::R8, TextureFormat::RGB24, TextureFormat::RGBA32,
-                          TextureFormat::ARGB32, TextureFormat::RGBAHalf, TextureFormat::RGBAFloat}) {
-    if (name == FormatName(f)) {
-      out = f;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -113,7 +103,7 @@ void RegisterRenderAssetKinds(AssetKinds& kinds) {
     }
     TextureFormat format = TextureFormat::RGBA32;
     if (const auto name = source.entry.find("format"); name != source.entry.end()) {
-      if (!name->is_string() || !ParseFormat(name->get<std::string>(), format)) {
+      if (!name->is_string() || !FormatFromName(name->get<std::string>(), format)) {
         error = "format must be one of Alpha8, R8, RGB24, RGBA32, ARGB32, RGBAHalf, RGBAFloat";
         return {};
       }

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Registry.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/StaticState.h"
 
 namespace vg {
 namespace {
@@ -24,15 +24,7 @@ struct RenderTextureState {
   Ref<RenderTexture> active;
 };
 
-RenderTextureState& State() {
-  static RenderTextureState state;
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("RenderTexture", [] { State() = RenderTextureState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+RenderTextureState& State() { return StaticState<RenderTextureState>("RenderTexture"); }
 
 bool ValidSize(int width, int height, int depth) {
   return width >= 0 && height >= 0 && width <= kMaxSize && height <= kMaxSize && depth >= 0;
@@ -44,8 +36,8 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
                              RenderTextureReadWrite readWrite)
     : Texture(0, 0), m_format(format), m_readWrite(readWrite) {
   if (!ValidSize(width, height, depth)) {
-    Debug::LogWarning(fmt::format("new RenderTexture: size {} x {} with depth {} refused (sizes 0 to {})", width,
-                                  height, depth, kMaxSize));
+    Debug::LogWarning(fmt::format("new RenderTexture: size {} x {} with depth {} refused (sizes 0 to {})",
+                                  width, height, depth, kMaxSize));
     return;
   }
   SetSize(width, height);
@@ -58,15 +50,15 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
   std::erase_if(state.pool, [](const Pooled& p) { return !p.texture; });
   for (Pooled& p : state.pool) {
     const RenderTexture& t = *p.texture;
-    if (!p.inUse && t.width() == width && t.height() == height && t.depth() == depth && t.format() == format &&
-        t.readWrite() == readWrite && t.antiAliasing() == std::max(antiAliasing, 1)) {
+    if (!p.inUse && t.width() == width && t.height() == height && t.depth() == depth &&
+        t.format() == format && t.readWrite() == readWrite && t.antiAliasing() == std::max(antiAliasing, 1)) {
       p.inUse = true;
       return p.texture;
     }
   }
   if (!ValidSize(width, height, depth)) {
-    Debug::LogWarning(fmt::format("RenderTexture.GetTemporary: size {} x {} with depth {} refused", width, height,
-                                  depth));
+    Debug::LogWarning(
+        fmt::format("RenderTexture.GetTemporary: size {} x {} with depth {} refused", width, height, depth));
     return {};
   }
   Ref<RenderTexture> texture = Object::New<RenderTexture>(width, height, depth, format, readWrite);
@@ -90,13 +82,13 @@ void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
 }
 
 int RenderTexture::temporaryInUseCount() {
-  return static_cast<int>(
-      std::count_if(State().pool.begin(), State().pool.end(), [](const Pooled& p) { return p.inUse && p.texture; }));
+  return static_cast<int>(std::count_if(State().pool.begin(), State().pool.end(),
+                                        [](const Pooled& p) { return p.inUse && p.texture; }));
 }
 
 int RenderTexture::temporaryPoolSize() {
-  return static_cast<int>(
-      std::count_if(State().pool.begin(), State().pool.end(), [](const Pooled& p) { return bool(p.texture); }));
+  return static_cast<int>(std::count_if(State().pool.begin(), State().pool.end(),
+                                        [](const Pooled& p) { return bool(p.texture); }));
 }
 
 Ref<RenderTexture> RenderTexture::active() { return State().active; }

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SortingLayer.h"
 
@@ -20,7 +20,9 @@ void Renderer::Reflect(ClassBuilder<Renderer>& c) {
   c.Field("sortingOrder", &Renderer::m_sortingOrder);
 }
 
-Ref<Material> Renderer::sharedMaterial() const { return m_materials.empty() ? Ref<Material>() : m_materials[0]; }
+Ref<Material> Renderer::sharedMaterial() const {
+  return m_materials.empty() ? Ref<Material>() : m_materials[0];
+}
 
 void Renderer::SetSharedMaterial(const Ref<Material>& material) {
   if (m_materials.empty()) {
@@ -30,7 +32,9 @@ void Renderer::SetSharedMaterial(const Ref<Material>& material) {
   }
 }
 
-void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) { m_materials = std::move(materials); }
+void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
+  m_materials = std::move(materials);
+}
 
 Ref<Material> Renderer::OwnCopy(std::size_t slot) {
   const Ref<Material>& held = m_materials[slot];
@@ -57,7 +61,8 @@ void Renderer::SetSortingLayerName(std::string_view name) { m_sortingLayerID = S
 
 void Renderer::SetSortingLayerID(int id) {
   if (!SortingLayer::IsValid(id)) {
-    Debug::LogWarning(fmt::format("Renderer '{}': sorting layer id {} does not exist; ignored", name(), id), this);
+    Debug::LogWarning(fmt::format("Renderer '{}': sorting layer id {} does not exist; ignored", name(), id),
+                      this);
     return;
   }
   m_sortingLayerID = id;

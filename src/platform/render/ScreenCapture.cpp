@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/AtomicFile.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Debug.h"
-#include "platform/core/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/render/StaticState.h"
 
 namespace vg {
 namespace {
@@ -19,15 +19,7 @@ struct CaptureState {
   std::vector<std::filesystem::path> captures;
 };
 
-CaptureState& State() {
-  static CaptureState state;
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("ScreenCapture", [] { State() = CaptureState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+CaptureState& State() { return StaticState<CaptureState>("ScreenCapture"); }
 
 // A plain file name only: the name comes from outside and must not pick the folder.
 bool PlainFileName(std::string_view name) {
@@ -61,15 +53,18 @@ bool ScreenCapture::CaptureScreenshot(std::string_view filename, int superSize) 
   (void)superSize;
   if (!PlainFileName(filename)) {
     std::string shown(filename.substr(0, 255));
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
-    Debug::LogWarning(fmt::format("ScreenCapture: '{}' is not a plain file name; no screenshot written", shown));
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+    Debug::LogWarning(
+        fmt::format("ScreenCapture: '{}' is not a plain file name; no screenshot written", shown));
     return false;
   }
   const std::vector<uint8_t> png = frameBuffer()->EncodeToPNG();
   const std::filesystem::path path = Engine::current().dataDirectory() / kFolder / std::string(filename);
   std::string error;
   if (png.empty() ||
-      !AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
+      !AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                         error)) {
     Debug::LogError(fmt::format("ScreenCapture: could not write '{}': {}", path.string(),
                                 png.empty() ? "the frame buffer is empty" : error));
     return false;

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Registry.h"
 #include "platform/render/NamedValues.h"
+#include "platform/render/StaticState.h"
 #include "platform/render/Texture.h"
 
 namespace vg {
@@ -53,15 +53,7 @@ struct ShaderState {
   int maximumLOD = -1;
 };
 
-ShaderState& State() {
-  static ShaderState state;
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("Shader", [] { State() = ShaderState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+ShaderState& State() { return StaticState<ShaderState>("Shader"); }
 
 // Never reset: ids are handed out once per process.
 struct PropertyIds {
@@ -121,7 +113,7 @@ const std::string& Shader::IdToName(int id) {
   static const std::string none;
   const PropertyIds& ids = Ids();
   return id >= 0 && static_cast<std::size_t>(id) < ids.names.size() ? ids.names[static_cast<std::size_t>(id)]
-                                                                      : none;
+                                                                    : none;
 }
 
 void Shader::SetGlobalFloat(std::string_view name, float value) { StoreNamed(State().floats, name, value); }
@@ -129,7 +121,9 @@ float Shader::GetGlobalFloat(std::string_view name) { return LookupNamed(State()
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
   StoreNamed(State().vectors, name, value);
 }
-Vector4 Shader::GetGlobalVector(std::string_view name) { return LookupNamed(State().vectors, name, Vector4()); }
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+  return LookupNamed(State().vectors, name, Vector4());
+}
 void Shader::SetGlobalColor(std::string_view name, const Color& value) {
   StoreNamed(State().colors, name, value);
 }

@@ -51,7 +51,9 @@ class Shader final : public Object {
   static void SetGlobalFloat(std::string_view name, float value);
   static void SetGlobalFloat(int id, float value) { SetGlobalFloat(IdToName(id), value); }
   static float GetGlobalFloat(std::string_view name);
-  static void SetGlobalInt(std::string_view name, int value) { SetGlobalFloat(name, static_cast<float>(value)); }
+  static void SetGlobalInt(std::string_view name, int value) {
+    SetGlobalFloat(name, static_cast<float>(value));
+  }
   static void SetGlobalVector(std::string_view name, const Vector4& value);
   static void SetGlobalVector(int id, const Vector4& value) { SetGlobalVector(IdToName(id), value); }
   static Vector4 GetGlobalVector(std::string_view name);

@@ -55,8 +55,8 @@ void SimpleMeshCombine::Reflect(ClassBuilder<SimpleMeshCombine>& c) {
 
 void SimpleMeshCombine::CombineMeshes() {
   if (combinedObject) {
-    Debug::LogWarning(fmt::format("SimpleMeshCombine '{}': already combined; release the combination first", name()),
-                      this);
+    Debug::LogWarning(
+        fmt::format("SimpleMeshCombine '{}': already combined; release the combination first", name()), this);
     return;
   }
   std::vector<Vector3> vertices;
@@ -69,8 +69,8 @@ void SimpleMeshCombine::CombineMeshes() {
     if (&renderer->gameObject() == &gameObject() || !renderer->enabled()) continue;
     const Ref<MeshFilter> filter = renderer->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh()) continue;
-    Append(*filter->sharedMesh(), renderer->transform(), transform(), *renderer, vertices, uv, colors, normals,
-           parts);
+    Append(*filter->sharedMesh(), renderer->transform(), transform(), *renderer, vertices, uv, colors,
+           normals, parts);
     used.push_back(renderer);
   }
   sourceObjects.clear();
@@ -102,7 +102,8 @@ void SimpleMeshCombine::CombineMeshes() {
 void SimpleMeshCombine::EnableRenderers(bool enabled) {
   for (const Ref<GameObject>& source : sourceObjects) {
     if (!source) continue;
-    for (const Ref<MeshRenderer>& renderer : source->GetComponents<MeshRenderer>()) renderer->SetEnabled(enabled);
+    for (const Ref<MeshRenderer>& renderer : source->GetComponents<MeshRenderer>())
+      renderer->SetEnabled(enabled);
   }
 }
 

@@ -2,20 +2,16 @@
 
 #include <vector>
 
-#include "platform/core/Registry.h"
+#include "platform/render/StaticState.h"
 
 namespace vg {
 namespace {
 
-std::vector<std::string>& Layers() {
-  static std::vector<std::string> layers{"Default"};
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("SortingLayer", [] { Layers().assign(1, "Default"); });
-    return true;
-  }();
-  (void)registered;
-  return layers;
-}
+struct SortingLayers {
+  std::vector<std::string> names{"Default"};
+};
+
+std::vector<std::string>& Layers() { return StaticState<SortingLayers>("SortingLayer").names; }
 
 int IndexOf(std::string_view name) {
   const std::vector<std::string>& layers = Layers();
@@ -32,7 +28,9 @@ int SortingLayer::NameToID(std::string_view name) {
   return index < 0 ? 0 : index;
 }
 
-std::string SortingLayer::IDToName(int id) { return IsValid(id) ? Layers()[static_cast<std::size_t>(id)] : ""; }
+std::string SortingLayer::IDToName(int id) {
+  return IsValid(id) ? Layers()[static_cast<std::size_t>(id)] : "";
+}
 
 bool SortingLayer::IsValid(int id) { return id >= 0 && static_cast<std::size_t>(id) < Layers().size(); }
 

@@ -1,7 +1,7 @@
 #include "platform/render/Texture2D.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -103,9 +103,10 @@ int Texture2D::mipmapCount() const {
 
 void Texture2D::RequireReadable(const char* operation) const {
   if (!m_readable) {
-    throw ScriptError(fmt::format("Texture2D.{}: texture '{}' is not readable; its pixels are not kept "
-                                  "for scripts",
-                                  operation, name()));
+    throw ScriptError(
+        fmt::format("Texture2D.{}: texture '{}' is not readable; its pixels are not kept "
+                    "for scripts",
+                    operation, name()));
   }
 }
 
@@ -148,7 +149,8 @@ bool Texture2D::ReadBlock(int x, int y, int w, int h, std::span<C> out, const ch
   if (!BlockInside(x, y, w, h, out.size(), operation)) return false;
   if (w == 0) return true;
   for (int row = 0; row < h; ++row) {
-    DecodeRow(*m_codec, m_format, &m_data[Offset(x, y + row)], out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w), w);
+    DecodeRow(*m_codec, m_format, &m_data[Offset(x, y + row)],
+              out.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w), w);
   }
   return true;
 }
@@ -159,7 +161,8 @@ bool Texture2D::WriteBlock(int x, int y, int w, int h, std::span<const C> colors
   if (!BlockInside(x, y, w, h, colors.size(), operation)) return false;
   if (w == 0) return true;
   for (int row = 0; row < h; ++row) {
-    EncodeRow(*m_codec, m_format, colors.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w), &m_data[Offset(x, y + row)], w);
+    EncodeRow(*m_codec, m_format, colors.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(w),
+              &m_data[Offset(x, y + row)], w);
   }
   return true;
 }
@@ -170,7 +173,8 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
   RequireReadable("GetPixels");
   std::vector<Color> out;
   if (!BlockInside(x, y, blockWidth, blockHeight,
-                   static_cast<std::size_t>(std::max(blockWidth, 0)) * static_cast<std::size_t>(std::max(blockHeight, 0)),
+                   static_cast<std::size_t>(std::max(blockWidth, 0)) *
+                       static_cast<std::size_t>(std::max(blockHeight, 0)),
                    "GetPixels")) {
     return out;
   }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/Color32.h"
 
@@ -86,58 +87,50 @@ constexpr PixelCodec kFloat{16, EncodeFloat, DecodeFloat, EncodeVia<EncodeFloat>
 
 }  // namespace
 
-bool IsKnownFormat(TextureFormat format) {
-  switch (format) {
-    case TextureFormat::Alpha8:
-    case TextureFormat::RGB24:
-    case TextureFormat::RGBA32:
-    case TextureFormat::ARGB32:
-    case TextureFormat::RGBAHalf:
-    case TextureFormat::RGBAFloat:
-    case TextureFormat::R8:
-      return true;
+namespace {
+
+struct FormatEntry {
+  TextureFormat format;
+  const char* name;
+  const PixelCodec* codec;
+};
+
+constexpr FormatEntry kFormats[] = {
+    {TextureFormat::Alpha8, "Alpha8", &kAlpha8},      {TextureFormat::R8, "R8", &kR8},
+    {TextureFormat::RGB24, "RGB24", &kRGB24},         {TextureFormat::RGBA32, "RGBA32", &kRGBA32},
+    {TextureFormat::ARGB32, "ARGB32", &kARGB32},      {TextureFormat::RGBAHalf, "RGBAHalf", &kHalf},
+    {TextureFormat::RGBAFloat, "RGBAFloat", &kFloat},
+};
+
+const FormatEntry* EntryOf(TextureFormat format) {
+  for (const FormatEntry& e : kFormats) {
+    if (e.format == format) return &e;
   }
-  return false;
+  return nullptr;
 }
 
+}  // namespace
+
+bool IsKnownFormat(TextureFormat format) { return EntryOf(format) != nullptr; }
+
 const PixelCodec& CodecOf(TextureFormat format) {
-  switch (format) {
-    case TextureFormat::Alpha8:
-      return kAlpha8;
-    case TextureFormat::RGB24:
-      return kRGB24;
-    case TextureFormat::ARGB32:
-      return kARGB32;
-    case TextureFormat::RGBAHalf:
-      return kHalf;
-    case TextureFormat::RGBAFloat:
-      return kFloat;
-    case TextureFormat::R8:
-      return kR8;
-    case TextureFormat::RGBA32:
-      break;
-  }
-  return kRGBA32;
+  const FormatEntry* e = EntryOf(format);
+  return e ? *e->codec : kRGBA32;
 }
 
 const char* FormatName(TextureFormat format) {
-  switch (format) {
-    case TextureFormat::Alpha8:
-      return "Alpha8";
-    case TextureFormat::RGB24:
-      return "RGB24";
-    case TextureFormat::RGBA32:
-      return "RGBA32";
-    case TextureFormat::ARGB32:
-      return "ARGB32";
-    case TextureFormat::RGBAHalf:
-      return "RGBAHalf";
-    case TextureFormat::RGBAFloat:
-      return "RGBAFloat";
-    case TextureFormat::R8:
-      return "R8";
+  const FormatEntry* e = EntryOf(format);
+  return e ? e->name : "unknown";
+}
+
+bool FormatFromName(std::string_view name, TextureFormat& format) {
+  for (const FormatEntry& e : kFormats) {
+    if (name == e.name) {
+      format = e.format;
+      return true;
+    }
   }
-  return "unknown";
+  return false;
 }
 
 // IEEE 754 binary16, rounding to nearest even; values past the range become infinity, NaN stays NaN.
@@ -145,7 +138,8 @@ uint16_t FloatToHalf(float value) {
   const uint32_t f = std::bit_cast<uint32_t>(value);
   const uint32_t sign = (f >> 16) & 0x8000u;
   const uint32_t absBits = f & 0x7FFFFFFFu;
-  if (absBits >= 0x7F800000u) return static_cast<uint16_t>(sign | (absBits > 0x7F800000u ? 0x7E00u : 0x7C00u));
+  if (absBits >= 0x7F800000u)
+    return static_cast<uint16_t>(sign | (absBits > 0x7F800000u ? 0x7E00u : 0x7C00u));
   if (absBits >= 0x477FF000u) return static_cast<uint16_t>(sign | 0x7C00u);  // rounds past 65504
   if (absBits < 0x38800000u) {
     // Subnormal half (or zero): shift the full mantissa into place with rounding.
@@ -178,7 +172,8 @@ float HalfToFloat(uint16_t half) {
       ++e;
       mantissa <<= 1;
     } while ((mantissa & 0x400u) == 0);
-    return std::bit_cast<float>(sign | ((112u - static_cast<uint32_t>(e)) << 23) | ((mantissa & 0x3FFu) << 13));
+    return std::bit_cast<float>(sign | ((112u - static_cast<uint32_t>(e)) << 23) |
+                                ((mantissa & 0x3FFu) << 13));
   }
   return std::bit_cast<float>(sign | ((exponent + 112u) << 23) | (mantissa << 13));
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Color.h"
 #include "platform/core/Color32.h"
@@ -33,6 +34,8 @@ struct PixelCodec {
 const PixelCodec& CodecOf(TextureFormat format);
 bool IsKnownFormat(TextureFormat format);
 const char* FormatName(TextureFormat format);
+// False for a name that is not one of the formats above.
+bool FormatFromName(std::string_view name, TextureFormat& format);
 
 uint16_t FloatToHalf(float value);
 float HalfToFloat(uint16_t half);

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/RibbonRenderer.h"
 
 namespace vg {
 
 // A ribbon behind a moving object. Headless it keeps its settings and counts clears.
-class TrailRenderer final : public Renderer {
+class TrailRenderer final : public RibbonRenderer {
  public:
   static void Reflect(ClassBuilder<TrailRenderer>& c);
 
   float time() const { return m_time; }
   void SetTime(float seconds) { m_time = seconds; }
-  float startWidth() const { return m_startWidth; }
-  void SetStartWidth(float width) { m_startWidth = width; }
-  float endWidth() const { return m_endWidth; }
-  void SetEndWidth(float width) { m_endWidth = width; }
-  const Color& startColor() const { return m_startColor; }
-  void SetStartColor(const Color& color) { m_startColor = color; }
-  const Color& endColor() const { return m_endColor; }
-  void SetEndColor(const Color& color) { m_endColor = color; }
   float minVertexDistance() const { return m_minVertexDistance; }
   void SetMinVertexDistance(float distance) { m_minVertexDistance = distance; }
   bool emitting() const { return m_emitting; }
@@ -32,10 +23,6 @@ class TrailRenderer final : public Renderer {
 
  private:
   float m_time = 5.0f;
-  float m_startWidth = 1.0f;
-  float m_endWidth = 1.0f;
-  Color m_startColor{1.0f, 1.0f, 1.0f, 1.0f};
-  Color m_endColor{1.0f, 1.0f, 1.0f, 1.0f};
   float m_minVertexDistance = 0.1f;
   bool m_emitting = true;
   bool m_autodestruct = false;

@@ -58,8 +58,8 @@ TEST_F(FontTest, AFullTextureGrowsAndGlyphsKeepTheirPixels) {
   font->RequestCharactersInTexture(u"!", 64);
   CharacterInfo first;
   ASSERT_TRUE(font->GetCharacterInfo(u'!', first, 64));
-  const std::vector<Color> before = font->texture()->GetPixels(
-      BlockOf(first, *font->texture()).x, BlockOf(first, *font->texture()).y, 39, 64);
+  const std::vector<Color> before = font->texture()->GetPixels(BlockOf(first, *font->texture()).x,
+                                                               BlockOf(first, *font->texture()).y, 39, 64);
   font->RequestCharactersInTexture(many, 64);
   EXPECT_GT(font->texture()->width(), 256);
   EXPECT_GT(font->textureVersion(), 0);

@@ -34,8 +34,8 @@ TEST_F(RenderTextureTest, TemporariesAreReusedByTheirSettingsOnceGivenBack) {
 }
 
 TEST_F(RenderTextureTest, StateAndBadSizes) {
-  Ref<RenderTexture> rt = Object::New<RenderTexture>(512, 256, 16, RenderTextureFormat::ARGBHalf,
-                                                     RenderTextureReadWrite::Linear);
+  Ref<RenderTexture> rt =
+      Object::New<RenderTexture>(512, 256, 16, RenderTextureFormat::ARGBHalf, RenderTextureReadWrite::Linear);
   EXPECT_FALSE(rt->IsCreated());
   rt->Create();
   rt->DiscardContents();

@@ -47,7 +47,7 @@ TEST_F(ScreenCaptureTest, WritesThePngOfTheFrameBufferUnderTheDataDirectory) {
 
 TEST_F(ScreenCaptureTest, ANameThatIsNotAPlainFileNameWritesNothing) {
   Screen::SetResolution(8, 8, false);
-  const char* bad[] = {"",        ".",           "..",     "../escape.png", "sub/shot.png", "/tmp/shot.png",
+  const char* bad[] = {"",         ".",          "..",       "../escape.png", "sub/shot.png", "/tmp/shot.png",
                        "a\\b.png", "C:shot.png", "bad\nname"};
   for (const char* name : bad) {
     SCOPED_TRACE(name);

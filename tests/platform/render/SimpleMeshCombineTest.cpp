@@ -11,7 +11,8 @@ namespace {
 
 class SimpleMeshCombineTest : public EngineTest {
  protected:
-  Ref<MeshRenderer> Part(const Ref<SimpleMeshCombine>& root, const Vector3& position, const Ref<Material>& m) {
+  Ref<MeshRenderer> Part(const Ref<SimpleMeshCombine>& root, const Vector3& position,
+                         const Ref<Material>& m) {
     Ref<MeshRenderer> renderer = Spawn<MeshRenderer>("Part", Ref<Transform>(root->transform()));
     renderer->transform().SetLocalPosition(position);
     renderer->SetSharedMaterial(m);

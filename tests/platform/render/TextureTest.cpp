@@ -29,7 +29,8 @@ TEST_F(TextureTest, EachFormatStoresWhatItsChannelsHold) {
       {TextureFormat::Alpha8, c, {1.0f, 1.0f, 1.0f, q5}},
       {TextureFormat::R8, c, {q3, 0.0f, 0.0f, 1.0f}},
       {TextureFormat::RGBAFloat, c, c},
-      {TextureFormat::RGBAHalf, Color(0.5f, 2.0f, -1.0f, 1.0f / 3.0f), Color(0.5f, 2.0f, -1.0f, 0.333251953f)},
+      {TextureFormat::RGBAHalf, Color(0.5f, 2.0f, -1.0f, 1.0f / 3.0f),
+       Color(0.5f, 2.0f, -1.0f, 0.333251953f)},
   };
   for (const FormatCase& fc : cases) {
     SCOPED_TRACE(FormatName(fc.format));
@@ -86,8 +87,8 @@ TEST_F(TextureTest, BadBlocksAndArrayLengthsWriteNothingAndWarn) {
     std::size_t given;
     bool outside;
   };
-  const Block bad[] = {{3, 0, 2, 2, 4, true},          {0, 3, 2, 2, 4, true},  {-1, 0, 2, 2, 4, true},
-                       {0, 0, -2, -2, 4, true},        {0, 0, 2, 2, 3, false}, {0, 0, 1, 1, 4, false},
+  const Block bad[] = {{3, 0, 2, 2, 4, true},          {0, 3, 2, 2, 4, true},         {-1, 0, 2, 2, 4, true},
+                       {0, 0, -2, -2, 4, true},        {0, 0, 2, 2, 3, false},        {0, 0, 1, 1, 4, false},
                        {2147483647, 0, 2, 2, 4, true}, {0, 2147483647, 2, 2, 4, true}};
   for (const Block& b : bad) {
     SCOPED_TRACE(testing::Message() << b.x << "," << b.y << " " << b.w << "x" << b.h << " given " << b.given);
@@ -181,12 +182,13 @@ TEST(HalfFloat, RoundsToNearestEvenAndKeepsSpecialValues) {
   EXPECT_EQ(FloatToHalf(1.0f), 0x3C00);
   EXPECT_EQ(FloatToHalf(-2.0f), 0xC000);
   EXPECT_EQ(FloatToHalf(65504.0f), 0x7BFF);
-  EXPECT_EQ(FloatToHalf(65520.0f), 0x7C00);  // halfway past the largest: up to infinity
+  EXPECT_EQ(FloatToHalf(65520.0f), 0x7C00);               // halfway past the largest: up to infinity
   EXPECT_EQ(FloatToHalf(1.0f + 1.0f / 2048.0f), 0x3C00);  // halfway between 1 and the next: even
   EXPECT_EQ(FloatToHalf(std::ldexp(1.0f, -24)), 0x0001);
   EXPECT_EQ(FloatToHalf(std::ldexp(1.0f, -26)), 0x0000);
   EXPECT_TRUE(std::isnan(HalfToFloat(FloatToHalf(std::nanf("")))));
-  for (const float v : {0.0f, -0.0f, 0.5f, 3.140625f, std::ldexp(1.0f, -24), std::ldexp(3.0f, -20), 65504.0f}) {
+  for (const float v :
+       {0.0f, -0.0f, 0.5f, 3.140625f, std::ldexp(1.0f, -24), std::ldexp(3.0f, -20), 65504.0f}) {
     EXPECT_EQ(HalfToFloat(FloatToHalf(v)), v) << v;
   }
 }
