@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace vg::test {
@@ -74,6 +76,25 @@ TEST_F(MeshTest, ChannelsOfTheWrongLengthAndTooFewVerticesAreRefused) {
   EXPECT_EQ(copy->indexCount(), 6);
   mesh->UploadMeshData(true);
   EXPECT_FALSE(mesh->isReadable());
+}
+
+TEST_F(MeshTest, ARendererBoundsItsFiltersMeshInTheWorldAndTheFilterCopiesOnRead) {
+  Ref<MeshRenderer> renderer = Spawn<MeshRenderer>("Quad");
+  renderer->transform().SetPosition(Vector3(10, 0, 0));
+  renderer->transform().SetLocalScale(Vector3(2, 2, 2));
+  EXPECT_EQ(renderer->bounds().center, Vector3(10, 0, 0));
+  Ref<MeshFilter> filter = renderer->gameObject().AddComponent<MeshFilter>();
+  const Ref<Mesh> shared = Quad();
+  filter->SetSharedMesh(shared);
+  EXPECT_EQ(renderer->bounds().min(), Vector3(10, 0, 0));
+  EXPECT_EQ(renderer->bounds().max(), Vector3(12, 4, 0));
+  EXPECT_EQ(renderer->GetComponent<Renderer>(), Ref<Renderer>(renderer));
+
+  const Ref<Mesh> own = filter->mesh();
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(filter->mesh(), own);
+  EXPECT_EQ(filter->sharedMesh(), own);
+  EXPECT_EQ(own->indexCount(), 6);
 }
 
 TEST_F(MeshTest, LinePositionsAreCheckedByIndex) {
