@@ -74,17 +74,20 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
   return LookupNamed(m_textureTransforms, name, TextureTransform{}).offset;
 }
 void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
-  TextureTransform t = LookupNamed(m_textureTransforms, name, TextureTransform{});
-  t.offset = offset;
-  StoreNamed(m_textureTransforms, name, t);
+  TransformOf(name).offset = offset;
 }
 Vector2 Material::GetTextureScale(std::string_view name) const {
   return LookupNamed(m_textureTransforms, name, TextureTransform{}).scale;
 }
 void Material::SetTextureScale(std::string_view name, const Vector2& scale) {
-  TextureTransform t = LookupNamed(m_textureTransforms, name, TextureTransform{});
-  t.scale = scale;
-  StoreNamed(m_textureTransforms, name, t);
+  TransformOf(name).scale = scale;
+}
+
+Material::TextureTransform& Material::TransformOf(std::string_view name) {
+  const auto found = m_textureTransforms.find(name);
+  return found != m_textureTransforms.end()
+             ? found->second
+             : m_textureTransforms.emplace(std::string(name), TextureTransform{}).first->second;
 }
 
 bool Material::HasProperty(std::string_view name) const {

@@ -95,6 +95,7 @@ class Material final : public Object {
     Vector2 offset{0.0f, 0.0f};
     Vector2 scale{1.0f, 1.0f};
   };
+  TextureTransform& TransformOf(std::string_view name);
   std::string m_shader;
   NamedValues<float> m_floats;
   NamedValues<Color> m_colors;

@@ -251,6 +251,7 @@ Object* Texture2D::CloneAsset() const {
   copy->m_readable = m_readable;
   copy->SetWrapMode(wrapMode());
   copy->SetFilterMode(filterMode());
+  copy->SetHideFlags(hideFlags());
   return copy;
 }
 
