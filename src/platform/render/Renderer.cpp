@@ -43,6 +43,8 @@ Ref<Material> Renderer::OwnCopy(std::size_t slot) {
   if (std::find(m_copies.begin(), m_copies.end(), held) != m_copies.end()) return held;
   Ref<Material> copy = Object::New<Material>(*held);
   copy->SetName(held->name() + " (Instance)");
+  // Run-time assets go with the scene; a copy for an object that outlives the scene goes with it.
+  if (gameObject().persistent()) Object::DontDestroyOnLoad(copy);
   m_copies.push_back(copy);
   m_materials[slot] = copy;
   return copy;

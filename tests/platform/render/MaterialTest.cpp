@@ -77,6 +77,22 @@ TEST_F(MaterialTest, MaterialsCopiesEverySlotOnceAndACopiedObjectMakesItsOwnCopy
   EXPECT_EQ(a->material(), first[0]);
 }
 
+TEST_F(MaterialTest, ACopyForAnObjectThatOutlivesTheSceneOutlivesItToo) {
+  LoadScene(1, [] {});
+  Ref<MeshRenderer> kept = Spawn<MeshRenderer>("Player");
+  Object::DontDestroyOnLoad(Ref<GameObject>(kept->gameObject()));
+  kept->SetSharedMaterial(Object::New<Material>("Standard"));
+  Object::DontDestroyOnLoad(kept->sharedMaterial());
+  Ref<MeshRenderer> local = Spawn<MeshRenderer>("Crate");
+  local->SetSharedMaterial(kept->sharedMaterial());
+  const Ref<Material> keptCopy = kept->material();
+  const Ref<Material> localCopy = local->material();
+  LoadScene(2, [] {});
+  EXPECT_TRUE(keptCopy);
+  EXPECT_FALSE(localCopy);
+  EXPECT_EQ(kept->material(), keptCopy);
+}
+
 TEST_F(MaterialTest, RenderQueueReadsTheShadersUntilSetAndMinusOneRestoresIt) {
   Shader::Declare("Test/Transparent", {{"_Color", ShaderPropertyType::Color}}, 3000);
   Ref<Material> m = Object::New<Material>(Shader::Find("Test/Transparent"));
