@@ -9,8 +9,9 @@
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
-#include "platform/render/Material.h"
+#include "platform/render/RegisterRenderers.h"
 #include "platform/render/RegisterSceneRender.h"
+#include "platform/render/RenderAssetKinds.h"
 #include "platform/render/RenderModule.h"
 
 namespace vg {
@@ -21,6 +22,7 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  RegisterRendererComponents(Registry::Instance());
   RegisterSceneRenderComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   engine.AddModule(std::make_unique<motor::MotorModule>());

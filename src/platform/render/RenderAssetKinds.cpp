@@ -1,0 +1,125 @@
+#include "platform/render/RenderAssetKinds.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/AssetKinds.h"
+#include "platform/core/AssetTable.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+
+namespace vg {
+namespace {
+
+using nlohmann::json;
+
+bool ReadProperty(Material& material, const std::string& name, const json& value, std::string& error) {
+  float f[4];
+  if (FieldCodec::IsFloat(value)) {
+    if (!FieldCodec::ReadFloats(json::array({value}), 1, f, error)) return false;
+    material.SetFloat(name, f[0]);
+    return true;
+  }
+  if (!value.is_object() || value.size() != 1) {
+    error =
+        ": expected a number, {\"color\": [r, g, b, a]}, {\"vector\": [x, y, z, w]} or {\"texture\": "
+        "\"path\"}";
+    return false;
+  }
+  if (const auto color = value.find("color"); color != value.end()) {
+    if (!FieldCodec::ReadFloats(*color, 4, f, error)) return false;
+    material.SetColor(name, Color(f[0], f[1], f[2], f[3]));
+  } else if (const auto vector = value.find("vector"); vector != value.end()) {
+    if (!FieldCodec::ReadFloats(*vector, 4, f, error)) return false;
+    material.SetVector(name, Vector4(f[0], f[1], f[2], f[3]));
+  } else if (const auto texture = value.find("texture"); texture != value.end()) {
+    if (!texture->is_string()) {
+      error = ": a texture is given by its asset path";
+      return false;
+    }
+    Ref<Texture2D> found = AssetTable::Find(texture->get<std::string>(), error).As<Texture2D>();
+    if (!found) {
+      error = fmt::format(": {}", error.empty() ? "the asset is not a Texture2D" : error);
+      return false;
+    }
+    material.SetTexture(name, found);
+  } else {
+    error = fmt::format(": unknown property kind '{}'", value.begin().key());
+    return false;
+  }
+  return true;
+}
+
+bool ReadSize(const json& entry, const char* key, int& out, std::string& error) {
+  const auto found = entry.find(key);
+  if (found == entry.end()) return true;
+  if (!found->is_number_integer() || found->get<long long>() < 0 ||
+      found->get<long long>() > Texture2D::kMaxSize) {
+    error = fmt::format("{} must be an integer from 0 to {}", key, Texture2D::kMaxSize);
+    return false;
+  }
+  out = found->get<int>();
+  return true;
+}
+
+}  // namespace
+
+void RegisterRenderAssetKinds(AssetKinds& kinds) {
+  kinds.Register("Material", [](const AssetSource& source, std::string& error) -> Ref<Object> {
+    if (!AssetEntryHasOnly(source.entry, {"shader", "renderQueue", "properties"}, error)) return {};
+    const auto shader = source.entry.find("shader");
+    if (shader != source.entry.end() && !shader->is_string()) {
+      error = "shader must be a string";
+      return {};
+    }
+    Ref<Material> material = Object::New<Material>(shader != source.entry.end() ? shader->get<std::string>()
+                                                                                : std::string("Standard"));
+    if (const auto queue = source.entry.find("renderQueue"); queue != source.entry.end()) {
+      if (!queue->is_number_integer() || queue->get<long long>() < -1 || queue->get<long long>() > 5000) {
+        error = "renderQueue must be an integer from -1 to 5000";
+        return {};
+      }
+      material->SetRenderQueue(queue->get<int>());
+    }
+    if (const auto properties = source.entry.find("properties"); properties != source.entry.end()) {
+      if (!properties->is_object()) {
+        error = "properties must be a JSON object";
+        return {};
+      }
+      for (const auto& [name, value] : properties->items()) {
+        if (!ReadProperty(*material, name, value, error)) {
+          error = fmt::format("properties.{}{}", name, error);
+          return {};
+        }
+      }
+    }
+    return material;
+  });
+  kinds.Register("Texture2D", [](const AssetSource& source, std::string& error) -> Ref<Object> {
+    if (!AssetEntryHasOnly(source.entry, {"width", "height", "format", "readable"}, error)) return {};
+    int width = 0, height = 0;
+    if (!ReadSize(source.entry, "width", width, error) || !ReadSize(source.entry, "height", height, error)) {
+      return {};
+    }
+    TextureFormat format = TextureFormat::RGBA32;
+    if (const auto name = source.entry.find("format"); name != source.entry.end()) {
+      if (!name->is_string() || !FormatFromName(name->get<std::string>(), format)) {
+        error = "format must be one of Alpha8, R8, RGB24, RGBA32, ARGB32, RGBAHalf, RGBAFloat";
+        return {};
+      }
+    }
+    bool readable = true;
+    if (const auto flag = source.entry.find("readable"); flag != source.entry.end()) {
+      if (!flag->is_boolean()) {
+        error = "readable must be true or false";
+        return {};
+      }
+      readable = flag->get<bool>();
+    }
+    Ref<Texture2D> texture = Object::New<Texture2D>(width, height, format, true);
+    texture->SetIsReadable(readable);
+    return texture;
+  });
+}
+
+}  // namespace vg
