@@ -1,6 +1,10 @@
 #include <memory>
 
+#include "platform/animation/AnimationModule.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/RegisterAnimation.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlayerPrefsModule.h"
@@ -10,6 +14,7 @@
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace vg {
 
@@ -19,11 +24,16 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  RegisterAnimationComponents(Registry::Instance());
+  RegisterAudioComponents(Registry::Instance());
+  RegisterParticleSystemComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
+  engine.AddModule(std::make_unique<AnimationModule>());
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
+  RegisterAnimationAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
 }
 
