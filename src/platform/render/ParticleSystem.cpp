@@ -57,6 +57,18 @@ double ParticleSystem::Elapsed() const {
   return m_anchorElapsed + (Now() - m_anchorTime);
 }
 
+ParticleSystemMainModule& ParticleSystem::main() {
+  Settle();
+  return m_main;
+}
+
+void ParticleSystem::Settle() {
+  if (m_playing && !isPlaying() && !m_paused) {
+    m_anchorElapsed = Elapsed();
+    m_playing = false;
+  }
+}
+
 bool ParticleSystem::isPlaying() const {
   return m_playing && !m_paused && (m_main.loop() || Elapsed() < m_main.duration());
 }
@@ -85,7 +97,8 @@ void ParticleSystem::PlaySelf() {
     m_anchorTime = Now();
     return;
   }
-  if (isPlaying()) return;
+  Settle();
+  if (m_playing) return;
   m_playing = true;
   m_anchorTime = Now();
   m_anchorElapsed = m_main.loop() && m_main.prewarm() ? m_main.duration() : 0.0;

@@ -64,7 +64,8 @@ class ParticleSystem : public Component {
  public:
   static void Reflect(ClassBuilder<ParticleSystem>& c);
 
-  ParticleSystemMainModule& main() { return m_main; }
+  // Changes through the module apply from now on: a system that has ended stays stopped.
+  ParticleSystemMainModule& main();
   const ParticleSystemMainModule& main() const { return m_main; }
   ParticleSystemEmissionModule& emission() { return m_emission; }
   const ParticleSystemEmissionModule& emission() const { return m_emission; }
@@ -96,6 +97,8 @@ class ParticleSystem : public Component {
   template <class F>
   void ForEach(bool withChildren, F&& action);
   double Elapsed() const;  // emitting seconds since Play, prewarm included
+  // A system that has played to its end counts as stopped from here on.
+  void Settle();
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior stopBehavior);
   void PauseSelf();
