@@ -13,8 +13,17 @@ namespace {
 AnimationModule* g_current = nullptr;
 
 template <class T>
-void AddOnce(std::vector<T*>& list, T& item) {
-  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+  if (std::find_if(list.begin(), list.end(), [&](const Ref<T>& entry) { return entry.get() == &item; }) ==
+      list.end()) {
+    list.emplace_back(&item);
+  }
+}
+
+// Dead entries go too.
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+  std::erase_if(list, [&](const Ref<T>& entry) { return !entry || entry.get() == &item; });
 }
 
 }  // namespace
@@ -34,12 +43,14 @@ AnimationModule::~AnimationModule() {
 AnimationModule* AnimationModule::Current() { return g_current; }
 
 void AnimationModule::Add(Animator& animator) { AddOnce(m_animators, animator); }
-void AnimationModule::Remove(Animator& animator) { std::erase(m_animators, &animator); }
+void AnimationModule::Remove(Animator& animator) { RemoveFrom(m_animators, animator); }
 void AnimationModule::Add(Animation& animation) { AddOnce(m_animations, animation); }
-void AnimationModule::Remove(Animation& animation) { std::erase(m_animations, &animation); }
+void AnimationModule::Remove(Animation& animation) { RemoveFrom(m_animations, animation); }
 
 void AnimationModule::AdvanceAnimation(Engine&) {
   const float dt = Time::deltaTime();
+  std::erase_if(m_animators, [](const Ref<Animator>& entry) { return !entry; });
+  std::erase_if(m_animations, [](const Ref<Animation>& entry) { return !entry; });
   m_animatorStep.assign(m_animators.begin(), m_animators.end());
   for (const Ref<Animator>& entry : m_animatorStep) {
     Animator* animator = entry.get();

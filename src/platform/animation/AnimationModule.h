@@ -27,8 +27,8 @@ class AnimationModule : public EngineModule {
   void Remove(Animation& animation);
 
  private:
-  std::vector<Animator*> m_animators;
-  std::vector<Animation*> m_animations;
+  std::vector<Ref<Animator>> m_animators;
+  std::vector<Ref<Animation>> m_animations;
   // The lists as the step began: events may enable, disable or destroy animators meanwhile.
   std::vector<Ref<Animator>> m_animatorStep;
   std::vector<Ref<Animation>> m_animationStep;
