@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -172,6 +174,7 @@ class ControllerReader {
     }
     const auto states = spec.find("states");
     if (states == spec.end() || !states->is_array()) return Fail("select", "needs a \"states\" array");
+    std::unordered_set<int> values;
     for (std::size_t i = 0; i < states->size(); ++i) {
       const json& entry = (*states)[i];
       const std::string where = fmt::format("select.states[{}]", i);
@@ -181,7 +184,7 @@ class ControllerReader {
       const auto value = entry.find("value");
       if (value == entry.end()) return Fail(where, "needs a \"value\"");
       if (!Int(*value, where + ".value", selection.value)) return false;
-      if (data.SelectedState(selection.value) >= 0) {
+      if (!values.insert(selection.value).second) {
         return Fail(where + ".value", fmt::format("{} selects a state twice", selection.value));
       }
       const auto state = entry.find("state");
@@ -195,7 +198,13 @@ class ControllerReader {
     return true;
   }
 
+  bool NewName(std::unordered_set<std::string>& names, const std::string& name, std::string_view where) {
+    return names.insert(name).second || Fail(where, fmt::format("the name \"{}\" is used twice", name));
+  }
+
   bool Controller(const json& root, AnimatorControllerData& data) {
+    std::unordered_set<std::string> parameterNames, stateNames;
+    std::unordered_map<int, std::string> stateHashes;
     if (!root.is_object()) return Fail("", "the file must be a JSON object");
     if (!OnlyKeys(root, "", {"parameters", "states", "defaultState", "select"})) return false;
     if (const auto parameters = root.find("parameters"); parameters != root.end()) {
@@ -204,11 +213,7 @@ class ControllerReader {
       for (std::size_t i = 0; i < parameters->size(); ++i) {
         const std::string where = fmt::format("parameters[{}]", i);
         if (!Parameter((*parameters)[i], where, data.parameters[i])) return false;
-        for (std::size_t j = 0; j < i; ++j) {
-          if (data.parameters[j].name == data.parameters[i].name) {
-            return Fail(where, fmt::format("the name \"{}\" is used twice", data.parameters[i].name));
-          }
-        }
+        if (!NewName(parameterNames, data.parameters[i].name, where)) return false;
       }
     }
     const auto states = root.find("states");
@@ -218,15 +223,13 @@ class ControllerReader {
     data.states.resize(states->size());
     for (std::size_t i = 0; i < states->size(); ++i) {
       const std::string where = fmt::format("states[{}]", i);
-      if (!State((*states)[i], where, data.states[i])) return false;
-      for (std::size_t j = 0; j < i; ++j) {
-        if (data.states[j].name == data.states[i].name) {
-          return Fail(where, fmt::format("the name \"{}\" is used twice", data.states[i].name));
-        }
-        if (data.states[j].nameHash == data.states[i].nameHash) {
-          return Fail(where, fmt::format("the name \"{}\" has the same hash as \"{}\"", data.states[i].name,
-                                         data.states[j].name));
-        }
+      const AnimatorState& state = data.states[i];
+      if (!State((*states)[i], where, data.states[i]) || !NewName(stateNames, state.name, where))
+        return false;
+      // States are also found by their hash.
+      if (const auto [other, added] = stateHashes.emplace(state.nameHash, state.name); !added) {
+        return Fail(where,
+                    fmt::format("the name \"{}\" has the same hash as \"{}\"", state.name, other->second));
       }
     }
     if (const auto first = root.find("defaultState"); first != root.end()) {

@@ -13,11 +13,7 @@ constexpr float kFrame = 1.0f / 64.0f;
 
 class AudioSourceTest : public EngineTest {
  protected:
-  Ref<AudioClip> Clip(const char* name, float length) {
-    Ref<AudioClip> clip = Object::New<AudioClip>(length);
-    clip->SetName(name);
-    return clip;
-  }
+  static Ref<AudioClip> Clip(const char* name, float length) { return AudioClip::Create(name, length); }
   Ref<AudioSource> Source(const char* name = "Speaker") {
     Ref<AudioSource> source = Spawn<AudioSource>(name);
     source->SetPlayOnAwake(false);
