@@ -15,7 +15,7 @@ namespace {
 
 // A frame passes through at most this many loops of a short clip; the events of further loops are
 // dropped rather than stall the frame.
-constexpr int64_t kMaxLoopsPerStep = 64;
+constexpr int kMaxLoopsPerStep = 64;
 
 // Receivers of the event being sent, one list per nesting depth (an event may fire another).
 std::vector<std::vector<Ref<Component>>>& ReceiverLists() {
@@ -220,7 +220,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.fullPathHash = state.fullPathHash;
   info.nameHash = info.fullPathHash;
   info.length = state.length;
-  info.normalizedTime = static_cast<float>(m_time / state.length);
+  info.normalizedTime = state.length > 0.0f ? static_cast<float>(m_time / state.length) : 0.0f;
   info.speed = m_speed;
   info.loop = state.loop;
   return info;
@@ -269,19 +269,20 @@ void Animator::FireCrossed(const AnimatorState& state, double from, double to, b
     SendEvent(gameObject(), event);
     return self && serial == m_stateSerial;
   };
-  if (!state.loop) {
+  const double length = state.length;
+  if (!state.loop || !(length > 0.0)) {
     for (const AnimationEvent& event : state.events) {
       if (!fire(event, event.time)) return;
     }
     return;
   }
-  const double length = state.length;
-  const int64_t firstLoop = static_cast<int64_t>(std::floor(from / length));
-  const int64_t lastLoop =
-      std::min(static_cast<int64_t>(std::floor(to / length)), firstLoop + kMaxLoopsPerStep);
-  for (int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
+  // Passes are counted in double: the times may lie far beyond what an integer holds.
+  const double firstLoop = std::floor(from / length);
+  const double loops = std::min(std::floor(to / length) - firstLoop, static_cast<double>(kMaxLoopsPerStep));
+  if (!(loops >= 0.0)) return;
+  for (int i = 0; i <= static_cast<int>(loops); ++i) {
     for (const AnimationEvent& event : state.events) {
-      if (!fire(event, static_cast<double>(loop) * length + event.time)) return;
+      if (!fire(event, (firstLoop + i) * length + event.time)) return;
     }
   }
 }

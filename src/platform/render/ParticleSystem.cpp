@@ -85,8 +85,8 @@ int ParticleSystem::particleCount() const {
   const double elapsed = Elapsed();
   const double emittingUntil =
       m_main.loop() ? elapsed : std::min(elapsed, static_cast<double>(m_main.duration()));
-  const double emitted =
-      std::floor(std::max(emittingUntil - m_clearedParticles, 0.0) * m_emission.rateOverTime());
+  const double emitted = std::floor((emittingUntil - m_clearedParticles) * m_emission.rateOverTime());
+  if (!(emitted > 0.0) || m_main.maxParticles() <= 0) return 0;  // also for odd values from a scene file
   return static_cast<int>(std::min(emitted, static_cast<double>(m_main.maxParticles())));
 }
 

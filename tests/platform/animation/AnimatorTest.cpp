@@ -197,5 +197,20 @@ TEST_F(AnimatorTest, AnEventMayDestroyTheAnimatorsObject) {
   EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(AnimatorTest, ALongFrameOverAShortLoopFiresABoundedNumberOfPasses) {
+  AnimatorControllerData data;
+  AnimatorState& blink = data.states.emplace_back();
+  blink.name = "Blink";
+  blink.length = 0.001f;
+  blink.loop = true;
+  blink.events.emplace_back().functionName = "Ping";
+  animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(std::move(data)));
+  Frame(10.0f);  // ten thousand passes
+  EXPECT_EQ(events->calls.size(), 65u) << "the first pass and 64 more";
+  events->calls.clear();
+  Frame(kFrame);
+  EXPECT_LE(events->calls.size(), 65u);
+}
+
 }  // namespace
 }  // namespace vg::test
