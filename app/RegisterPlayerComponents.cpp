@@ -3,6 +3,7 @@
 #include "LoadSceneAfter.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
+#include "PlaySoundOnEvent.h"
 #include "platform/core/Registry.h"
 
 namespace vg::player {
@@ -11,6 +12,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LogOnStart>("LogOnStart");
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
   registry.Register<LogOnLanding>("LogOnLanding");
+  registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
 }
 
 }  // namespace vg::player

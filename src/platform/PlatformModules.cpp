@@ -1,6 +1,10 @@
 #include <memory>
 
+#include "platform/animation/AnimationModule.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/RegisterAnimation.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlayerPrefsModule.h"
@@ -9,6 +13,7 @@
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RegisterRenderers.h"
 #include "platform/render/RegisterSceneRender.h"
 #include "platform/render/RenderAssetKinds.h"
@@ -22,14 +27,19 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  RegisterAnimationComponents(Registry::Instance());
+  RegisterAudioComponents(Registry::Instance());
+  RegisterParticleSystemComponents(Registry::Instance());
   RegisterRendererComponents(Registry::Instance());
   RegisterSceneRenderComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
+  engine.AddModule(std::make_unique<AnimationModule>());
   engine.AddModule(std::make_unique<RenderModule>());
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
+  RegisterAnimationAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
   RegisterSceneRenderAssetKinds(kinds);
 }

@@ -7,6 +7,12 @@
 
 namespace vg {
 
+Ref<AudioClip> AudioClip::Create(std::string name, float length) {
+  Ref<AudioClip> clip = Object::New<AudioClip>(std::isfinite(length) && length > 0.0f ? length : 0.0f);
+  clip->SetName(std::move(name));
+  return clip;
+}
+
 void RegisterAudioAssetKinds(AssetKinds& kinds) {
   kinds.Register("AudioClip", [](const AssetSource& source, std::string& error) -> Ref<Object> {
     if (!AssetEntryHasOnly(source.entry, {"name", "length"}, error)) return {};

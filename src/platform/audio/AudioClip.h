@@ -12,6 +12,8 @@ class AssetKinds;
 class AudioClip final : public Object {
  public:
   explicit AudioClip(float length = 0.0f) : m_length(length) {}
+  // A run-time clip (it goes with the scene it is made in).
+  static Ref<AudioClip> Create(std::string name, float length);
   float length() const { return m_length; }
 
  protected:

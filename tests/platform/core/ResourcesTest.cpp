@@ -80,8 +80,8 @@ struct BadTable {
 
 TEST_F(ResourcesTest, ABadTableIsAnErrorNamingTheFileAndEntryAndKeepsTheOldTable) {
   const std::vector<BadTable> cases = {
-      {"no loader for the kind", R"({"assets": [{"path": "anim/Boss", "kind": "AnimatorController"}]})",
-       "asset \"anim/Boss\": no loader is registered for the kind \"AnimatorController\""},
+      {"no loader for the kind", R"({"assets": [{"path": "anim/Boss", "kind": "NoSuchKind"}]})",
+       "asset \"anim/Boss\": no loader is registered for the kind \"NoSuchKind\""},
       {"bad entry", R"({"assets": [{"path": "audio/X", "kind": "AudioClip", "length": -1}]})",
        "asset \"audio/X\" (AudioClip): length must be"},
       {"unknown key", R"({"assets": [{"path": "audio/X", "kind": "AudioClip", "length": 1, "loop": true}]})",

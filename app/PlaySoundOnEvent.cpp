@@ -1,0 +1,15 @@
+#include "PlaySoundOnEvent.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace vg::player {
+
+void PlaySoundOnEvent::Reflect(ClassBuilder<PlaySoundOnEvent>& c) {
+  c.Method("PlaySound", &PlaySoundOnEvent::PlaySound);
+}
+
+void PlaySoundOnEvent::PlaySound() {
+  if (Ref<AudioSource> source = GetComponent<AudioSource>()) source->Play();
+}
+
+}  // namespace vg::player

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg::player {
+
+// Plays its object's audio source at each "PlaySound" animation event: a clip's events show in the
+// trace as sounds.
+class PlaySoundOnEvent : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<PlaySoundOnEvent>& c);
+  void PlaySound();
+};
+
+}  // namespace vg::player

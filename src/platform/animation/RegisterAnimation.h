@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterAnimationComponents(Registry& registry);
+
+}  // namespace vg

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterAudioComponents(Registry& registry);
+
+}  // namespace vg
