@@ -28,7 +28,7 @@ bool CheckDraw(const char* operation, const Ref<Mesh>& mesh, const Ref<Material>
 // The fields every mesh draw has.
 RenderRecord& RecordDraw(RenderCommand command, const Ref<Mesh>& mesh, int submesh,
                          const Ref<Material>& material, int layer, const Ref<Camera>& camera,
-                         const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
+                         const Ref<MaterialPropertyBlock>& properties, ShadowCastingMode shadowCastingMode,
                          bool receiveShadows) {
   RenderRecord& record = RenderRecorder::Add(command);
   record.mesh = mesh;
@@ -46,7 +46,7 @@ RenderRecord& RecordDraw(RenderCommand command, const Ref<Mesh>& mesh, int subme
 
 bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
                         int layer, const Ref<Camera>& camera, int submesh,
-                        const Ref<MaterialPropertyBlock>& properties, int shadowCastingMode,
+                        const Ref<MaterialPropertyBlock>& properties, ShadowCastingMode shadowCastingMode,
                         bool receiveShadows) {
   if (!CheckDraw("DrawMesh", mesh, material, submesh)) return false;
   RenderRecord& record = RecordDraw(RenderCommand::DrawMesh, mesh, submesh, material, layer, camera,
@@ -58,7 +58,7 @@ bool Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Re
 bool Graphics::DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int submesh, const Ref<Material>& material,
                                          const Bounds& bounds, const Ref<ComputeBuffer>& argsBuffer,
                                          int argsOffset, const Ref<MaterialPropertyBlock>& properties,
-                                         int shadowCastingMode, bool receiveShadows, int layer,
+                                         ShadowCastingMode shadowCastingMode, bool receiveShadows, int layer,
                                          const Ref<Camera>& camera) {
   if (!CheckDraw("DrawMeshInstancedIndirect", mesh, material, submesh)) return false;
   const ComputeBuffer* args = argsBuffer.get();

@@ -3,6 +3,7 @@
 #include "platform/core/Bounds.h"
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ShadowCastingMode.h"
 
 namespace vg {
 
@@ -18,17 +19,19 @@ class Texture;
 // mesh or material, or with bad arguments, records nothing and warns.
 class Graphics {
  public:
-  // A camera of none draws in every camera. shadowCastingMode: Off 0, On 1, TwoSided 2, ShadowsOnly 3.
+  // A camera of none draws in every camera.
   static bool DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material,
                        int layer, const Ref<Camera>& camera = {}, int submesh = 0,
-                       const Ref<MaterialPropertyBlock>& properties = {}, int shadowCastingMode = 1,
+                       const Ref<MaterialPropertyBlock>& properties = {},
+                       ShadowCastingMode shadowCastingMode = ShadowCastingMode::On,
                        bool receiveShadows = true);
   // The instance count and the rest of the draw come from five 32-bit words of the arguments buffer at
   // argsOffset (an indirect-arguments buffer; the offset a multiple of 4, the words inside it).
   static bool DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int submesh, const Ref<Material>& material,
                                         const Bounds& bounds, const Ref<ComputeBuffer>& argsBuffer,
                                         int argsOffset = 0, const Ref<MaterialPropertyBlock>& properties = {},
-                                        int shadowCastingMode = 1, bool receiveShadows = true, int layer = 0,
+                                        ShadowCastingMode shadowCastingMode = ShadowCastingMode::On,
+                                        bool receiveShadows = true, int layer = 0,
                                         const Ref<Camera>& camera = {});
   // From source (none: the current screen) to target (none: the screen) with every pass of the material
   // (pass -1) or one pass.

@@ -7,6 +7,7 @@
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Ref.h"
 #include "platform/render/CameraEvent.h"
+#include "platform/render/ShadowCastingMode.h"
 
 namespace vg {
 
@@ -34,7 +35,7 @@ struct RenderRecord {
   Matrix4x4 matrix = Matrix4x4::identity();
   Bounds bounds;
   int layer = 0;
-  int shadowCastingMode = 0;  // Off 0, On 1, TwoSided 2, ShadowsOnly 3
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::Off;
   bool receiveShadows = false;
   Ref<MaterialPropertyBlock> properties;
   Ref<ComputeBuffer> argsBuffer;

@@ -7,7 +7,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/StaticState.h"
+#include "platform/core/StaticState.h"
 
 namespace vg {
 namespace {

@@ -6,13 +6,12 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Bounds.h"
 #include "platform/render/Material.h"
+#include "platform/render/ShadowCastingMode.h"
 
 namespace vg {
 
 template <class T>
 class ClassBuilder;
-
-enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 // What every renderer has: material slots, shadows, sorting and visibility.
 //

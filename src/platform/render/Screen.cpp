@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
-#include "platform/core/Registry.h"
+#include "platform/core/StaticState.h"
 
 namespace vg {
 namespace {
@@ -18,15 +18,7 @@ struct ScreenState {
   std::vector<Resolution> modes{{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
 };
 
-ScreenState& State() {
-  static ScreenState state;
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("Screen", [] { State() = ScreenState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+ScreenState& State() { return StaticState<ScreenState>("Screen"); }
 
 }  // namespace
 

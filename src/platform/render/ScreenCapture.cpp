@@ -9,7 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
-#include "platform/render/StaticState.h"
+#include "platform/core/StaticState.h"
 
 namespace vg {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/NamedValues.h"
-#include "platform/render/StaticState.h"
+#include "platform/core/StaticState.h"
 #include "platform/render/Texture.h"
 
 namespace vg {

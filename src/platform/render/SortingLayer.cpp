@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/StaticState.h"
+#include "platform/core/StaticState.h"
 
 namespace vg {
 namespace {

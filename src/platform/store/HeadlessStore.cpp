@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Registry.h"
+#include "platform/core/StaticState.h"
 
 namespace vg::store {
 namespace {
@@ -17,15 +17,7 @@ struct StoreState {
   int starts = 0;
 };
 
-StoreState& State() {
-  static StoreState state;
-  static const bool registered = [] {
-    Registry::Instance().AddStaticReset("HeadlessStore", [] { State() = StoreState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+StoreState& State() { return StaticState<StoreState>("HeadlessStore"); }
 
 }  // namespace
 
