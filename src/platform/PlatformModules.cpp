@@ -5,11 +5,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/PlayerPrefsModule.h"
 #include "platform/core/Registry.h"
+#include "platform/input/InputModule.h"
 #include "platform/motor/MotorModule.h"
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/render/GUIModule.h"
 #include "platform/render/Material.h"
+#include "platform/ui/RegisterUI.h"
+#include "platform/ui/UIFont.h"
 
 namespace vg {
 
@@ -19,12 +23,17 @@ namespace vg {
 void InstallPlatformModules(Engine& engine) {
   RegisterPhysicsComponents(Registry::Instance());
   motor::RegisterMotorComponents(Registry::Instance());
+  input::RegisterInput(Registry::Instance());
+  ui::RegisterUIComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
+  engine.AddModule(std::make_unique<input::InputModule>());
+  engine.AddModule(std::make_unique<GUIModule>());
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
+  ui::RegisterUIAssetKinds(kinds);
 }
 
 }  // namespace vg
