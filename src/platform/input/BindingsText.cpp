@@ -174,8 +174,10 @@ bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
     block.bindings.push_back(*binding);
   }
   if (error.empty() && !header) error = "it is empty";
-  block.Apply();
-  if (error.empty()) return true;
+  if (error.empty()) {
+    block.Apply();
+    return true;
+  }
   Debug::LogError(fmt::format("Bindings: line {}: {}; the bindings read before it are kept", lineNumber, error));
   return false;
 }

@@ -22,8 +22,8 @@ class PlayerActionSet;
 //
 // Reading matches actions by name: each named action gets exactly the bindings listed under it (none
 // when none are), actions the text does not name keep theirs, names the set lacks are skipped with a
-// warning. At the first damaged line the read stops with an error naming the line; everything read
-// before it, the bindings of the action it was in included, is kept.
+// warning. At the first damaged line the read stops with an error naming the line; the actions read in
+// full before it keep what was read, and the action the damage is in keeps the bindings it had.
 std::string WriteBindingsText(const PlayerActionSet& set);
 bool ReadBindingsText(std::string_view text, PlayerActionSet& set);
 

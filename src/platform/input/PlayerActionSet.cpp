@@ -23,6 +23,12 @@ InputDeviceClass ClassOf(BindingSourceType type, const InputDevice& device) {
   }
 }
 
+// One side's modifier as the either-side key, for combinations.
+Key EitherSide(Key key) {
+  if (key < Key::LeftShift || key > Key::RightControl) return key;
+  return static_cast<Key>(static_cast<int>(Key::Shift) + (static_cast<int>(key) - static_cast<int>(Key::LeftShift)) % 4);
+}
+
 }  // namespace
 
 PlayerActionSet::PlayerActionSet() { LiveSets().push_back(this); }
@@ -102,7 +108,7 @@ std::optional<BindingSource> PlayerActionSet::DetectBinding() const {
       if (IsModifier(*key) && !o.includeModifiersAsFirstClassKeys) {
         // Held modifiers join the next key as its combination.
         if (Input::GetKey(static_cast<KeyCode>(code)) && count < BindingSource::kMaxKeys - 1) {
-          combo[static_cast<std::size_t>(count++)] = *key;
+          combo[static_cast<std::size_t>(count++)] = EitherSide(*key);
         }
         continue;
       }
