@@ -50,6 +50,7 @@ BindingSource BindingSource::KeyCombo(const std::array<Key, kMaxKeys>& keys, int
     b.m_keys[static_cast<std::size_t>(b.m_keyCount++)] = key;
   }
   // Order does not matter for a combination: keep one order so equal combinations compare equal.
+  if (b.m_keyCount == 0) return BindingSource();  // binds nothing
   for (int i = 1; i < b.m_keyCount; ++i) {
     for (int j = i; j > 0 && b.m_keys[static_cast<std::size_t>(j)] < b.m_keys[static_cast<std::size_t>(j - 1)]; --j) {
       std::swap(b.m_keys[static_cast<std::size_t>(j)], b.m_keys[static_cast<std::size_t>(j - 1)]);
@@ -60,6 +61,7 @@ BindingSource BindingSource::KeyCombo(const std::array<Key, kMaxKeys>& keys, int
 
 BindingSource BindingSource::MouseControl(Mouse control) {
   BindingSource b;
+  if (static_cast<int>(control) <= 0 || static_cast<int>(control) >= kMouseLimit) return b;
   b.m_type = BindingSourceType::MouseBindingSource;
   b.m_mouse = control;
   return b;
@@ -67,6 +69,7 @@ BindingSource BindingSource::MouseControl(Mouse control) {
 
 BindingSource BindingSource::Control(InputControlType control) {
   BindingSource b;
+  if (ControlSlot(control) <= 0) return b;
   b.m_type = BindingSourceType::DeviceBindingSource;
   b.m_control = control;
   return b;

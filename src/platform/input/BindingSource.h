@@ -15,6 +15,7 @@ namespace vg::input {
 enum class BindingSourceType : int { None = 0, DeviceBindingSource = 1, KeyBindingSource = 2, MouseBindingSource = 3 };
 
 // One binding of an action: up to four keys pressed together, a mouse control or a controller control.
+// Made of no valid key or control, it binds nothing (type None) and actions do not take it.
 class BindingSource {
  public:
   static constexpr int kMaxKeys = 4;

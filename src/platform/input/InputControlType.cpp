@@ -32,7 +32,33 @@ const std::array<std::string, kControlSlots>& ControlNames() {
   return names;
 }
 
+std::array<std::string, kControlSlots> MakeIdentifiers() {
+  std::array<std::string, kControlSlots> names;
+  static constexpr const char* kStandard[] = {
+      "None", "LeftStickUp", "LeftStickDown", "LeftStickLeft", "LeftStickRight", "LeftStickButton", "RightStickUp",
+      "RightStickDown", "RightStickLeft", "RightStickRight", "RightStickButton", "DPadUp", "DPadDown", "DPadLeft",
+      "DPadRight", "LeftTrigger", "RightTrigger", "LeftBumper", "RightBumper", "Action1", "Action2", "Action3",
+      "Action4"};
+  for (std::size_t i = 0; i < std::size(kStandard); ++i) names[i] = kStandard[i];
+  static constexpr const char* kCommands[] = {"Back", "Start", "Select", "System", "Options", "Pause", "Menu"};
+  for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
+  for (int i = 0; i < kNonStandardControls; ++i) {
+    names[static_cast<std::size_t>(107 + i)] = fmt::format("Button{}", i);
+    names[static_cast<std::size_t>(107 + kNonStandardControls + i)] = fmt::format("Analog{}", i);
+  }
+  return names;
+}
+
 }  // namespace
+
+std::optional<InputControlType> ControlFromName(std::string_view name) {
+  static const auto identifiers = MakeIdentifiers();
+  for (int slot = 1; slot < kControlSlots; ++slot) {
+    const std::string& id = identifiers[static_cast<std::size_t>(slot)];
+    if (!id.empty() && id == name) return ControlOfSlot(slot);
+  }
+  return std::nullopt;
+}
 
 int ControlSlot(InputControlType control) {
   const int v = static_cast<int>(control);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace vg::input {
@@ -27,5 +28,7 @@ InputControlType ControlOfSlot(int slot);
 bool IsStandardControl(InputControlType control);
 // "A", "Left Stick Up", "Start", "Button 3".
 std::string_view ControlName(InputControlType control);
+// A control by its identifier ("Action1", "LeftStickRight", "DPadUp", "Start", "Button3").
+std::optional<InputControlType> ControlFromName(std::string_view name);
 
 }  // namespace vg::input

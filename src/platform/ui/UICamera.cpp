@@ -37,12 +37,10 @@ void Tell(const Ref<GameObject>& object, std::string_view message) {
   if (GameObject* o = object.get()) o->SendMessage(message, SendMessageOptions::DontRequireReceiver);
 }
 
-// An axis counts as pushed past half way; a push is its first frame there.
+// An axis counts as pushed past half way; a push is its first frame there on that side.
 constexpr float kAxisPush = 0.5f;
-float Pushed(float now, float last) {
-  if (std::fabs(now) < kAxisPush || std::fabs(last) >= kAxisPush) return 0.0f;
-  return now > 0.0f ? 1.0f : -1.0f;
-}
+float Side(float value) { return value >= kAxisPush ? 1.0f : (value <= -kAxisPush ? -1.0f : 0.0f); }
+float Pushed(float now, float last) { return Side(now) != Side(last) ? Side(now) : 0.0f; }
 
 }  // namespace
 
