@@ -22,8 +22,8 @@ struct Target {
 
 }  // namespace
 
-bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName, input::ScriptedInput& device,
-                         std::string& error) {
+bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName,
+                         input::ScriptedInput& device, std::string& error) {
   std::vector<Target> targets;
   targets.reserve(script.events().size());
   bool controller = false;
@@ -31,7 +31,8 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
     Target target{input::KeyCodeFromName(event.control), std::nullopt};
     if (!target.key) target.control = input::ControlFromName(event.control);
     if (!target.key && !target.control) {
-      error = fmt::format("{}:{}: \"{}\" is neither a key nor a controller control", fileName, event.line, event.control);
+      error = fmt::format("{}:{}: \"{}\" is neither a key nor a controller control", fileName, event.line,
+                          event.control);
       return false;
     }
     controller = controller || target.control.has_value();

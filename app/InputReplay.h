@@ -13,7 +13,7 @@ namespace vg::player {
 // theirs ("Action1", "LeftStickRight", "Start") to a scripted controller, attached before the first
 // frame when the script uses one. A name that is neither is an error naming its line; nothing is
 // scheduled then.
-bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName, input::ScriptedInput& device,
-                         std::string& error);
+bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName,
+                         input::ScriptedInput& device, std::string& error);
 
 }  // namespace vg::player

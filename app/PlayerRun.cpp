@@ -90,7 +90,8 @@ int PlayContent(const PlayOptions& options) {
   if (!SceneManager::UseBuildList(*buildList, error)) return Fail(error);
   auto* input = engine.FindModule<input::InputModule>();
   if (input == nullptr) return Fail("the engine runs without its input module");
-  if (!ScheduleInputScript(*script, options.inputScript.filename().string(), input->scripted(), error)) return Fail(error);
+  if (!ScheduleInputScript(*script, options.inputScript.filename().string(), input->scripted(), error))
+    return Fail(error);
 
   TracePrinter printer(trace.file);
   const long long frames = options.FrameCount();

@@ -18,13 +18,26 @@ float MouseValue(Mouse control) {
   float axis = 0.0f;
   float sign = 1.0f;
   switch (control) {
-    case Mouse::NegativeX: axis = Input::GetAxisRaw("Mouse X"), sign = -1.0f; break;
-    case Mouse::PositiveX: axis = Input::GetAxisRaw("Mouse X"); break;
-    case Mouse::NegativeY: axis = Input::GetAxisRaw("Mouse Y"), sign = -1.0f; break;
-    case Mouse::PositiveY: axis = Input::GetAxisRaw("Mouse Y"); break;
-    case Mouse::PositiveScrollWheel: axis = Input::GetAxisRaw("Mouse ScrollWheel"); break;
-    case Mouse::NegativeScrollWheel: axis = Input::GetAxisRaw("Mouse ScrollWheel"), sign = -1.0f; break;
-    default: return 0.0f;
+    case Mouse::NegativeX:
+      axis = Input::GetAxisRaw("Mouse X"), sign = -1.0f;
+      break;
+    case Mouse::PositiveX:
+      axis = Input::GetAxisRaw("Mouse X");
+      break;
+    case Mouse::NegativeY:
+      axis = Input::GetAxisRaw("Mouse Y"), sign = -1.0f;
+      break;
+    case Mouse::PositiveY:
+      axis = Input::GetAxisRaw("Mouse Y");
+      break;
+    case Mouse::PositiveScrollWheel:
+      axis = Input::GetAxisRaw("Mouse ScrollWheel");
+      break;
+    case Mouse::NegativeScrollWheel:
+      axis = Input::GetAxisRaw("Mouse ScrollWheel"), sign = -1.0f;
+      break;
+    default:
+      return 0.0f;
   }
   return std::clamp(axis * sign, 0.0f, 1.0f);
 }
@@ -46,13 +59,15 @@ BindingSource BindingSource::KeyCombo(const std::array<Key, kMaxKeys>& keys, int
   for (int i = 0; i < std::min(count, kMaxKeys); ++i) {
     const Key key = keys[static_cast<std::size_t>(i)];
     if (!IsValidKey(static_cast<int>(key))) continue;
-    if (std::find(b.m_keys.begin(), b.m_keys.begin() + b.m_keyCount, key) != b.m_keys.begin() + b.m_keyCount) continue;
+    if (std::find(b.m_keys.begin(), b.m_keys.begin() + b.m_keyCount, key) != b.m_keys.begin() + b.m_keyCount)
+      continue;
     b.m_keys[static_cast<std::size_t>(b.m_keyCount++)] = key;
   }
   // Order does not matter for a combination: keep one order so equal combinations compare equal.
   if (b.m_keyCount == 0) return BindingSource();  // binds nothing
   for (int i = 1; i < b.m_keyCount; ++i) {
-    for (int j = i; j > 0 && b.m_keys[static_cast<std::size_t>(j)] < b.m_keys[static_cast<std::size_t>(j - 1)]; --j) {
+    for (int j = i;
+         j > 0 && b.m_keys[static_cast<std::size_t>(j)] < b.m_keys[static_cast<std::size_t>(j - 1)]; --j) {
       std::swap(b.m_keys[static_cast<std::size_t>(j)], b.m_keys[static_cast<std::size_t>(j - 1)]);
     }
   }
@@ -85,9 +100,12 @@ std::string BindingSource::Name() const {
       }
       return name;
     }
-    case BindingSourceType::MouseBindingSource: return std::string(MouseName(m_mouse));
-    case BindingSourceType::DeviceBindingSource: return std::string(ControlName(m_control));
-    default: return "None";
+    case BindingSourceType::MouseBindingSource:
+      return std::string(MouseName(m_mouse));
+    case BindingSourceType::DeviceBindingSource:
+      return std::string(ControlName(m_control));
+    default:
+      return "None";
   }
 }
 
@@ -100,9 +118,12 @@ float BindingSource::Value(const InputDevice& device) const {
       }
       return 1.0f;
     }
-    case BindingSourceType::MouseBindingSource: return MouseValue(m_mouse);
-    case BindingSourceType::DeviceBindingSource: return device.Value(m_control);
-    default: return 0.0f;
+    case BindingSourceType::MouseBindingSource:
+      return MouseValue(m_mouse);
+    case BindingSourceType::DeviceBindingSource:
+      return device.Value(m_control);
+    default:
+      return 0.0f;
   }
 }
 

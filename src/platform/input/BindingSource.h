@@ -12,7 +12,12 @@
 namespace vg::input {
 
 // The kind of binding an input came through: a controller control, keys, or the mouse.
-enum class BindingSourceType : int { None = 0, DeviceBindingSource = 1, KeyBindingSource = 2, MouseBindingSource = 3 };
+enum class BindingSourceType : int {
+  None = 0,
+  DeviceBindingSource = 1,
+  KeyBindingSource = 2,
+  MouseBindingSource = 3
+};
 
 // One binding of an action: up to four keys pressed together, a mouse control or a controller control.
 // Made of no valid key or control, it binds nothing (type None) and actions do not take it.
@@ -38,8 +43,8 @@ class BindingSource {
   float Value(const InputDevice& device) const;
 
   friend bool operator==(const BindingSource& a, const BindingSource& b) {
-    return a.m_type == b.m_type && a.m_keyCount == b.m_keyCount && a.m_keys == b.m_keys && a.m_mouse == b.m_mouse &&
-           a.m_control == b.m_control;
+    return a.m_type == b.m_type && a.m_keyCount == b.m_keyCount && a.m_keys == b.m_keys &&
+           a.m_mouse == b.m_mouse && a.m_control == b.m_control;
   }
 
  private:

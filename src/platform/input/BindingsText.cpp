@@ -16,10 +16,14 @@ constexpr std::string_view kHeader = "bindings 1";
 std::string EscapeName(std::string_view name) {
   std::string out;
   for (char c : name) {
-    if (c == '%') out += "%25";
-    else if (c == '\n') out += "%0A";
-    else if (c == '\r') out += "%0D";
-    else out += c;
+    if (c == '%')
+      out += "%25";
+    else if (c == '\n')
+      out += "%0A";
+    else if (c == '\r')
+      out += "%0D";
+    else
+      out += c;
   }
   return out;
 }
@@ -28,10 +32,14 @@ std::string UnescapeName(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::string_view rest = text.substr(i);
-    if (rest.starts_with("%25")) out += '%', i += 2;
-    else if (rest.starts_with("%0A")) out += '\n', i += 2;
-    else if (rest.starts_with("%0D")) out += '\r', i += 2;
-    else out += text[i];
+    if (rest.starts_with("%25"))
+      out += '%', i += 2;
+    else if (rest.starts_with("%0A"))
+      out += '\n', i += 2;
+    else if (rest.starts_with("%0D"))
+      out += '\r', i += 2;
+    else
+      out += text[i];
   }
   return out;
 }
@@ -112,13 +120,19 @@ std::string WriteBindingsText(const PlayerActionSet& set) {
       switch (b.type()) {
         case BindingSourceType::KeyBindingSource: {
           std::string keys;
-          for (int i = 0; i < b.keyCount(); ++i) keys += fmt::format("{}{}", i > 0 ? "+" : "", static_cast<int>(b.key(i)));
+          for (int i = 0; i < b.keyCount(); ++i)
+            keys += fmt::format("{}{}", i > 0 ? "+" : "", static_cast<int>(b.key(i)));
           out += fmt::format("key {}", keys);
           break;
         }
-        case BindingSourceType::MouseBindingSource: out += fmt::format("mouse {}", static_cast<int>(b.mouseControl())); break;
-        case BindingSourceType::DeviceBindingSource: out += fmt::format("control {}", static_cast<int>(b.control())); break;
-        default: continue;
+        case BindingSourceType::MouseBindingSource:
+          out += fmt::format("mouse {}", static_cast<int>(b.mouseControl()));
+          break;
+        case BindingSourceType::DeviceBindingSource:
+          out += fmt::format("control {}", static_cast<int>(b.control()));
+          break;
+        default:
+          continue;
       }
       out += fmt::format("  # {}\n", b.Name());
     }
@@ -153,14 +167,16 @@ bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
       block.Apply();
       const std::string name = UnescapeName(line.substr(7));
       block = Block{set.FindAction(name), {}, true};
-      if (block.action == nullptr) Debug::LogWarning(fmt::format("Bindings: line {}: no action '{}'", lineNumber, name));
+      if (block.action == nullptr)
+        Debug::LogWarning(fmt::format("Bindings: line {}: no action '{}'", lineNumber, name));
       continue;
     }
     std::string_view content = line.substr(0, line.find('#'));
     content = Trim(content);
     const std::size_t space = content.find(' ');
     const std::string_view kind = content.substr(0, space);
-    const std::string_view value = space == std::string_view::npos ? std::string_view() : Trim(content.substr(space + 1));
+    const std::string_view value =
+        space == std::string_view::npos ? std::string_view() : Trim(content.substr(space + 1));
     if (kind != "key" && kind != "mouse" && kind != "control") {
       error = fmt::format("unknown line '{}'", kind);
       break;
@@ -178,7 +194,8 @@ bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
     block.Apply();
     return true;
   }
-  Debug::LogError(fmt::format("Bindings: line {}: {}; the bindings read before it are kept", lineNumber, error));
+  Debug::LogError(
+      fmt::format("Bindings: line {}: {}; the bindings read before it are kept", lineNumber, error));
   return false;
 }
 

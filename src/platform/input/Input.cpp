@@ -18,11 +18,15 @@ bool Valid(KeyCode key) {
 
 std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
 
+// Asked every frame, so the check for an earlier warning allocates nothing.
 void WarnOnce(std::string_view what, std::string_view name) {
   auto& warned = S().warnedNames;
-  const std::string entry = fmt::format("{}:{}", what, name);
-  if (std::find(warned.begin(), warned.end(), entry) != warned.end()) return;
-  warned.push_back(entry);
+  const auto same = [&](const std::string& entry) {
+    return entry.size() == what.size() + 1 + name.size() && entry.starts_with(what) &&
+           entry[what.size()] == ':' && std::string_view(entry).substr(what.size() + 1) == name;
+  };
+  if (std::find_if(warned.begin(), warned.end(), same) != warned.end()) return;
+  warned.push_back(fmt::format("{}:{}", what, name));
   Debug::LogError(fmt::format("Input: unknown {} '{}'", what, name));
 }
 
@@ -38,7 +42,9 @@ float KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode a
   return (pos ? 1.0f : 0.0f) - (neg ? 1.0f : 0.0f);
 }
 
-constexpr KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+constexpr KeyCode MouseKey(int button) {
+  return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+}
 
 }  // namespace
 
@@ -99,7 +105,9 @@ bool Input::anyKey() { return S().keys.any(); }
 bool Input::anyKeyDown() { return (S().keys & ~S().previousKeys).any(); }
 
 bool Input::GetMouseButton(int button) { return button >= 0 && button < 7 && GetKey(MouseKey(button)); }
-bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 7 && GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButtonDown(int button) {
+  return button >= 0 && button < 7 && GetKeyDown(MouseKey(button));
+}
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 7 && GetKeyUp(MouseKey(button)); }
 Vector3 Input::mousePosition() { return S().mousePosition; }
 
@@ -112,7 +120,8 @@ float Input::GetAxisRaw(std::string_view axisName) {
     return 0.0f;
   }
   if (axis->set) return axis->value;
-  if (axisName == "Horizontal") return KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+  if (axisName == "Horizontal")
+    return KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
   if (axisName == "Vertical") return KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
   return axis->value;
 }

@@ -12,13 +12,32 @@ namespace {
 
 std::array<std::string, kControlSlots> MakeControlNames() {
   std::array<std::string, kControlSlots> names;
-  static constexpr const char* kStandard[] = {
-      "None", "Left Stick Up", "Left Stick Down", "Left Stick Left", "Left Stick Right", "Left Stick Button",
-      "Right Stick Up", "Right Stick Down", "Right Stick Left", "Right Stick Right", "Right Stick Button",
-      "DPad Up", "DPad Down", "DPad Left", "DPad Right", "Left Trigger", "Right Trigger", "Left Bumper",
-      "Right Bumper", "A", "B", "X", "Y"};
+  static constexpr const char* kStandard[] = {"None",
+                                              "Left Stick Up",
+                                              "Left Stick Down",
+                                              "Left Stick Left",
+                                              "Left Stick Right",
+                                              "Left Stick Button",
+                                              "Right Stick Up",
+                                              "Right Stick Down",
+                                              "Right Stick Left",
+                                              "Right Stick Right",
+                                              "Right Stick Button",
+                                              "DPad Up",
+                                              "DPad Down",
+                                              "DPad Left",
+                                              "DPad Right",
+                                              "Left Trigger",
+                                              "Right Trigger",
+                                              "Left Bumper",
+                                              "Right Bumper",
+                                              "A",
+                                              "B",
+                                              "X",
+                                              "Y"};
   for (std::size_t i = 0; i < std::size(kStandard); ++i) names[i] = kStandard[i];
-  static constexpr const char* kCommands[] = {"Back", "Start", "Select", "System", "Options", "Pause", "Menu"};
+  static constexpr const char* kCommands[] = {"Back",    "Start", "Select", "System",
+                                              "Options", "Pause", "Menu"};
   for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
   for (int i = 0; i < kNonStandardControls; ++i) {
     names[static_cast<std::size_t>(107 + i)] = fmt::format("Button {}", i);
@@ -35,12 +54,15 @@ const std::array<std::string, kControlSlots>& ControlNames() {
 std::array<std::string, kControlSlots> MakeIdentifiers() {
   std::array<std::string, kControlSlots> names;
   static constexpr const char* kStandard[] = {
-      "None", "LeftStickUp", "LeftStickDown", "LeftStickLeft", "LeftStickRight", "LeftStickButton", "RightStickUp",
-      "RightStickDown", "RightStickLeft", "RightStickRight", "RightStickButton", "DPadUp", "DPadDown", "DPadLeft",
-      "DPadRight", "LeftTrigger", "RightTrigger", "LeftBumper", "RightBumper", "Action1", "Action2", "Action3",
-      "Action4"};
+      "None",           "LeftStickUp",     "LeftStickDown",    "LeftStickLeft",
+      "LeftStickRight", "LeftStickButton", "RightStickUp",     "RightStickDown",
+      "RightStickLeft", "RightStickRight", "RightStickButton", "DPadUp",
+      "DPadDown",       "DPadLeft",        "DPadRight",        "LeftTrigger",
+      "RightTrigger",   "LeftBumper",      "RightBumper",      "Action1",
+      "Action2",        "Action3",         "Action4"};
   for (std::size_t i = 0; i < std::size(kStandard); ++i) names[i] = kStandard[i];
-  static constexpr const char* kCommands[] = {"Back", "Start", "Select", "System", "Options", "Pause", "Menu"};
+  static constexpr const char* kCommands[] = {"Back",    "Start", "Select", "System",
+                                              "Options", "Pause", "Menu"};
   for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
   for (int i = 0; i < kNonStandardControls; ++i) {
     names[static_cast<std::size_t>(107 + i)] = fmt::format("Button{}", i);
@@ -70,7 +92,8 @@ int ControlSlot(InputControlType control) {
 }
 
 InputControlType ControlOfSlot(int slot) {
-  if (slot >= 107 + kNonStandardControls) return static_cast<InputControlType>(600 + slot - 107 - kNonStandardControls);
+  if (slot >= 107 + kNonStandardControls)
+    return static_cast<InputControlType>(600 + slot - 107 - kNonStandardControls);
   if (slot >= 107) return static_cast<InputControlType>(500 + slot - 107);
   return static_cast<InputControlType>(slot);
 }
@@ -82,7 +105,8 @@ bool IsStandardControl(InputControlType control) {
 
 std::string_view ControlName(InputControlType control) {
   const int slot = ControlSlot(control);
-  return slot < 0 ? std::string_view("None") : std::string_view(ControlNames()[static_cast<std::size_t>(slot)]);
+  return slot < 0 ? std::string_view("None")
+                  : std::string_view(ControlNames()[static_cast<std::size_t>(slot)]);
 }
 
 bool IsMouseButton(Mouse control) {
@@ -98,9 +122,9 @@ int MouseButtonIndex(Mouse control) {
 
 std::string_view MouseName(Mouse control) {
   static constexpr const char* kNames[kMouseLimit] = {
-      "None", "Left Mouse Button", "Right Mouse Button", "Middle Mouse Button", "Mouse Left", "Mouse Right",
-      "Mouse Down", "Mouse Up", "Mouse Wheel Up", "Mouse Wheel Down", "Mouse Button 4", "Mouse Button 5",
-      "Mouse Button 6", "Mouse Button 7"};
+      "None",           "Left Mouse Button", "Right Mouse Button", "Middle Mouse Button", "Mouse Left",
+      "Mouse Right",    "Mouse Down",        "Mouse Up",           "Mouse Wheel Up",      "Mouse Wheel Down",
+      "Mouse Button 4", "Mouse Button 5",    "Mouse Button 6",     "Mouse Button 7"};
   const int v = static_cast<int>(control);
   return v >= 0 && v < kMouseLimit ? kNames[v] : "None";
 }

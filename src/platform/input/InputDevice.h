@@ -10,11 +10,24 @@
 namespace vg::input {
 
 // What kind of device it is; the menus compare with Controller.
-enum class InputDeviceClass : int { Unknown = 0, Keyboard = 1, Mouse = 2, Controller = 3, Remote = 4, Other = 5 };
+enum class InputDeviceClass : int {
+  Unknown = 0,
+  Keyboard = 1,
+  Mouse = 2,
+  Controller = 3,
+  Remote = 4,
+  Other = 5
+};
 
 // Which controller family it looks like; prompts pick their icons by it.
 enum class InputDeviceStyle : int {
-  Unknown = 0, Generic = 1, Xbox360 = 2, XboxOne = 3, PlayStation3 = 4, PlayStation4 = 5, NintendoSwitch = 6,
+  Unknown = 0,
+  Generic = 1,
+  Xbox360 = 2,
+  XboxOne = 3,
+  PlayStation3 = 4,
+  PlayStation4 = 5,
+  NintendoSwitch = 6,
   Steam = 7,
 };
 

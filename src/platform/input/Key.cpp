@@ -21,7 +21,8 @@ struct Table {
     const auto k = static_cast<std::size_t>(key);
     byKey[k] = Entry{{first, second}, std::move(name)};
     // A modifier of either side does not claim its codes: those belong to the one-side keys.
-    if (second == KeyCode::None && first != KeyCode::None) byCode[static_cast<std::size_t>(first)] = static_cast<int>(key);
+    if (second == KeyCode::None && first != KeyCode::None)
+      byCode[static_cast<std::size_t>(first)] = static_cast<int>(key);
   }
   void Range(Key first, KeyCode code, int count, const char* nameFormat, int nameStart) {
     for (int i = 0; i < count; ++i) {
@@ -101,7 +102,8 @@ const Table& T() {
 }  // namespace
 
 bool IsValidKey(int value) {
-  return value > 0 && value < kKeyLimit && T().byKey[static_cast<std::size_t>(value)].codes.first != KeyCode::None;
+  return value > 0 && value < kKeyLimit &&
+         T().byKey[static_cast<std::size_t>(value)].codes.first != KeyCode::None;
 }
 
 bool IsModifier(Key key) { return key >= Key::Shift && key <= Key::RightControl; }

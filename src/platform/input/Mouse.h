@@ -7,10 +7,19 @@ namespace vg::input {
 // The kit's mouse controls: buttons 1-3 (left, right, middle), the motion directions and the wheel.
 enum class Mouse : int {
   None = 0,
-  LeftButton = 1, RightButton, MiddleButton,
-  NegativeX = 4, PositiveX, NegativeY, PositiveY,
-  PositiveScrollWheel = 8, NegativeScrollWheel,
-  Button4 = 10, Button5, Button6, Button7,
+  LeftButton = 1,
+  RightButton,
+  MiddleButton,
+  NegativeX = 4,
+  PositiveX,
+  NegativeY,
+  PositiveY,
+  PositiveScrollWheel = 8,
+  NegativeScrollWheel,
+  Button4 = 10,
+  Button5,
+  Button6,
+  Button7,
 };
 
 inline constexpr int kMouseLimit = 14;

@@ -16,17 +16,22 @@ std::vector<PlayerActionSet*>& LiveSets() {
 
 InputDeviceClass ClassOf(BindingSourceType type, const InputDevice& device) {
   switch (type) {
-    case BindingSourceType::DeviceBindingSource: return device.deviceClass();
-    case BindingSourceType::KeyBindingSource: return InputDeviceClass::Keyboard;
-    case BindingSourceType::MouseBindingSource: return InputDeviceClass::Mouse;
-    default: return InputDeviceClass::Unknown;
+    case BindingSourceType::DeviceBindingSource:
+      return device.deviceClass();
+    case BindingSourceType::KeyBindingSource:
+      return InputDeviceClass::Keyboard;
+    case BindingSourceType::MouseBindingSource:
+      return InputDeviceClass::Mouse;
+    default:
+      return InputDeviceClass::Unknown;
   }
 }
 
 // One side's modifier as the either-side key, for combinations.
 Key EitherSide(Key key) {
   if (key < Key::LeftShift || key > Key::RightControl) return key;
-  return static_cast<Key>(static_cast<int>(Key::Shift) + (static_cast<int>(key) - static_cast<int>(Key::LeftShift)) % 4);
+  return static_cast<Key>(static_cast<int>(Key::Shift) +
+                          (static_cast<int>(key) - static_cast<int>(Key::LeftShift)) % 4);
 }
 
 }  // namespace
@@ -43,7 +48,8 @@ PlayerAction& PlayerActionSet::CreatePlayerAction(std::string name) {
   return *m_actions.back();
 }
 
-PlayerOneAxisAction& PlayerActionSet::CreateOneAxisPlayerAction(PlayerAction& negative, PlayerAction& positive) {
+PlayerOneAxisAction& PlayerActionSet::CreateOneAxisPlayerAction(PlayerAction& negative,
+                                                                PlayerAction& positive) {
   m_oneAxisActions.push_back(std::make_unique<PlayerOneAxisAction>(negative, positive));
   return *m_oneAxisActions.back();
 }
@@ -78,8 +84,8 @@ void PlayerActionSet::Update() {
     if (const std::optional<BindingSource> found = DetectBinding()) {
       PlayerAction& action = *m_listening;
       const BindingSource binding = *found;
-      const bool added =
-          action.AddListened(binding, m_replacing ? &*m_replacing : nullptr, listenOptions.maxAllowedBindingsPerType);
+      const bool added = action.AddListened(binding, m_replacing ? &*m_replacing : nullptr,
+                                            listenOptions.maxAllowedBindingsPerType);
       Listen(nullptr, std::nullopt);
       if (added) listenOptions.OnBindingAdded.Raise(action, binding);
     }
@@ -122,7 +128,8 @@ std::optional<BindingSource> PlayerActionSet::DetectBinding() const {
   if (o.includeMouseButtons) {
     for (int control = 1; control < kMouseLimit; ++control) {
       const int button = MouseButtonIndex(static_cast<Mouse>(control));
-      if (button >= 0 && Input::GetMouseButtonDown(button)) return BindingSource::MouseControl(static_cast<Mouse>(control));
+      if (button >= 0 && Input::GetMouseButtonDown(button))
+        return BindingSource::MouseControl(static_cast<Mouse>(control));
     }
   }
   const InputDevice& device = *activeDevice();

@@ -8,7 +8,8 @@ namespace vg::input {
 // Two actions read as one axis: the positive one's value minus the negative one's, -1 to 1.
 class PlayerOneAxisAction {
  public:
-  PlayerOneAxisAction(PlayerAction& negative, PlayerAction& positive) : m_negative(&negative), m_positive(&positive) {}
+  PlayerOneAxisAction(PlayerAction& negative, PlayerAction& positive)
+      : m_negative(&negative), m_positive(&positive) {}
   PlayerOneAxisAction(const PlayerOneAxisAction&) = delete;
   PlayerOneAxisAction& operator=(const PlayerOneAxisAction&) = delete;
 

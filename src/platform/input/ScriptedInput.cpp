@@ -34,7 +34,9 @@ void ScriptedInput::Hold(KeyCode key, double seconds) {
   m_releases.push_back(Release_{key, nullptr, InputControlType::None, seconds, 0.0, false});
 }
 
-void ScriptedInput::SetMousePosition(Vector2 pixels) { InputState::Get().mousePosition = Vector3(pixels.x, pixels.y, 0.0f); }
+void ScriptedInput::SetMousePosition(Vector2 pixels) {
+  InputState::Get().mousePosition = Vector3(pixels.x, pixels.y, 0.0f);
+}
 
 void ScriptedInput::SetAxis(std::string_view name, float value) {
   InputState::Axis& axis = InputState::Get().AxisNamed(name);
@@ -48,8 +50,8 @@ void ScriptedInput::ClearAxis(std::string_view name) {
   axis.set = false;
 }
 
-InputDevicePtr ScriptedInput::AttachController(std::string name, InputDeviceStyle style, InputDeviceClass deviceClass,
-                                               bool known) {
+InputDevicePtr ScriptedInput::AttachController(std::string name, InputDeviceStyle style,
+                                               InputDeviceClass deviceClass, bool known) {
   auto device = std::make_shared<InputDevice>(name, deviceClass, style, known);
   InputState::Get().joystickNames.push_back(std::move(name));
   InputManager::AttachDevice(device);
@@ -86,9 +88,9 @@ void ScriptedInput::Hold(const InputDevicePtr& device, InputControlType control,
 
 void ScriptedInput::At(double seconds, std::function<void(ScriptedInput&)> action) {
   Scheduled entry{seconds, std::move(action)};
-  const auto at = std::upper_bound(m_scheduled.begin() + static_cast<std::ptrdiff_t>(m_nextScheduled),
-                                   m_scheduled.end(), entry.time,
-                                   [](double t, const Scheduled& s) { return t < s.time; });
+  const auto at =
+      std::upper_bound(m_scheduled.begin() + static_cast<std::ptrdiff_t>(m_nextScheduled), m_scheduled.end(),
+                       entry.time, [](double t, const Scheduled& s) { return t < s.time; });
   m_scheduled.insert(at, std::move(entry));
 }
 

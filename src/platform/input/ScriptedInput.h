@@ -19,7 +19,7 @@ class ScriptedInput {
  public:
   void Press(KeyCode key);
   void Release(KeyCode key);
-  void Tap(KeyCode key);                  // down for one frame
+  void Tap(KeyCode key);                   // down for one frame
   void Hold(KeyCode key, double seconds);  // released once that much real time has passed
   void SetMousePosition(Vector2 pixels);   // from the bottom left
   // Sets the named axis ("Mouse X", "Horizontal", ...) until it is set again; Horizontal and Vertical
@@ -29,7 +29,8 @@ class ScriptedInput {
 
   // A controller attached to the kit; its name is also one of the engine's joystick names.
   InputDevicePtr AttachController(std::string name, InputDeviceStyle style = InputDeviceStyle::Generic,
-                                  InputDeviceClass deviceClass = InputDeviceClass::Controller, bool known = true);
+                                  InputDeviceClass deviceClass = InputDeviceClass::Controller,
+                                  bool known = true);
   void DetachController(const InputDevicePtr& device);
   void Press(const InputDevicePtr& device, InputControlType control, float value = 1.0f);
   void Release(const InputDevicePtr& device, InputControlType control);

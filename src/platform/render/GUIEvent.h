@@ -4,7 +4,14 @@
 
 namespace vg {
 
-enum class GUIEventType : int { MouseDown = 0, MouseUp = 1, MouseDrag = 3, Repaint = 7, Layout = 8, Used = 12 };
+enum class GUIEventType : int {
+  MouseDown = 0,
+  MouseUp = 1,
+  MouseDrag = 3,
+  Repaint = 7,
+  Layout = 8,
+  Used = 12
+};
 
 // The overlay GUI's event of the pass being run (the engine's Event, named apart from the core's
 // multicast events). Positions are in pixels from the top left.

@@ -39,7 +39,9 @@ const GUIDraw* GUIRecorder::Find(GUIDrawKind kind, std::string_view text) {
 }
 
 void GUIRecorder::InjectClick(Vector2 position) { S().injected.push_back(Injected{position, false, 0.0f}); }
-void GUIRecorder::InjectSlider(Vector2 position, float value) { S().injected.push_back(Injected{position, true, value}); }
+void GUIRecorder::InjectSlider(Vector2 position, float value) {
+  S().injected.push_back(Injected{position, true, value});
+}
 
 int GUIRecorder::pendingEvents() { return static_cast<int>(S().injected.size()); }
 
@@ -63,8 +65,8 @@ void GUIRecorder::EndPasses() {
 
 bool GUIRecorder::recording() { return S().recording; }
 
-void GUIRecorder::Record(GUIDrawKind kind, const Rect& rect, std::string_view text, const Ref<Texture>& texture,
-                         const Color& color, int fontSize, float value) {
+void GUIRecorder::Record(GUIDrawKind kind, const Rect& rect, std::string_view text,
+                         const Ref<Texture>& texture, const Color& color, int fontSize, float value) {
   State& s = S();
   if (!s.recording) return;
   if (s.count == s.draws.size()) s.draws.emplace_back();

@@ -18,7 +18,8 @@ void EventDelegate::Execute() const {
   if (component == nullptr) return;
   const MethodInfo* info = component->classInfo() ? component->classInfo()->FindMethod(method) : nullptr;
   if (info == nullptr) {
-    Debug::LogVerbose(fmt::format("{} has no method named {} to call", component->typeName(), method), component);
+    Debug::LogVerbose(fmt::format("{} has no method named {} to call", component->typeName(), method),
+                      component);
     return;
   }
   Guarded(component, info->name, [&] { info->invoke(*component, {}); });

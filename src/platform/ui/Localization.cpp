@@ -42,7 +42,8 @@ void SelectStartLanguage() {
   const std::string stored = PlayerPrefs::GetString(kLanguagePreferenceKey);
   s.languageIndex = s.table.LanguageIndex(stored);
   if (s.languageIndex < 0 && !s.table.languages().empty()) s.languageIndex = 0;
-  s.language = s.languageIndex >= 0 ? s.table.languages()[static_cast<std::size_t>(s.languageIndex)] : std::string();
+  s.language =
+      s.languageIndex >= 0 ? s.table.languages()[static_cast<std::size_t>(s.languageIndex)] : std::string();
 }
 
 State& Loaded() {
@@ -51,7 +52,8 @@ State& Loaded() {
   s.loaded = true;
   const Ref<TextAsset> asset = Resources::Load<TextAsset>(kLocalizationAssetPath);
   if (!asset) {
-    Debug::LogWarning(fmt::format("Localization: the content has no text asset '{}'", kLocalizationAssetPath));
+    Debug::LogWarning(
+        fmt::format("Localization: the content has no text asset '{}'", kLocalizationAssetPath));
   } else {
     s.table.Parse(asset->text(), kLocalizationAssetPath);
   }

@@ -67,7 +67,8 @@ bool LocalizationTable::Parse(std::string_view text, std::string_view source) {
   // A leading byte-order mark is not part of the first column's name.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (!NextRecord(text, fields, line) || fields.size() < 2) {
-    Debug::LogError(fmt::format("Localization: {}: the first line must name the key column and the languages", source));
+    Debug::LogError(
+        fmt::format("Localization: {}: the first line must name the key column and the languages", source));
     return false;
   }
   std::vector<int> columnOf;  // table column of each file column (-1: skipped)
@@ -87,14 +88,16 @@ bool LocalizationTable::Parse(std::string_view text, std::string_view source) {
   while (!text.empty()) {
     const int startLine = line + 1;
     if (!NextRecord(text, fields, line)) {
-      Debug::LogError(fmt::format("Localization: {}: line {}: a quoted field is never closed; the rest is not read",
-                                  source, startLine));
+      Debug::LogError(
+          fmt::format("Localization: {}: line {}: a quoted field is never closed; the rest is not read",
+                      source, startLine));
       return false;
     }
     if (fields.size() == 1 && fields[0].empty()) continue;  // blank line
     const std::string& key = fields[0];
     if (key.empty()) {
-      Debug::LogWarning(fmt::format("Localization: {}: line {}: a row without a key is skipped", source, startLine));
+      Debug::LogWarning(
+          fmt::format("Localization: {}: line {}: a row without a key is skipped", source, startLine));
       clean = false;
       continue;
     }

@@ -13,7 +13,8 @@ void TweenColor::Reflect(ClassBuilder<TweenColor>& c) {
 }
 
 void TweenColor::OnUpdate(float factor) {
-  if (const Ref<UIWidget> widget = gameObject().GetComponent<UIWidget>()) widget->SetColor(Color::Lerp(from, to, factor));
+  if (const Ref<UIWidget> widget = gameObject().GetComponent<UIWidget>())
+    widget->SetColor(Color::Lerp(from, to, factor));
 }
 
 }  // namespace vg::ui

@@ -46,10 +46,18 @@ void UIButtonColor::ShowState() {
   UIWidget* target = tweenTarget();
   if (target == nullptr) return;
   switch (m_state) {
-    case UIButtonState::Normal: target->SetColor(m_defaultColor); break;
-    case UIButtonState::Hover: target->SetColor(m_hover); break;
-    case UIButtonState::Pressed: target->SetColor(m_pressed); break;
-    case UIButtonState::Disabled: target->SetColor(m_disabled); break;
+    case UIButtonState::Normal:
+      target->SetColor(m_defaultColor);
+      break;
+    case UIButtonState::Hover:
+      target->SetColor(m_hover);
+      break;
+    case UIButtonState::Pressed:
+      target->SetColor(m_pressed);
+      break;
+    case UIButtonState::Disabled:
+      target->SetColor(m_disabled);
+      break;
   }
 }
 

@@ -30,7 +30,8 @@ State& S() {
 }
 
 void Tell(const Ref<GameObject>& object, std::string_view message, bool value) {
-  if (GameObject* o = object.get()) o->SendMessage(message, Value(value), SendMessageOptions::DontRequireReceiver);
+  if (GameObject* o = object.get())
+    o->SendMessage(message, Value(value), SendMessageOptions::DontRequireReceiver);
 }
 
 void Tell(const Ref<GameObject>& object, std::string_view message) {
@@ -109,12 +110,14 @@ void UICamera::Update() {
   // Several event cameras share one selection: the input is taken once a frame.
   if (S().handledFrame == Time::frameCount()) return;
   S().handledFrame = Time::frameCount();
-  const bool submit = (m_useKeyboard && GetKeyDown(m_submitKey0)) || (m_useController && GetKeyDown(m_submitKey1));
+  const bool submit =
+      (m_useKeyboard && GetKeyDown(m_submitKey0)) || (m_useController && GetKeyDown(m_submitKey1));
   if (m_useController && GetKeyDown(m_submitKey1)) S().scheme = UIControlScheme::Controller;
   float horizontal = 0.0f;
   float vertical = 0.0f;
   if (m_useKeyboard) {
-    horizontal += (GetKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) - (GetKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    horizontal +=
+        (GetKeyDown(KeyCode::RightArrow) ? 1.0f : 0.0f) - (GetKeyDown(KeyCode::LeftArrow) ? 1.0f : 0.0f);
     vertical += (GetKeyDown(KeyCode::UpArrow) ? 1.0f : 0.0f) - (GetKeyDown(KeyCode::DownArrow) ? 1.0f : 0.0f);
   }
   const float axisX = m_useController ? GetAxis(m_horizontalAxis) : 0.0f;
@@ -135,8 +138,8 @@ void UICamera::Navigate(float horizontal, float vertical) {
   if (selected == nullptr) return;
   const Ref<UIKeyNavigation> navigation = selected->GetComponent<UIKeyNavigation>();
   if (!navigation) return;
-  const UINavigationDirection direction = vertical > 0.0f   ? UINavigationDirection::Up
-                                          : vertical < 0.0f ? UINavigationDirection::Down
+  const UINavigationDirection direction = vertical > 0.0f     ? UINavigationDirection::Up
+                                          : vertical < 0.0f   ? UINavigationDirection::Down
                                           : horizontal > 0.0f ? UINavigationDirection::Right
                                                               : UINavigationDirection::Left;
   if (const Ref<GameObject> next = navigation->GetNeighbour(direction)) SetSelectedObject(next);

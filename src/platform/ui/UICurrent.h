@@ -17,7 +17,8 @@ Ref<T>& CurrentOf() {
 
 // Raises the notice with current set to the widget, restoring the one before (notices may nest).
 template <class T>
-void RaiseAsCurrent(Ref<T>& current, Ref<T> widget, const Event<>& handlers, const std::vector<EventDelegate>& callbacks) {
+void RaiseAsCurrent(Ref<T>& current, Ref<T> widget, const Event<>& handlers,
+                    const std::vector<EventDelegate>& callbacks) {
   Ref<T> before = current;
   current = std::move(widget);
   RaiseNotice(handlers, callbacks);

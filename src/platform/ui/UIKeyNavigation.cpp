@@ -16,10 +16,18 @@ void UIKeyNavigation::Reflect(ClassBuilder<UIKeyNavigation>& c) {
 Ref<GameObject> UIKeyNavigation::GetNeighbour(UINavigationDirection direction) const {
   const Ref<GameObject>* link = &m_onUp;
   switch (direction) {
-    case UINavigationDirection::Up: link = &m_onUp; break;
-    case UINavigationDirection::Down: link = &m_onDown; break;
-    case UINavigationDirection::Left: link = &m_onLeft; break;
-    case UINavigationDirection::Right: link = &m_onRight; break;
+    case UINavigationDirection::Up:
+      link = &m_onUp;
+      break;
+    case UINavigationDirection::Down:
+      link = &m_onDown;
+      break;
+    case UINavigationDirection::Left:
+      link = &m_onLeft;
+      break;
+    case UINavigationDirection::Right:
+      link = &m_onRight;
+      break;
   }
   const GameObject* neighbour = link->get();
   return neighbour != nullptr && neighbour->activeInHierarchy() ? *link : Ref<GameObject>();
@@ -27,15 +35,24 @@ Ref<GameObject> UIKeyNavigation::GetNeighbour(UINavigationDirection direction) c
 
 void UIKeyNavigation::SetNeighbour(UINavigationDirection direction, const Ref<GameObject>& neighbour) {
   switch (direction) {
-    case UINavigationDirection::Up: m_onUp = neighbour; break;
-    case UINavigationDirection::Down: m_onDown = neighbour; break;
-    case UINavigationDirection::Left: m_onLeft = neighbour; break;
-    case UINavigationDirection::Right: m_onRight = neighbour; break;
+    case UINavigationDirection::Up:
+      m_onUp = neighbour;
+      break;
+    case UINavigationDirection::Down:
+      m_onDown = neighbour;
+      break;
+    case UINavigationDirection::Left:
+      m_onLeft = neighbour;
+      break;
+    case UINavigationDirection::Right:
+      m_onRight = neighbour;
+      break;
   }
 }
 
 void UIKeyNavigation::OnEnable() {
-  if (m_startsSelected && !UICamera::selectedObject()) UICamera::SetSelectedObject(Ref<GameObject>(&gameObject()));
+  if (m_startsSelected && !UICamera::selectedObject())
+    UICamera::SetSelectedObject(Ref<GameObject>(&gameObject()));
 }
 
 }  // namespace vg::ui

@@ -29,7 +29,8 @@ void UILocalize::OnDisable() {
 
 void UILocalize::OnLocalize() {
   if (m_key.empty()) return;
-  if (const Ref<UILabel> label = gameObject().GetComponent<UILabel>()) label->SetText(Localization::Get(m_key));
+  if (const Ref<UILabel> label = gameObject().GetComponent<UILabel>())
+    label->SetText(Localization::Get(m_key));
 }
 
 }  // namespace vg::ui

@@ -11,7 +11,15 @@ class ClassBuilder;
 namespace vg::ui {
 
 enum class UIWidgetPivot : int {
-  TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7, BottomRight = 8,
+  TopLeft = 0,
+  Top = 1,
+  TopRight = 2,
+  Left = 3,
+  Center = 4,
+  Right = 5,
+  BottomLeft = 6,
+  Bottom = 7,
+  BottomRight = 8,
 };
 
 // What labels, sprites and textures share: a size in pixels that never drops below the widget's

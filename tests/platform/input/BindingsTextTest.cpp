@@ -63,7 +63,11 @@ TEST_F(BindingsTextTest, ADamagedTextIsLoggedAndWhatWasReadBeforeIsKept) {
 }
 
 TEST_F(BindingsTextTest, TextsThatAreNoBindingsChangeNothing) {
-  const char* texts[] = {"", "garbage\n", "{\"jump\": 1}", "key 76\n", "bindings 1\nkey 76\naction jump\n",
+  const char* texts[] = {"",
+                         "garbage\n",
+                         "{\"jump\": 1}",
+                         "key 76\n",
+                         "bindings 1\nkey 76\naction jump\n",
                          "bindings 1\naction jump\nkey 76+76+1+2+3+4\n"};
   for (const char* text : texts) {
     Bound loaded;
@@ -80,7 +84,8 @@ TEST_F(BindingsTextTest, ActionsAreMatchedByName) {
   Bound loaded;
   loaded.InstallDefaults();
   EXPECT_TRUE(loaded.Load("bindings 1\r\naction nosuch\r\nkey 36\r\naction cameraUp\r\ncontrol 9\r\n"));
-  EXPECT_EQ(loaded.camera.Bindings(), (std::vector<BindingSource>{BindingSource::Control(InputControlType::RightStickRight)}));
+  EXPECT_EQ(loaded.camera.Bindings(),
+            (std::vector<BindingSource>{BindingSource::Control(InputControlType::RightStickRight)}));
   EXPECT_EQ(loaded.jump.Bindings().size(), 2u);
   EXPECT_EQ(log().Count(LogLevel::Warning, "nosuch"), 1);
 }

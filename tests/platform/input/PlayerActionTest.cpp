@@ -64,7 +64,11 @@ TEST_F(PlayerActionTest, PressEdgesLastOneFrameForKeysMouseAndControls) {
   };
   const Source sources[] = {
       {"key", [&](bool down) { down ? input().Press(KeyCode::Space) : input().Release(KeyCode::Space); }},
-      {"control", [&](bool down) { down ? input().Press(pad, InputControlType::Action1) : input().Release(pad, InputControlType::Action1); }},
+      {"control",
+       [&](bool down) {
+         down ? input().Press(pad, InputControlType::Action1)
+              : input().Release(pad, InputControlType::Action1);
+       }},
       {"mouse", [&](bool down) { down ? input().Press(KeyCode::Mouse0) : input().Release(KeyCode::Mouse0); }},
   };
   for (const Source& source : sources) {
@@ -92,7 +96,7 @@ TEST_F(PlayerActionTest, PressesAreSeenByTheFixedStepsAndUpdateOfTheirFrame) {
   Frame();
   Frame();
   EXPECT_EQ(reader->seen, (std::vector<std::string>{"fixed:-", "update:-", "fixed:pressed", "update:pressed",
-                                                   "fixed:-", "update:-"}));
+                                                    "fixed:-", "update:-"}));
 }
 
 TEST_F(PlayerActionTest, OneAxisIsPositiveMinusNegative) {
@@ -104,7 +108,8 @@ TEST_F(PlayerActionTest, OneAxisIsPositiveMinusNegative) {
       {[&] { input().Press(KeyCode::D); }, 1.0f},
       {[&] { input().Press(KeyCode::A); }, 0.0f},
       {[&] { input().Release(KeyCode::D); }, -1.0f},
-      {[&] { input().Release(KeyCode::A), input().Press(pad, InputControlType::LeftStickRight, 0.75f); }, 0.75f},
+      {[&] { input().Release(KeyCode::A), input().Press(pad, InputControlType::LeftStickRight, 0.75f); },
+       0.75f},
       // A resting stick's drift is no input.
       {[&] { input().Press(pad, InputControlType::LeftStickRight, 0.1f); }, 0.0f},
   };
@@ -157,8 +162,9 @@ TEST_F(PlayerActionTest, AListenedKeyReplacesTheOldestOfItsKindAtTheMaximum) {
   actions.listenOptions.includeMouseButtons = false;
   actions.listenOptions.maxAllowedBindingsPerType = 1;
   std::vector<std::string> added;
-  actions.listenOptions.OnBindingAdded.Add(
-      [&](PlayerAction& action, const BindingSource& binding) { added.push_back(action.name() + " " + binding.Name()); });
+  actions.listenOptions.OnBindingAdded.Add([&](PlayerAction& action, const BindingSource& binding) {
+    added.push_back(action.name() + " " + binding.Name());
+  });
   actions.jump.ListenForBinding();
   EXPECT_TRUE(actions.jump.IsListeningForBinding());
   input().Tap(KeyCode::Mouse0);  // mouse buttons are not listened for
@@ -181,7 +187,8 @@ TEST_F(PlayerActionTest, ListeningTakesModifiersAsTheOptionsSay) {
     bool firstClass;
     BindingSource expected;
   };
-  const Case cases[] = {{true, BindingSource::Keys({Key::LeftShift})}, {false, BindingSource::Keys({Key::Shift, Key::E})}};
+  const Case cases[] = {{true, BindingSource::Keys({Key::LeftShift})},
+                        {false, BindingSource::Keys({Key::Shift, Key::E})}};
   for (const Case& c : cases) {
     actions.attack.ClearBindings();
     actions.listenOptions.includeModifiersAsFirstClassKeys = c.firstClass;
@@ -202,10 +209,11 @@ TEST_F(PlayerActionTest, ListeningReplacingAControllerBinding) {
   input().Tap(pad, InputControlType::Action2);
   Frame();
   EXPECT_EQ(actions.jump.Bindings(),
-            (std::vector<BindingSource>{BindingSource::Keys({Key::Space}), BindingSource::Control(InputControlType::Action2)}));
+            (std::vector<BindingSource>{BindingSource::Keys({Key::Space}),
+                                        BindingSource::Control(InputControlType::Action2)}));
   // Controllers the kit has no profile for are not listened for unless asked.
-  const InputDevicePtr odd = input().AttachController("Odd Stick", InputDeviceStyle::Unknown,
-                                                      InputDeviceClass::Controller, false);
+  const InputDevicePtr odd =
+      input().AttachController("Odd Stick", InputDeviceStyle::Unknown, InputDeviceClass::Controller, false);
   actions.SetDevice(odd);
   actions.jump.ListenForBinding();
   input().Tap(odd, InputControlType::Button0);

@@ -75,10 +75,20 @@ TEST_F(RawInputTest, KeyCodesAndNamesAgree) {
     const char* name;
     int code;
   };
-  const Case cases[] = {{"Return", 13},          {"Escape", 27},         {"Space", 32},     {"Alpha1", 49},
-                        {"w", 119},              {"UpArrow", 273},       {"KeypadEnter", 271}, {"LeftShift", 304},
-                        {"left shift", 304},     {"Mouse0", 323},        {"JoystickButton0", 330},
-                        {"joystick button 1", 331}, {"Joystick1Button0", 350}, {"[1]", 257}};
+  const Case cases[] = {{"Return", 13},
+                        {"Escape", 27},
+                        {"Space", 32},
+                        {"Alpha1", 49},
+                        {"w", 119},
+                        {"UpArrow", 273},
+                        {"KeypadEnter", 271},
+                        {"LeftShift", 304},
+                        {"left shift", 304},
+                        {"Mouse0", 323},
+                        {"JoystickButton0", 330},
+                        {"joystick button 1", 331},
+                        {"Joystick1Button0", 350},
+                        {"[1]", 257}};
   for (const Case& c : cases) {
     const auto code = KeyCodeFromName(c.name);
     ASSERT_TRUE(code.has_value()) << c.name;
@@ -90,9 +100,12 @@ TEST_F(RawInputTest, KeyCodesAndNamesAgree) {
 
 TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) {
   std::vector<std::string> seen;
-  InputManager::OnDeviceAttached().Add([&](const InputDevicePtr& d) { seen.push_back("attached " + d->name()); });
-  InputManager::OnDeviceDetached().Add([&](const InputDevicePtr& d) { seen.push_back("detached " + d->name()); });
-  InputManager::OnActiveDeviceChanged().Add([&](const InputDevicePtr& d) { seen.push_back("active " + d->name()); });
+  InputManager::OnDeviceAttached().Add(
+      [&](const InputDevicePtr& d) { seen.push_back("attached " + d->name()); });
+  InputManager::OnDeviceDetached().Add(
+      [&](const InputDevicePtr& d) { seen.push_back("detached " + d->name()); });
+  InputManager::OnActiveDeviceChanged().Add(
+      [&](const InputDevicePtr& d) { seen.push_back("active " + d->name()); });
   EXPECT_TRUE(InputManager::activeDevice()->isNull());
   EXPECT_EQ(InputManager::activeDevice(), InputDevice::Null());
 
@@ -106,8 +119,8 @@ TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) 
   EXPECT_EQ(InputManager::activeDevice(), pad);
   EXPECT_EQ(static_cast<int>(pad->deviceStyle()), 5);
   EXPECT_EQ(static_cast<int>(pad->deviceClass()), 3);
-  EXPECT_EQ(seen, (std::vector<std::string>{"attached Pad One", "active Pad One", "attached Pad Two", "active Pad Two",
-                                            "detached Pad Two", "active Pad One"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"attached Pad One", "active Pad One", "attached Pad Two",
+                                            "active Pad Two", "detached Pad Two", "active Pad One"}));
   EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad One"}));
 }
 

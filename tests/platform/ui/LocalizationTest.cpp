@@ -4,8 +4,8 @@
 
 #include "platform/core/AssetTable.h"
 #include "platform/core/Resources.h"
-#include "platform/ui/UIFont.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILocalize.h"
 #include "support/EngineTest.h"
@@ -54,7 +54,8 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresItsNameAndAnUnknownOneChangesNo
 }
 
 TEST_F(LocalizationTest, AMalformedTableIsLoggedAndKeepsWhatWasRead) {
-  EXPECT_FALSE(Localization::LoadCsv("KEY,English,English,\nA,a,x,y\nA,second\n,nokey\nB,b\nC,\"open\n", "bad.csv"));
+  EXPECT_FALSE(
+      Localization::LoadCsv("KEY,English,English,\nA,a,x,y\nA,second\n,nokey\nB,b\nC,\"open\n", "bad.csv"));
   EXPECT_EQ(Localization::knownLanguages(), (std::vector<std::string>{"English"}));
   EXPECT_EQ(Localization::Get("A"), "a");
   EXPECT_EQ(Localization::Get("B"), "b");

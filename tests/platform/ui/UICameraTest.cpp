@@ -24,8 +24,10 @@ class UICameraTest : public test::EngineTest {
     camera = Spawn<UICamera>("UICamera");
     upper = MakeButton("Upper", false);
     lower = MakeButton("Lower", true);
-    upper->gameObject().GetComponent<UIKeyNavigation>()->SetNeighbour(UINavigationDirection::Down, Ref<GameObject>(&lower->gameObject()));
-    lower->gameObject().GetComponent<UIKeyNavigation>()->SetNeighbour(UINavigationDirection::Up, Ref<GameObject>(&upper->gameObject()));
+    upper->gameObject().GetComponent<UIKeyNavigation>()->SetNeighbour(UINavigationDirection::Down,
+                                                                      Ref<GameObject>(&lower->gameObject()));
+    lower->gameObject().GetComponent<UIKeyNavigation>()->SetNeighbour(UINavigationDirection::Up,
+                                                                      Ref<GameObject>(&upper->gameObject()));
   }
 
   Ref<UIButton> MakeButton(const std::string& name, bool startsSelected) {
@@ -80,7 +82,9 @@ TEST_F(UICameraTest, ReplacedKeyHooksLetTheGamesActionsConfirm) {
   input::PlayerActionSet actions;
   input::PlayerAction& submit = actions.CreatePlayerAction("submit");
   submit.AddDefaultBinding({input::Key::E});
-  UICamera::SetGetKeyDown([&](KeyCode key) { return key == KeyCode::Return ? submit.WasPressed() : input::Input::GetKeyDown(key); });
+  UICamera::SetGetKeyDown([&](KeyCode key) {
+    return key == KeyCode::Return ? submit.WasPressed() : input::Input::GetKeyDown(key);
+  });
   input().Tap(KeyCode::Return);
   Frame();
   EXPECT_TRUE(clicks.empty());
