@@ -6,6 +6,7 @@
 #include "platform/render/GUI.h"
 #include "platform/render/GUIEvent.h"
 #include "platform/render/GUIRecorder.h"
+#include "platform/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace vg {
@@ -60,6 +61,17 @@ TEST_F(GUITest, InjectedClicksAndSliderMovesReachTheControlsUnderThem) {
   EXPECT_EQ(overlay->clicks, 1);
   EXPECT_EQ(overlay->passes, 5);
   EXPECT_EQ(GUIEvent::current().type(), GUIEventType::Repaint);
+}
+
+TEST_F(GUITest, ALeftMouseClickIsAClickWhereTheMouseStands) {
+  Ref<Overlay> overlay = Spawn<Overlay>();
+  input().SetMousePosition({20.0f, static_cast<float>(Screen::height()) - 60.0f});
+  input().Press(input::KeyCode::Mouse0);
+  Frame();
+  EXPECT_EQ(overlay->clicks, 0);  // a click is the release
+  input().Release(input::KeyCode::Mouse0);
+  Frame();
+  EXPECT_EQ(overlay->clicks, 1);
 }
 
 }  // namespace
