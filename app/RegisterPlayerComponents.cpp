@@ -1,6 +1,7 @@
 #include "RegisterPlayerComponents.h"
 
 #include "LoadSceneAfter.h"
+#include "LogOnKey.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
 #include "platform/core/Registry.h"
@@ -11,6 +12,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LogOnStart>("LogOnStart");
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
   registry.Register<LogOnLanding>("LogOnLanding");
+  registry.Register<LogOnKey>("LogOnKey");
 }
 
 }  // namespace vg::player
