@@ -15,6 +15,8 @@ class ActionState {
     m_value = std::fabs(value) < kDeadZone ? 0.0f : value;
   }
   void Reset() { m_value = m_lastValue = 0.0f; }
+  // This frame's value counts as the last one's too: no edge this frame.
+  void Settle() { m_lastValue = m_value; }
 
   float Value() const { return m_value; }
   float LastValue() const { return m_lastValue; }

@@ -57,6 +57,8 @@ class PlayerAction {
   BindingSourceType Update(const InputDevice& device);
   // Set side: the binding that listening found.
   bool AddListened(const BindingSource& binding, const BindingSource* replacing, int maxPerType);
+  // Set side: the press that made a binding does not also press the action.
+  void Settle() { m_state.Settle(); }
 
  private:
   std::string m_name;

@@ -79,6 +79,7 @@ void PlayerActionSet::Listen(PlayerAction* action, std::optional<BindingSource> 
 }
 
 void PlayerActionSet::Update() {
+  PlayerAction* rebound = nullptr;
   if (m_listening != nullptr) {
     // Listening starts after the call, so the press that asked for it (a menu click) is not taken.
     if (const std::optional<BindingSource> found = DetectBinding()) {
@@ -87,12 +88,14 @@ void PlayerActionSet::Update() {
       const bool added = action.AddListened(binding, m_replacing ? &*m_replacing : nullptr,
                                             listenOptions.maxAllowedBindingsPerType);
       Listen(nullptr, std::nullopt);
+      if (added) rebound = &action;
       if (added) listenOptions.OnBindingAdded.Raise(action, binding);
     }
   }
   const InputDevice& device = *activeDevice();
   for (const auto& action : m_actions) {
     const BindingSourceType started = action->Update(device);
+    if (action.get() == rebound) action->Settle();
     if (started != BindingSourceType::None) {
       m_lastInputType = started;
       m_lastDeviceClass = ClassOf(started, device);

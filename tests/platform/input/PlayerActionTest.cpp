@@ -173,6 +173,7 @@ TEST_F(PlayerActionTest, AListenedKeyReplacesTheOldestOfItsKindAtTheMaximum) {
   input().Tap(KeyCode::K);
   Frame();
   EXPECT_EQ(added, (std::vector<std::string>{"jump K"}));
+  EXPECT_FALSE(actions.jump.WasPressed());  // the press that made the binding does not jump
   EXPECT_FALSE(actions.jump.IsListeningForBinding());
   ASSERT_EQ(actions.jump.Bindings().size(), 2u);
   EXPECT_EQ(actions.jump.Bindings()[0], BindingSource::Keys({Key::K}));
