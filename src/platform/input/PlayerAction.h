@@ -25,6 +25,7 @@ class PlayerAction {
 
   // Keys pressed together, a mouse control or a controller control.
   void AddDefaultBinding(std::initializer_list<Key> keys) { AddBinding(BindingSource::Keys(keys)); }
+  void AddDefaultBinding(Key key) { AddBinding(BindingSource::Keys({key})); }
   void AddDefaultBinding(Mouse control) { AddBinding(BindingSource::MouseControl(control)); }
   void AddDefaultBinding(InputControlType control) { AddBinding(BindingSource::Control(control)); }
   // False when the action has it already (or it binds nothing).

@@ -137,7 +137,7 @@ void UICamera::Navigate(float horizontal, float vertical) {
   GameObject* selected = S().selected.get();
   if (selected == nullptr) return;
   const Ref<UIKeyNavigation> navigation = selected->GetComponent<UIKeyNavigation>();
-  if (!navigation) return;
+  if (!navigation || !navigation->isActiveAndEnabled()) return;
   const UINavigationDirection direction = vertical > 0.0f     ? UINavigationDirection::Up
                                           : vertical < 0.0f   ? UINavigationDirection::Down
                                           : horizontal > 0.0f ? UINavigationDirection::Right

@@ -25,7 +25,7 @@ struct Actions : PlayerActionSet {
     moveRight.AddDefaultBinding(InputControlType::LeftStickRight);
     jump.AddDefaultBinding({Key::Space});
     jump.AddDefaultBinding(InputControlType::Action1);
-    attack.AddDefaultBinding({Key::J});
+    attack.AddDefaultBinding(Key::J);
     attack.AddDefaultBinding(Mouse::LeftButton);
   }
 };
