@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "InputNotes.h"
+#include "InputReplay.h"
 #include "RegisterGame.h"
 #include "RegisterPlayerComponents.h"
 #include "TracePrinter.h"
@@ -16,6 +16,7 @@
 #include "platform/core/BuildList.h"
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
 
 namespace vg::player {
@@ -87,7 +88,10 @@ int PlayContent(const PlayOptions& options) {
   Debug::SetPrintToStderr(false);
   if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
   if (!SceneManager::UseBuildList(*buildList, error)) return Fail(error);
-  engine.AddModule(std::make_unique<InputNotes>(*script));
+  auto* input = engine.FindModule<input::InputModule>();
+  if (input == nullptr) return Fail("the engine runs without its input module");
+  if (!ScheduleInputScript(*script, options.inputScript.filename().string(), input->scripted(), error))
+    return Fail(error);
 
   TracePrinter printer(trace.file);
   const long long frames = options.FrameCount();

@@ -1,6 +1,7 @@
 #include "RegisterPlayerComponents.h"
 
 #include "LoadSceneAfter.h"
+#include "LogOnKey.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
 #include "PlaySoundOnEvent.h"
@@ -13,6 +14,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
   registry.Register<LogOnLanding>("LogOnLanding");
   registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
+  registry.Register<LogOnKey>("LogOnKey");
 }
 
 }  // namespace vg::player

@@ -9,15 +9,19 @@
 #include "platform/core/Engine.h"
 #include "platform/core/PlayerPrefsModule.h"
 #include "platform/core/Registry.h"
+#include "platform/input/InputModule.h"
 #include "platform/motor/MotorModule.h"
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/render/GUIModule.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RegisterRenderers.h"
 #include "platform/render/RegisterSceneRender.h"
 #include "platform/render/RenderAssetKinds.h"
 #include "platform/render/RenderModule.h"
+#include "platform/ui/RegisterUI.h"
+#include "platform/ui/UIFont.h"
 
 namespace vg {
 
@@ -32,7 +36,11 @@ void InstallPlatformModules(Engine& engine) {
   RegisterParticleSystemComponents(Registry::Instance());
   RegisterRendererComponents(Registry::Instance());
   RegisterSceneRenderComponents(Registry::Instance());
+  input::RegisterInput(Registry::Instance());
+  ui::RegisterUIComponents(Registry::Instance());
   engine.AddModule(std::make_unique<PlayerPrefsModule>(engine));
+  engine.AddModule(std::make_unique<input::InputModule>());
+  engine.AddModule(std::make_unique<GUIModule>());
   engine.AddModule(std::make_unique<motor::MotorModule>());
   engine.AddModule(std::make_unique<PhysicsModule>());
   engine.AddModule(std::make_unique<AnimationModule>());
@@ -42,6 +50,7 @@ void InstallPlatformModules(Engine& engine) {
   RegisterAnimationAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
   RegisterSceneRenderAssetKinds(kinds);
+  ui::RegisterUIAssetKinds(kinds);
 }
 
 }  // namespace vg

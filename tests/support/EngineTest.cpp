@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RegisterGame.h"
+#include "platform/input/InputModule.h"
 
 namespace vg::test {
 namespace {
@@ -40,6 +41,12 @@ void EngineTest::Restart() {
   m_engine->Quit();
   m_engine.reset();
   m_engine = std::make_unique<Engine>(EngineOptions{m_dataDirectory, kSeed, true});
+}
+
+input::ScriptedInput& EngineTest::input() {
+  auto* module = m_engine->FindModule<input::InputModule>();
+  if (module == nullptr) throw std::logic_error("this engine runs without the input module");
+  return module->scripted();
 }
 
 std::string EngineTest::Errors() const {

@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Core.h"
+#include "platform/input/ScriptedInput.h"
 #include "support/MathPrinters.h"
 
 namespace vg::test {
 
 // The fixture every test uses: an Engine with a fresh data directory, a fixed seed, frames of 0.02 s,
-// scene builders in code and a capture of the log.
+// scene builders in code, a scripted input device and a capture of the log.
 class EngineTest : public ::testing::Test {
  public:
   static constexpr float kDt = 0.02f;
@@ -26,6 +27,9 @@ class EngineTest : public ::testing::Test {
   Engine& engine() { return *m_engine; }
   LogCapture& log() { return *m_log; }
   const std::filesystem::path& dataDirectory() const { return m_dataDirectory; }
+
+  // The scripted input device: what it presses shows from the next frame on.
+  input::ScriptedInput& input();
 
   void Frame(float dt = kDt) { m_engine->Frame(dt); }
   void Frames(int count, float dt = kDt) { m_engine->RunFrames(count, dt); }

@@ -12,7 +12,7 @@ enum class InputAction { Press, Release, Hold };
 
 struct InputEvent {
   double time = 0.0;    // seconds since the run started
-  std::string control;  // a key or control name ("Space", "LeftArrow", "Jump")
+  std::string control;  // a key or control name ("Space", "LeftArrow", "Action1")
   InputAction action = InputAction::Press;
   double duration = 0.0;  // Hold only: seconds until the release
   int line = 0;           // where the event stands in its file

@@ -1,0 +1,63 @@
+#include "InputReplay.h"
+
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/core/RunTrace.h"
+#include "platform/input/KeyCode.h"
+
+namespace vg::player {
+namespace {
+
+using input::InputAction;
+using input::InputControlType;
+using input::KeyCode;
+
+struct Target {
+  std::optional<KeyCode> key;
+  std::optional<InputControlType> control;
+};
+
+}  // namespace
+
+bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName,
+                         input::ScriptedInput& device, std::string& error) {
+  std::vector<Target> targets;
+  targets.reserve(script.events().size());
+  bool controller = false;
+  for (const input::InputEvent& event : script.events()) {
+    Target target{input::KeyCodeFromName(event.control), std::nullopt};
+    if (!target.key) target.control = input::ControlFromName(event.control);
+    if (!target.key && !target.control) {
+      error = fmt::format("{}:{}: \"{}\" is neither a key nor a controller control", fileName, event.line,
+                          event.control);
+      return false;
+    }
+    controller = controller || target.control.has_value();
+    targets.push_back(target);
+  }
+  const input::InputDevicePtr pad = controller ? device.AttachController("Scripted Gamepad") : nullptr;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const input::InputEvent& event = script.events()[i];
+    const Target target = targets[i];
+    device.At(event.time, [event, target, pad](input::ScriptedInput& in) {
+      RunTrace::Note("input", Describe(event));
+      switch (event.action) {
+        case InputAction::Press:
+          target.key ? in.Press(*target.key) : in.Press(pad, *target.control);
+          break;
+        case InputAction::Release:
+          target.key ? in.Release(*target.key) : in.Release(pad, *target.control);
+          break;
+        case InputAction::Hold:
+          target.key ? in.Hold(*target.key, event.duration) : in.Hold(pad, *target.control, event.duration);
+          break;
+      }
+    });
+  }
+  return true;
+}
+
+}  // namespace vg::player

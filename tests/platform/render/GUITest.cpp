@@ -1,0 +1,78 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/GUI.h"
+#include "platform/render/GUIEvent.h"
+#include "platform/render/GUIRecorder.h"
+#include "platform/render/Screen.h"
+#include "support/EngineTest.h"
+
+namespace vg {
+namespace {
+
+// A small debug overlay: a caption, a button and a slider.
+class Overlay : public MonoBehaviour {
+ public:
+  void OnGUI() override {
+    ++passes;
+    GUI::SetDepth(-1);
+    GUIStyle style;
+    style.SetFontSize(24);
+    style.normal().textColor = Color(1.0f, 0.0f, 0.0f, 1.0f);
+    GUI::Label(Rect(10, 10, 200, 30), caption, style);
+    if (GUI::Button(Rect(10, 50, 100, 30), "Next")) ++clicks;
+    level = GUI::HorizontalSlider(Rect(10, 90, 300, 20), level, 0.0f, 1530.0f);
+  }
+  std::string caption = "Prefab 1 of 3";
+  int passes = 0;
+  int clicks = 0;
+  float level = 100.0f;
+};
+
+class GUITest : public test::EngineTest {};
+
+TEST_F(GUITest, EachFramesRepaintIsRecorded) {
+  Ref<Overlay> overlay = Spawn<Overlay>();
+  Frame();
+  Frame();
+  EXPECT_EQ(overlay->passes, 2);
+  ASSERT_EQ(GUIRecorder::draws().size(), 3u);
+  const GUIDraw* label = GUIRecorder::Find(GUIDrawKind::Label, "Prefab 1 of 3");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->rect, Rect(10, 10, 200, 30));
+  EXPECT_EQ(label->fontSize, 24);
+  EXPECT_EQ(label->color, Color(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(label->depth, -1);
+  EXPECT_EQ(GUIRecorder::draws()[2].value, 100.0f);
+}
+
+TEST_F(GUITest, InjectedClicksAndSliderMovesReachTheControlsUnderThem) {
+  Ref<Overlay> overlay = Spawn<Overlay>();
+  GUIRecorder::InjectClick({20.0f, 60.0f});
+  GUIRecorder::InjectClick({500.0f, 60.0f});  // misses everything
+  GUIRecorder::InjectSlider({50.0f, 95.0f}, 9999.0f);
+  Frame();
+  EXPECT_EQ(overlay->passes, 4);  // one per injected event, then the repaint
+  EXPECT_EQ(overlay->clicks, 1);
+  EXPECT_EQ(overlay->level, 1530.0f);
+  Frame();
+  EXPECT_EQ(overlay->clicks, 1);
+  EXPECT_EQ(overlay->passes, 5);
+  EXPECT_EQ(GUIEvent::current().type(), GUIEventType::Repaint);
+}
+
+TEST_F(GUITest, ALeftMouseClickIsAClickWhereTheMouseStands) {
+  Ref<Overlay> overlay = Spawn<Overlay>();
+  input().SetMousePosition({20.0f, static_cast<float>(Screen::height()) - 60.0f});
+  input().Press(input::KeyCode::Mouse0);
+  Frame();
+  EXPECT_EQ(overlay->clicks, 0);  // a click is the release
+  input().Release(input::KeyCode::Mouse0);
+  Frame();
+  EXPECT_EQ(overlay->clicks, 1);
+}
+
+}  // namespace
+}  // namespace vg
