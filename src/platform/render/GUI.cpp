@@ -21,10 +21,10 @@ State& S() {
 
 Color Tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The event of this pass when it is one for a control under the rectangle (and not taken yet).
-bool Hits(const Rect& rect, GUIEventType type) {
-  const GUIEvent& event = GUIEvent::current();
-  return event.type() == type && rect.Contains(event.mousePosition());
+// The pass's event when it is of the type and for this control.
+bool Takes(const Rect& rect, GUIEventType type) {
+  const bool mine = GUIRecorder::TakesEvent(rect);  // every control counts, whatever the type
+  return mine && GUIEvent::current().type() == type;
 }
 
 float Slider(const Rect& rect, float value, float start, float end, GUIDrawKind kind) {
@@ -33,7 +33,7 @@ float Slider(const Rect& rect, float value, float start, float end, GUIDrawKind 
   if (!std::isfinite(value)) value = low;
   value = std::clamp(value, low, high);
   GUIEvent& event = GUIEvent::current();
-  if (Hits(rect, GUIEventType::MouseDrag) && event.hasSliderValue()) {
+  if (Takes(rect, GUIEventType::MouseDrag) && event.hasSliderValue()) {
     const float moved = event.sliderValue();
     value = std::isfinite(moved) ? std::clamp(moved, low, high) : value;
     event.Use();
@@ -60,7 +60,7 @@ void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) 
 
 bool GUI::Button(const Rect& rect, std::string_view text) {
   GUIRecorder::Record(GUIDrawKind::Button, rect, text, {}, S().color, 0, 0.0f);
-  if (!Hits(rect, GUIEventType::MouseUp)) return false;
+  if (!Takes(rect, GUIEventType::MouseUp)) return false;
   GUIEvent::current().Use();
   return true;
 }

@@ -19,7 +19,7 @@ int GUIModule::GuiEventCount(Engine&) {
     const Vector3 mouse = input::Input::mousePosition();
     GUIRecorder::InjectClick({mouse.x, static_cast<float>(Screen::height()) - mouse.y});
   }
-  return GUIRecorder::pendingEvents();
+  return GUIRecorder::passCount();
 }
 void GUIModule::BeginGuiPass(Engine&, int eventIndex) { GUIRecorder::BeginPass(eventIndex); }
 void GUIModule::EndGuiPasses(Engine&) { GUIRecorder::EndPasses(); }

@@ -4,8 +4,8 @@
 
 namespace vg {
 
-// Runs the overlay GUI's passes: one per injected event (a left mouse click of the frame is one too),
-// then the repaint pass that records.
+// Runs the overlay GUI's passes: a layout pass and an event pass per injected event (a left mouse click
+// of the frame is one too), then the repaint pass that records.
 class GUIModule : public EngineModule {
  public:
   GUIModule();

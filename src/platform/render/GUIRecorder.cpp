@@ -14,12 +14,18 @@ struct Injected {
   float value = 0.0f;
 };
 
+enum class Phase { Repaint, Layout, Event };
+
 struct State {
   // Slots are reused frame after frame, so a steady GUI allocates nothing once warm.
   std::vector<GUIDraw> draws;
   std::size_t count = 0;
   std::vector<Injected> injected;
   bool recording = false;
+  Phase phase = Phase::Repaint;
+  int ordinal = 0;  // controls seen in this pass
+  int winner = -1;  // the control the event is for, by its ordinal
+  int winnerDepth = 0;
 };
 
 State& S() {
@@ -43,24 +49,49 @@ void GUIRecorder::InjectSlider(Vector2 position, float value) {
   S().injected.push_back(Injected{position, true, value});
 }
 
-int GUIRecorder::pendingEvents() { return static_cast<int>(S().injected.size()); }
+int GUIRecorder::passCount() { return 2 * static_cast<int>(S().injected.size()); }
 
-void GUIRecorder::BeginPass(int eventIndex) {
+void GUIRecorder::BeginPass(int passIndex) {
+  State& s = S();
   GUIEvent& event = GUIEvent::current();
-  if (eventIndex < 0 || static_cast<std::size_t>(eventIndex) >= S().injected.size()) {
+  s.ordinal = 0;
+  if (passIndex < 0 || static_cast<std::size_t>(passIndex / 2) >= s.injected.size()) {
     event.Set(GUIEventType::Repaint, Vector2());
-    S().count = 0;
-    S().recording = true;
+    s.phase = Phase::Repaint;
+    s.count = 0;
+    s.recording = true;
     return;
   }
-  const Injected& in = S().injected[static_cast<std::size_t>(eventIndex)];
+  const Injected& in = s.injected[static_cast<std::size_t>(passIndex / 2)];
+  s.recording = false;
+  if (passIndex % 2 == 0) {
+    event.Set(GUIEventType::Layout, in.position);
+    s.phase = Phase::Layout;
+    s.winner = -1;
+    return;
+  }
   event.Set(in.slider ? GUIEventType::MouseDrag : GUIEventType::MouseUp, in.position, in.slider, in.value);
-  S().recording = false;
+  s.phase = Phase::Event;
+}
+
+bool GUIRecorder::TakesEvent(const Rect& rect) {
+  State& s = S();
+  if (s.phase == Phase::Repaint) return false;
+  const int ordinal = s.ordinal++;
+  if (!rect.Contains(GUIEvent::current().mousePosition())) return false;
+  if (s.phase == Phase::Event) return ordinal == s.winner;
+  // Lower depths draw over higher ones, and of equal depths the later draw covers the earlier.
+  if (s.winner < 0 || GUI::depth() <= s.winnerDepth) {
+    s.winner = ordinal;
+    s.winnerDepth = GUI::depth();
+  }
+  return false;
 }
 
 void GUIRecorder::EndPasses() {
   S().injected.clear();
   S().recording = false;
+  S().phase = Phase::Repaint;
 }
 
 bool GUIRecorder::recording() { return S().recording; }
@@ -81,11 +112,6 @@ void GUIRecorder::Record(GUIDrawKind kind, const Rect& rect, std::string_view te
   draw.value = value;
 }
 
-void GUIRecorder::Reset() {
-  S().draws.clear();
-  S().count = 0;
-  S().injected.clear();
-  S().recording = false;
-}
+void GUIRecorder::Reset() { S() = State{}; }
 
 }  // namespace vg

@@ -27,21 +27,25 @@ struct GUIDraw {
 };
 
 // What the overlay GUI drew in the last frame, and the clicks and slider moves that tests and the
-// engine player inject for the next one (each gets an OnGUI pass of its own before the repaint).
+// engine player inject for the next one. Each gets two OnGUI passes before the repaint: a layout pass,
+// which finds the control drawn on top under the point (the lowest GUI depth; of equal depths the one
+// drawn last), then the event's pass, in which only that control takes it.
 class GUIRecorder {
  public:
   static std::span<const GUIDraw> draws();
   // The first draw of the kind whose text is the given one, or null.
   static const GUIDraw* Find(GUIDrawKind kind, std::string_view text);
 
-  // A click at a point (pixels from the top left): the first button under it returns true.
+  // A click at a point (pixels from the top left): the button on top under it returns true.
   static void InjectClick(Vector2 position);
-  // The first slider under the point returns the value (kept within its range).
+  // The slider on top under the point returns the value (kept within its range).
   static void InjectSlider(Vector2 position, float value);
 
   // Engine side.
-  static int pendingEvents();
-  static void BeginPass(int eventIndex);  // -1: the repaint pass, which records
+  static int passCount();             // the event passes of this frame, two per injected event
+  static void BeginPass(int passIndex);  // -1: the repaint pass, which records
+  // Called by every button and slider in its order: true when it is the one the pass's event is for.
+  static bool TakesEvent(const Rect& rect);
   static void EndPasses();
   static void Record(GUIDrawKind kind, const Rect& rect, std::string_view text, const Ref<Texture>& texture,
                      const Color& color, int fontSize, float value);

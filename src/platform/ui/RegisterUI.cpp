@@ -8,6 +8,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFollowTarget.h"
 #include "platform/ui/UIFont.h"
@@ -37,6 +38,7 @@ void RegisterUIComponents(Registry& registry) {
   registry.Register<UIToggle>("UIToggle");
   registry.Register<UIPopupList>("UIPopupList");
   registry.Register<UIButtonColor>("UIButtonColor");
+  registry.Register<UIColorPicker>("UIColorPicker");
   registry.Register<UIButton>("UIButton");
   registry.Register<UIKeyNavigation>("UIKeyNavigation");
   registry.Register<UITweener>("UITweener");

@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UICamera.h"
 
 namespace vg::ui {
 
@@ -34,12 +35,24 @@ void UIButtonColor::SetState(UIButtonState state) {
   ShowState();
 }
 
+void UIButtonColor::OnDisable() {
+  if (m_state != UIButtonState::Disabled) SetState(UIButtonState::Normal);
+}
+
 void UIButtonColor::OnHover(bool over) {
-  if (m_state != UIButtonState::Disabled) SetState(over ? UIButtonState::Hover : UIButtonState::Normal);
+  if (enabled() && m_state != UIButtonState::Disabled)
+    SetState(over ? UIButtonState::Hover : UIButtonState::Normal);
 }
 
 void UIButtonColor::OnPress(bool pressed) {
-  if (m_state != UIButtonState::Disabled) SetState(pressed ? UIButtonState::Pressed : UIButtonState::Normal);
+  if (!enabled() || m_state == UIButtonState::Disabled) return;
+  if (pressed) {
+    SetState(UIButtonState::Pressed);
+    return;
+  }
+  const GameObject* self = &gameObject();
+  const bool over = UICamera::selectedObject().get() == self || UICamera::hoveredObject().get() == self;
+  SetState(over ? UIButtonState::Hover : UIButtonState::Normal);
 }
 
 void UIButtonColor::ShowState() {

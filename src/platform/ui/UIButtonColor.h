@@ -9,7 +9,8 @@ namespace vg::ui {
 
 enum class UIButtonState : int { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
-// Colours a widget by the button's state: the default colour while idle.
+// Colours a widget by the button's state: the default colour while idle, the hover colour while the
+// pointer or the controller's selection is on it. Disabled, it ignores hover and press and shows idle.
 class UIButtonColor : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<UIButtonColor>& c);
@@ -25,8 +26,9 @@ class UIButtonColor : public MonoBehaviour {
   void SetState(UIButtonState state);
 
   void Awake() override;
+  void OnDisable() override;
   void OnHover(bool over);  // messages from the event camera
-  void OnPress(bool pressed);
+  void OnPress(bool pressed);  // a release goes back to hover while the button is selected or hovered
 
  private:
   void ShowState();

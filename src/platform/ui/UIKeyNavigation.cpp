@@ -11,6 +11,7 @@ void UIKeyNavigation::Reflect(ClassBuilder<UIKeyNavigation>& c) {
   c.Field("onDown", &UIKeyNavigation::m_onDown);
   c.Field("onLeft", &UIKeyNavigation::m_onLeft);
   c.Field("onRight", &UIKeyNavigation::m_onRight);
+  c.Method("OnNavigate", &UIKeyNavigation::OnNavigate);
 }
 
 Ref<GameObject> UIKeyNavigation::GetNeighbour(UINavigationDirection direction) const {
@@ -50,8 +51,32 @@ void UIKeyNavigation::SetNeighbour(UINavigationDirection direction, const Ref<Ga
   }
 }
 
+void UIKeyNavigation::OnNavigate(int key) {
+  if (!isActiveAndEnabled()) return;
+  UINavigationDirection direction = UINavigationDirection::Up;
+  switch (static_cast<input::KeyCode>(key)) {
+    case input::KeyCode::UpArrow:
+      direction = UINavigationDirection::Up;
+      break;
+    case input::KeyCode::DownArrow:
+      direction = UINavigationDirection::Down;
+      break;
+    case input::KeyCode::LeftArrow:
+      direction = UINavigationDirection::Left;
+      break;
+    case input::KeyCode::RightArrow:
+      direction = UINavigationDirection::Right;
+      break;
+    default:
+      return;
+  }
+  if (const Ref<GameObject> next = GetNeighbour(direction)) UICamera::SetSelectedObject(next);
+}
+
 void UIKeyNavigation::OnEnable() {
-  if (m_startsSelected && !UICamera::selectedObject())
+  if (!m_startsSelected) return;
+  const GameObject* selected = UICamera::selectedObject().get();
+  if (selected == nullptr || !selected->activeInHierarchy())
     UICamera::SetSelectedObject(Ref<GameObject>(&gameObject()));
 }
 

@@ -25,7 +25,11 @@ class UIKeyNavigation : public MonoBehaviour {
   Ref<GameObject> GetNeighbour(UINavigationDirection direction) const;
   void SetNeighbour(UINavigationDirection direction, const Ref<GameObject>& neighbour);
 
-  // Selected with the event camera when nothing is selected yet.
+  // The event camera's navigate message (an arrow key's code): selects the neighbour that way, while
+  // this navigation is enabled.
+  void OnNavigate(int key);
+
+  // Selected with the event camera when nothing usable is selected (none, or hidden).
   void OnEnable() override;
 
  private:

@@ -54,12 +54,12 @@ TEST_F(GUITest, InjectedClicksAndSliderMovesReachTheControlsUnderThem) {
   GUIRecorder::InjectClick({500.0f, 60.0f});  // misses everything
   GUIRecorder::InjectSlider({50.0f, 95.0f}, 9999.0f);
   Frame();
-  EXPECT_EQ(overlay->passes, 4);  // one per injected event, then the repaint
+  EXPECT_EQ(overlay->passes, 7);  // a layout pass and the event's pass per injected event, then the repaint
   EXPECT_EQ(overlay->clicks, 1);
   EXPECT_EQ(overlay->level, 1530.0f);
   Frame();
   EXPECT_EQ(overlay->clicks, 1);
-  EXPECT_EQ(overlay->passes, 5);
+  EXPECT_EQ(overlay->passes, 8);
   EXPECT_EQ(GUIEvent::current().type(), GUIEventType::Repaint);
 }
 
@@ -72,6 +72,53 @@ TEST_F(GUITest, ALeftMouseClickIsAClickWhereTheMouseStands) {
   input().Release(input::KeyCode::Mouse0);
   Frame();
   EXPECT_EQ(overlay->clicks, 1);
+}
+
+// A button at a depth, optionally covered by a slider drawn after it.
+class Layer : public MonoBehaviour {
+ public:
+  void OnGUI() override {
+    GUI::SetDepth(depth);
+    if (GUI::Button(rect, "Layer")) ++clicks;
+    if (covered) GUI::HorizontalSlider(rect, 0.0f, 0.0f, 1.0f);
+  }
+  int depth = 0;
+  Rect rect;
+  bool covered = false;
+  int clicks = 0;
+};
+
+TEST_F(GUITest, TheControlDrawnOnTopTakesAClickWhereControlsOverlap) {
+  Ref<Layer> back = Spawn<Layer>("Back");
+  back->depth = 5;
+  back->rect = Rect(0, 0, 100, 100);
+  Ref<Layer> front = Spawn<Layer>("Front");  // its OnGUI runs after the back's
+  front->depth = -5;
+  front->rect = Rect(50, 50, 100, 100);
+  struct Case {
+    int frontDepth;
+    Vector2 at;
+    int backClicks, frontClicks;
+  };
+  const Case cases[] = {
+      {-5, {75.0f, 75.0f}, 0, 1},  // the lower depth is on top
+      {-5, {25.0f, 25.0f}, 1, 1},  // outside the front, the back takes it
+      {10, {75.0f, 75.0f}, 2, 1},  // now the back is on top
+      {5, {75.0f, 75.0f}, 2, 2},   // equal depths: the one drawn last covers the other
+  };
+  for (const Case& c : cases) {
+    front->depth = c.frontDepth;
+    Frame();
+    GUIRecorder::InjectClick(c.at);
+    Frame();
+    EXPECT_EQ(back->clicks, c.backClicks) << c.frontDepth;
+    EXPECT_EQ(front->clicks, c.frontClicks) << c.frontDepth;
+  }
+  front->covered = true;  // a slider over the button keeps the click from it
+  GUIRecorder::InjectClick({75.0f, 75.0f});
+  Frame();
+  EXPECT_EQ(front->clicks, 2);
+  EXPECT_EQ(back->clicks, 2);
 }
 
 }  // namespace

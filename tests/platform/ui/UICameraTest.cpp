@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ClassBuilder.h"
+
 #include "platform/input/Input.h"
 #include "platform/input/PlayerActionSet.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIKeyNavigation.h"
+#include "platform/ui/UITouch.h"
 #include "platform/ui/UISprite.h"
 #include "support/EngineTest.h"
 
@@ -97,14 +100,169 @@ TEST_F(UICameraTest, ReplacedKeyHooksLetTheGamesActionsConfirm) {
   EXPECT_EQ(clicks.size(), 2u);
 }
 
-TEST_F(UICameraTest, AControllerStickPushMovesTheSelectionOnce) {
+TEST_F(UICameraTest, AHeldStickStepsAtOnceThenOnceARepeatTime) {
   input().SetAxis("Vertical", 0.9f);
   Frames(3);
   EXPECT_EQ(UICamera::selectedObject().get(), &upper->gameObject());
   EXPECT_EQ(UICamera::currentScheme(), UIControlScheme::Controller);
+  EXPECT_EQ(UICamera::currentKey(), KeyCode::JoystickButton0);
+  input().SetAxis("Vertical", -0.4f);  // not pushed far enough
+  Frames(20);
+  EXPECT_EQ(UICamera::selectedObject().get(), &upper->gameObject());
   input().SetAxis("Vertical", -1.0f);
   Frame();
   EXPECT_EQ(UICamera::selectedObject().get(), &lower->gameObject());
+  input().SetAxis("Vertical", 1.0f);
+  Frames(5);  // within the repeat time of the last step
+  EXPECT_EQ(UICamera::selectedObject().get(), &lower->gameObject());
+  Frames(10);
+  EXPECT_EQ(UICamera::selectedObject().get(), &upper->gameObject());
+}
+
+// The way a game replaces the key and controller step: its own actions press the controller's touch.
+TEST_F(UICameraTest, AReplacedStepPressesReleasesAndNavigatesThroughTheKit) {
+  input::PlayerActionSet actions;
+  input::PlayerAction& confirm = actions.CreatePlayerAction("confirm");
+  confirm.AddDefaultBinding(input::Key::Space);
+  input::PlayerAction& down = actions.CreatePlayerAction("down");
+  down.AddDefaultBinding(input::Key::S);
+  std::vector<std::string> navigated;
+  UICamera::SetOnNavigate([&](GameObject& object, KeyCode) { navigated.push_back(object.name()); });
+  UICamera::SetProcessNonPointerInput([&](UICamera&) {
+    UICamera::SetCurrentTouchID(UICamera::kControllerTouchId);
+    UICamera::SetCurrentTouch(&UICamera::controllerTouch());
+    UITouch& touch = *UICamera::currentTouch();
+    if (confirm.WasPressed() || confirm.WasReleased()) {
+      touch.current = UICamera::controllerNavigationObject();
+      UICamera::ProcessTouch(confirm.WasPressed(), confirm.WasReleased());
+      touch.last = touch.current;
+    }
+    if (down.WasPressed()) {
+      touch.current = UICamera::controllerNavigationObject();
+      UICamera::onNavigate()(*touch.current, KeyCode::DownArrow);
+      UICamera::Notify(touch.current, "OnNavigate", static_cast<int>(KeyCode::DownArrow));
+    }
+  });
+  UICamera::SetSelectedObject(Ref<GameObject>(&upper->gameObject()));
+  input().Press(KeyCode::Space);
+  Frame();
+  EXPECT_TRUE(clicks.empty());  // a click is the release
+  EXPECT_EQ(upper->state(), UIButtonState::Pressed);
+  input().Release(KeyCode::Space);
+  Frame();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Upper"}));
+  EXPECT_EQ(upper->state(), UIButtonState::Hover);  // still selected
+  input().Tap(KeyCode::S);
+  Frame();
+  EXPECT_EQ(UICamera::selectedObject().get(), &lower->gameObject());
+  EXPECT_EQ(navigated, (std::vector<std::string>{"Upper"}));
+  input().Tap(KeyCode::Return);  // the kit's own step is replaced
+  Frames(2);
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(UICamera::currentTouch(), nullptr);  // only set while a pass runs
+}
+
+TEST_F(UICameraTest, NavigationLeavesALockedSelectionForTheControlThatStartsSelected) {
+  // A dialog opens over the menu, whose key navigation is then switched off.
+  Ref<UIButton> yes = MakeButton("Yes", true);
+  EXPECT_EQ(UICamera::selectedObject().get(), &lower->gameObject());
+  lower->gameObject().GetComponent<UIKeyNavigation>()->SetEnabled(false);
+  upper->gameObject().GetComponent<UIKeyNavigation>()->SetEnabled(false);
+  input().Tap(KeyCode::UpArrow);
+  Frame();
+  EXPECT_EQ(UICamera::selectedObject().get(), &yes->gameObject());
+  // A hidden selection gives way to the next control that starts selected as it appears.
+  yes->gameObject().SetActive(false);
+  Ref<UIButton> ok = MakeButton("Ok", true);
+  EXPECT_EQ(UICamera::selectedObject().get(), &ok->gameObject());
+}
+
+class Listener : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<Listener>& c) {
+    c.Method("OnKey", &Listener::OnKey);
+    c.Method("OnTooltip", &Listener::OnTooltip);
+    c.Method("OnPan", &Listener::OnPan);
+  }
+  void OnKey(int key) { heard.emplace_back(input::KeyCodeName(static_cast<KeyCode>(key))); }
+  void OnTooltip(bool shown) { heard.emplace_back(shown ? "tooltip" : "no tooltip"); }
+  void OnPan(Vector3 delta) { pans.push_back(delta); }
+  std::vector<std::string> heard;
+  std::vector<Vector3> pans;
+};
+
+TEST_F(UICameraTest, KeyEventsReachTheSelectionAsTheSwitchesAllow) {
+  Ref<Listener> listener = lower->gameObject().AddComponent<Listener>();
+  std::vector<std::string> handled;
+  UICamera::SetOnKey([&](GameObject& object, KeyCode key) {
+    handled.push_back(object.name() + " " + std::string(input::KeyCodeName(key)));
+  });
+  struct Case {
+    bool keyboard, controller, mouse, ignoreController;
+    KeyCode key;
+    bool heard;
+  };
+  const Case cases[] = {
+      {true, true, true, false, KeyCode::E, true},
+      {false, true, true, false, KeyCode::E, false},
+      {false, true, true, false, input::JoystickButton(3), true},
+      {true, true, true, true, input::JoystickButton(3), false},
+      {true, false, true, false, input::JoystickButton(3), false},
+      {true, true, false, false, KeyCode::Mouse1, false},
+      {false, false, true, false, KeyCode::Mouse1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(input::KeyCodeName(c.key)));
+    camera->SetUseKeyboard(c.keyboard);
+    camera->SetUseController(c.controller);
+    camera->SetUseMouse(c.mouse);
+    UICamera::SetIgnoreControllerInput(c.ignoreController);
+    listener->heard.clear();
+    handled.clear();
+    input().Tap(c.key);
+    Frames(2);
+    const std::string name(input::KeyCodeName(c.key));
+    EXPECT_EQ(listener->heard, c.heard ? std::vector<std::string>{name} : std::vector<std::string>{});
+    EXPECT_EQ(handled, c.heard ? std::vector<std::string>{"Lower " + name} : std::vector<std::string>{});
+  }
+  // The key that navigated is not a key event as well.
+  UICamera::SetIgnoreControllerInput(false);
+  camera->SetUseKeyboard(true);
+  listener->heard.clear();
+  handled.clear();
+  input().Tap(KeyCode::UpArrow);
+  Frames(2);
+  EXPECT_TRUE(listener->heard.empty());
+  EXPECT_TRUE(handled.empty());
+}
+
+TEST_F(UICameraTest, PanningTheControllerHidesTheTooltipAndPansTheSelection) {
+  Ref<Listener> listener = lower->gameObject().AddComponent<Listener>();
+  UICamera::ShowTooltip(Ref<GameObject>(&lower->gameObject()));
+  camera->SetHorizontalPanAxisName("Pan X");
+  Vector2 panned;
+  UICamera::SetOnPan([&](GameObject&, Vector2 delta) { panned = delta; });
+  input().SetAxis("Pan X", 0.5f);
+  Frame();
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"tooltip", "no tooltip"}));
+  EXPECT_FALSE(UICamera::tooltipObject());
+  ASSERT_EQ(listener->pans.size(), 1u);
+  EXPECT_FLOAT_EQ(listener->pans[0].x, 0.5f * kDt);
+  EXPECT_FLOAT_EQ(panned.x, 0.5f * kDt);
+  EXPECT_EQ(UICamera::currentScheme(), UIControlScheme::Controller);
+}
+
+TEST_F(UICameraTest, ADisabledButtonColourShowsIdleAndIgnoresHover) {
+  EXPECT_EQ(lower->state(), UIButtonState::Hover);
+  lower->SetEnabled(false);
+  EXPECT_EQ(lower->state(), UIButtonState::Normal);
+  EXPECT_EQ(lower->tweenTarget()->color(), lower->defaultColor());
+  UICamera::SetSelectedObject(Ref<GameObject>(&upper->gameObject()));
+  UICamera::SetSelectedObject(Ref<GameObject>(&lower->gameObject()));
+  EXPECT_EQ(lower->state(), UIButtonState::Normal);
+  lower->SetEnabled(true);
+  UICamera::SetHoveredObject(Ref<GameObject>(&lower->gameObject()));
+  EXPECT_EQ(lower->state(), UIButtonState::Hover);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UIPopupList.h"
@@ -139,6 +140,17 @@ TEST_F(WidgetTest, TweensRunInRealTimeWhileTheGameIsPaused) {
   fade->PlayReverse();
   Frames(16, 1.0f / 32.0f);
   EXPECT_FLOAT_EQ(label->alpha(), 0.0f);
+}
+
+TEST_F(WidgetTest, AColourPickerRaisesOnlyRealChangesWithItselfAsCurrent) {
+  Ref<UIColorPicker> picker = Spawn<UIColorPicker>("Picker");
+  std::vector<Color> seen;
+  picker->onChange.Add([&] { seen.push_back(UIColorPicker::current()->value()); });
+  const Color red(1.0f, 0.0f, 0.0f, 1.0f);
+  picker->SetValue(red);
+  picker->SetValue(red);
+  EXPECT_EQ(seen, (std::vector<Color>{red}));
+  EXPECT_FALSE(UIColorPicker::current());
 }
 
 }  // namespace
