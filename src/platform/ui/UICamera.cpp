@@ -5,6 +5,7 @@
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/UIKeyNavigation.h"
 
 namespace vg::ui {
@@ -52,6 +53,18 @@ constexpr int kLastKeyboardCode = 322;
 constexpr int kLastMouseCode = 329;
 
 bool Usable(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+// A control whose colliders are all switched off takes no press or click (the menus grey buttons out
+// that way); one without any collider takes them, as nothing is hit-tested headless.
+bool TakesClicks(const GameObject* object) {
+  if (!Usable(object)) return false;
+  const std::vector<Ref<Collider>> colliders = object->GetComponents<Collider>();
+  if (colliders.empty()) return true;
+  for (const Ref<Collider>& collider : colliders) {
+    if (collider->enabled()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -159,7 +172,7 @@ void UICamera::ProcessTouch(bool pressed, bool released) {
   UITouch* touch = S().touch;
   if (touch == nullptr) return;
   if (pressed) {
-    touch->pressed = touch->current;
+    touch->pressed = TakesClicks(touch->current.get()) ? touch->current : Ref<GameObject>();
     Notify(touch->pressed, "OnPress", true);
   }
   if (released) {
@@ -205,7 +218,7 @@ UICamera* UICamera::first() {
 
 bool UICamera::Click(const Ref<GameObject>& object) {
   const UICamera* camera = first();
-  if (camera == nullptr || !camera->m_useMouse || !object) return false;
+  if (camera == nullptr || !camera->m_useMouse || !TakesClicks(object.get())) return false;
   State& s = S();
   s.scheme = UIControlScheme::Mouse;
   UITouch* outer = s.touch;

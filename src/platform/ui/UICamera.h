@@ -119,7 +119,8 @@ class UICamera : public MonoBehaviour {
   static void SetCurrentTouch(UITouch* touch);
   static UITouch& controllerTouch();
   // The current touch's press and release: OnPress(true) to its object; OnPress(false) to the object
-  // pressed and OnClick when the touch is still on it.
+  // pressed and OnClick when the touch is still on it. An object whose colliders are all disabled takes
+  // neither (one without colliders does).
   static void ProcessTouch(bool pressed, bool released);
   // The message to the object (nothing for none or an inactive one; no receiver needed).
   static void Notify(const Ref<GameObject>& object, std::string_view message, const Value& argument = {});
@@ -131,7 +132,8 @@ class UICamera : public MonoBehaviour {
   static std::span<const input::KeyCode> keys();
 
   // A mouse click on the object, as the first enabled event camera takes it: OnPress(true),
-  // OnPress(false) and OnClick, unless that camera's mouse switch is off (false then).
+  // OnPress(false) and OnClick, unless that camera's mouse switch is off or the object takes no clicks
+  // (inactive, or its colliders all disabled): false then.
   static bool Click(const Ref<GameObject>& object);
   // The first enabled, active event camera, or null.
   static UICamera* first();

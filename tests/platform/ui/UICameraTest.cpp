@@ -7,6 +7,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/PlayerActionSet.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIKeyNavigation.h"
@@ -250,6 +251,20 @@ TEST_F(UICameraTest, PanningTheControllerHidesTheTooltipAndPansTheSelection) {
   EXPECT_FLOAT_EQ(listener->pans[0].x, 0.5f * kDt);
   EXPECT_FLOAT_EQ(panned.x, 0.5f * kDt);
   EXPECT_EQ(UICamera::currentScheme(), UIControlScheme::Controller);
+}
+
+TEST_F(UICameraTest, AControlWithItsCollidersOffTakesNoClickOrSubmit) {
+  Ref<BoxCollider> collider = lower->gameObject().AddComponent<BoxCollider>();
+  collider->SetEnabled(false);
+  EXPECT_FALSE(UICamera::Click(Ref<GameObject>(&lower->gameObject())));
+  input().Tap(KeyCode::Return);
+  Frames(2);
+  EXPECT_TRUE(clicks.empty());
+  collider->SetEnabled(true);
+  EXPECT_TRUE(UICamera::Click(Ref<GameObject>(&lower->gameObject())));
+  input().Tap(KeyCode::Return);
+  Frames(2);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Lower", "Lower"}));
 }
 
 TEST_F(UICameraTest, ADisabledButtonColourShowsIdleAndIgnoresHover) {
