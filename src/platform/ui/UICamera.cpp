@@ -1,5 +1,6 @@
 #include "platform/ui/UICamera.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/ClassBuilder.h"
@@ -21,7 +22,7 @@ struct State {
   UICamera::AxisQuery axis;
   UICamera::AnyKeyQuery anyKeyDown;
   UICamera::DirectionQuery direction;
-  UICamera::InputStep process;
+  std::shared_ptr<const UICamera::InputStep> process;  // shared: the step may replace itself
   UICamera::KeyHandler onNavigate;
   UICamera::PanHandler onPan;
   UICamera::KeyHandler onKey;
@@ -105,7 +106,9 @@ int UICamera::ReadNavigationDirection(std::string_view axis) {
 }
 
 void UICamera::SetReadNavigationDirection(DirectionQuery query) { S().direction = std::move(query); }
-void UICamera::SetProcessNonPointerInput(InputStep step) { S().process = std::move(step); }
+void UICamera::SetProcessNonPointerInput(InputStep step) {
+  S().process = step ? std::make_shared<const InputStep>(std::move(step)) : nullptr;
+}
 
 const UICamera::KeyHandler& UICamera::onNavigate() { return S().onNavigate; }
 void UICamera::SetOnNavigate(KeyHandler handler) { S().onNavigate = std::move(handler); }
@@ -238,10 +241,8 @@ void UICamera::Update() {
   // Several event cameras share one selection: the input is taken once a frame.
   if (S().handledFrame == Time::frameCount()) return;
   S().handledFrame = Time::frameCount();
-  if (S().process) {
-    // A copy: the step may replace itself.
-    const InputStep step = S().process;
-    step(*this);
+  if (const std::shared_ptr<const InputStep> step = S().process) {
+    (*step)(*this);
   } else {
     ProcessDefaultInput();
   }

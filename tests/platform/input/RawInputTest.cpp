@@ -100,10 +100,12 @@ TEST_F(RawInputTest, KeyCodesAndNamesAgree) {
 
 TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) {
   std::vector<std::string> seen;
+  // The handlers see the engine's joystick names as they are after the change.
+  const auto names = [] { return " of " + std::to_string(Input::GetJoystickNames().size()); };
   InputManager::OnDeviceAttached().Add(
-      [&](const InputDevicePtr& d) { seen.push_back("attached " + d->name()); });
+      [&](const InputDevicePtr& d) { seen.push_back("attached " + d->name() + names()); });
   InputManager::OnDeviceDetached().Add(
-      [&](const InputDevicePtr& d) { seen.push_back("detached " + d->name()); });
+      [&](const InputDevicePtr& d) { seen.push_back("detached " + d->name() + names()); });
   InputManager::OnActiveDeviceChanged().Add(
       [&](const InputDevicePtr& d) { seen.push_back("active " + d->name()); });
   EXPECT_TRUE(InputManager::activeDevice()->isNull());
@@ -119,8 +121,8 @@ TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) 
   EXPECT_EQ(InputManager::activeDevice(), pad);
   EXPECT_EQ(static_cast<int>(pad->deviceStyle()), 5);
   EXPECT_EQ(static_cast<int>(pad->deviceClass()), 3);
-  EXPECT_EQ(seen, (std::vector<std::string>{"attached Pad One", "active Pad One", "attached Pad Two",
-                                            "active Pad Two", "detached Pad Two", "active Pad One"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"attached Pad One of 1", "active Pad One", "attached Pad Two of 2",
+                                            "active Pad Two", "detached Pad Two of 1", "active Pad One"}));
   EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad One"}));
 }
 
