@@ -42,7 +42,7 @@ class GUIRecorder {
   static void InjectSlider(Vector2 position, float value);
 
   // Engine side.
-  static int passCount();             // the event passes of this frame, two per injected event
+  static int passCount();                // the event passes of this frame, two per injected event
   static void BeginPass(int passIndex);  // -1: the repaint pass, which records
   // Called by every button and slider in its order: true when it is the one the pass's event is for.
   static bool TakesEvent(const Rect& rect);

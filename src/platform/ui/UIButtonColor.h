@@ -27,7 +27,7 @@ class UIButtonColor : public MonoBehaviour {
 
   void Awake() override;
   void OnDisable() override;
-  void OnHover(bool over);  // messages from the event camera
+  void OnHover(bool over);     // messages from the event camera
   void OnPress(bool pressed);  // a release goes back to hover while the button is selected or hovered
 
  private:

@@ -205,7 +205,8 @@ std::span<const KeyCode> UICamera::keys() {
   static const std::vector<KeyCode> list = [] {
     std::vector<KeyCode> codes;
     for (int code = 1; code < input::kKeyCodeLimit; ++code) {
-      if (!input::KeyCodeName(static_cast<KeyCode>(code)).empty()) codes.push_back(static_cast<KeyCode>(code));
+      if (!input::KeyCodeName(static_cast<KeyCode>(code)).empty())
+        codes.push_back(static_cast<KeyCode>(code));
     }
     return codes;
   }();
@@ -318,7 +319,8 @@ void UICamera::KeyStep(KeyCode navigationKey) {
   if (!GetAnyKeyDown()) return;
   State& s = S();
   const bool controller = m_useController && !s.ignoreController;
-  const Ref<GameObject> target = Usable(s.controllerTouch.current.get()) ? s.controllerTouch.current : s.selected;
+  const Ref<GameObject> target =
+      Usable(s.controllerTouch.current.get()) ? s.controllerTouch.current : s.selected;
   for (const KeyCode key : keys()) {
     if (key == navigationKey || !GetKeyDown(key)) continue;
     const int code = static_cast<int>(key);

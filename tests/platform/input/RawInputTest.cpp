@@ -121,8 +121,9 @@ TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) 
   EXPECT_EQ(InputManager::activeDevice(), pad);
   EXPECT_EQ(static_cast<int>(pad->deviceStyle()), 5);
   EXPECT_EQ(static_cast<int>(pad->deviceClass()), 3);
-  EXPECT_EQ(seen, (std::vector<std::string>{"attached Pad One of 1", "active Pad One", "attached Pad Two of 2",
-                                            "active Pad Two", "detached Pad Two of 1", "active Pad One"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"attached Pad One of 1", "active Pad One", "attached Pad Two of 2",
+                                      "active Pad Two", "detached Pad Two of 1", "active Pad One"}));
   EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad One"}));
 }
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIKeyNavigation.h"
-#include "platform/ui/UITouch.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UITouch.h"
 #include "support/EngineTest.h"
 
 namespace vg::ui {
