@@ -67,6 +67,15 @@ bool TakesClicks(const GameObject* object) {
   return false;
 }
 
+// Moves a role (hovered, tooltip) to the object: the old holder hears false, the new one true.
+void Replace(Ref<GameObject>& holder, const Ref<GameObject>& object, std::string_view message) {
+  if (holder == object) return;
+  const Ref<GameObject> old = holder;
+  holder = object;
+  UICamera::Notify(old, message, false);
+  UICamera::Notify(object, message, true);
+}
+
 }  // namespace
 
 void UICamera::Reflect(ClassBuilder<UICamera>& c) {
@@ -131,13 +140,7 @@ void UICamera::SetSelectedObject(const Ref<GameObject>& object) {
 
 Ref<GameObject> UICamera::hoveredObject() { return S().hovered; }
 
-void UICamera::SetHoveredObject(const Ref<GameObject>& object) {
-  if (S().hovered == object) return;
-  const Ref<GameObject> old = S().hovered;
-  S().hovered = object;
-  Notify(old, "OnHover", false);
-  Notify(object, "OnHover", true);
-}
+void UICamera::SetHoveredObject(const Ref<GameObject>& object) { Replace(S().hovered, object, "OnHover"); }
 
 UIControlScheme UICamera::currentScheme() { return S().scheme; }
 void UICamera::SetCurrentScheme(UIControlScheme scheme) { S().scheme = scheme; }
@@ -191,13 +194,7 @@ void UICamera::Notify(const Ref<GameObject>& object, std::string_view message, c
     o->SendMessage(message, argument, SendMessageOptions::DontRequireReceiver);
 }
 
-void UICamera::ShowTooltip(const Ref<GameObject>& object) {
-  if (S().tooltip == object) return;
-  const Ref<GameObject> old = S().tooltip;
-  S().tooltip = object;
-  Notify(old, "OnTooltip", false);
-  Notify(object, "OnTooltip", true);
-}
+void UICamera::ShowTooltip(const Ref<GameObject>& object) { Replace(S().tooltip, object, "OnTooltip"); }
 
 Ref<GameObject> UICamera::tooltipObject() { return S().tooltip; }
 
@@ -273,6 +270,8 @@ void UICamera::ProcessDefaultInput() {
     vertical = (GetKeyDown(KeyCode::UpArrow) ? 1 : 0) - (GetKeyDown(KeyCode::DownArrow) ? 1 : 0);
     if (vertical == 0)
       horizontal = (GetKeyDown(KeyCode::RightArrow) ? 1 : 0) - (GetKeyDown(KeyCode::LeftArrow) ? 1 : 0);
+    // A held arrow also pushes the named axes: it repeats from there, after the repeat time.
+    if (vertical != 0 || horizontal != 0) s.nextEventTime = Time::realtimeSinceStartup() + kNavigationRepeat;
   }
   if (vertical == 0 && horizontal == 0 && controller && !s.disableController) {
     vertical = ReadNavigationDirection(m_verticalAxis);

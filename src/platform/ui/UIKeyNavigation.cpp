@@ -1,5 +1,7 @@
 #include "platform/ui/UIKeyNavigation.h"
 
+#include <utility>
+
 #include "platform/core/ClassBuilder.h"
 #include "platform/ui/UICamera.h"
 
@@ -52,25 +54,19 @@ void UIKeyNavigation::SetNeighbour(UINavigationDirection direction, const Ref<Ga
 }
 
 void UIKeyNavigation::OnNavigate(int key) {
+  using input::KeyCode;
+  static constexpr std::pair<KeyCode, UINavigationDirection> kArrows[] = {
+      {KeyCode::UpArrow, UINavigationDirection::Up},
+      {KeyCode::DownArrow, UINavigationDirection::Down},
+      {KeyCode::LeftArrow, UINavigationDirection::Left},
+      {KeyCode::RightArrow, UINavigationDirection::Right},
+  };
   if (!isActiveAndEnabled()) return;
-  UINavigationDirection direction = UINavigationDirection::Up;
-  switch (static_cast<input::KeyCode>(key)) {
-    case input::KeyCode::UpArrow:
-      direction = UINavigationDirection::Up;
-      break;
-    case input::KeyCode::DownArrow:
-      direction = UINavigationDirection::Down;
-      break;
-    case input::KeyCode::LeftArrow:
-      direction = UINavigationDirection::Left;
-      break;
-    case input::KeyCode::RightArrow:
-      direction = UINavigationDirection::Right;
-      break;
-    default:
-      return;
+  for (const auto& [arrow, direction] : kArrows) {
+    if (static_cast<int>(arrow) != key) continue;
+    if (const Ref<GameObject> next = GetNeighbour(direction)) UICamera::SetSelectedObject(next);
+    return;
   }
-  if (const Ref<GameObject> next = GetNeighbour(direction)) UICamera::SetSelectedObject(next);
 }
 
 void UIKeyNavigation::OnEnable() {

@@ -120,6 +120,19 @@ TEST_F(UICameraTest, AHeldStickStepsAtOnceThenOnceARepeatTime) {
   EXPECT_EQ(UICamera::selectedObject().get(), &upper->gameObject());
 }
 
+TEST_F(UICameraTest, AHeldArrowStepsOnceThenRepeats) {
+  int steps = 0;
+  UICamera::SetOnNavigate([&](GameObject&, KeyCode) { ++steps; });
+  input().Press(KeyCode::UpArrow);
+  Frames(10);  // 0.2 s: the press, no repeat yet
+  EXPECT_EQ(steps, 1);
+  Frames(5);
+  EXPECT_EQ(steps, 2);
+  input().Release(KeyCode::UpArrow);
+  Frames(20);
+  EXPECT_EQ(steps, 2);
+}
+
 // The way a game replaces the key and controller step: its own actions press the controller's touch.
 TEST_F(UICameraTest, AReplacedStepPressesReleasesAndNavigatesThroughTheKit) {
   input::PlayerActionSet actions;
