@@ -70,7 +70,9 @@ const InputDevicePtr& PlayerActionSet::activeDevice() const {
 
 void PlayerActionSet::UpdateAll(int frame) {
   (void)frame;
-  for (PlayerActionSet* set : LiveSets()) set->Update();
+  // By index: a binding-added handler may make a new set.
+  auto& sets = LiveSets();
+  for (std::size_t i = 0; i < sets.size(); ++i) sets[i]->Update();
 }
 
 void PlayerActionSet::Listen(PlayerAction* action, std::optional<BindingSource> replacing) {

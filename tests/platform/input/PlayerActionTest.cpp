@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,20 @@ TEST_F(PlayerActionTest, AListenedKeyReplacesTheOldestOfItsKindAtTheMaximum) {
   input().Tap(KeyCode::L);
   Frame();
   EXPECT_EQ(added.size(), 1u);  // listening ended
+}
+
+TEST_F(PlayerActionTest, ABindingAddedHandlerMayMakeNewSets) {
+  std::vector<std::unique_ptr<Actions>> made;
+  actions.listenOptions.OnBindingAdded.Add([&](PlayerAction&, const BindingSource&) {
+    for (int i = 0; i < 8; ++i) made.push_back(std::make_unique<Actions>());  // the live list grows
+  });
+  actions.jump.ListenForBinding();
+  input().Tap(KeyCode::K);
+  Frame();
+  ASSERT_EQ(made.size(), 8u);
+  input().Press(KeyCode::Space);
+  Frame();
+  EXPECT_TRUE(made.back()->jump.WasPressed());
 }
 
 TEST_F(PlayerActionTest, ListeningTakesModifiersAsTheOptionsSay) {
