@@ -17,7 +17,7 @@ const Ref<UIButton>& UIButton::current() { return CurrentOf<UIButton>(); }
 
 void UIButton::SetIsEnabled(bool enabled) {
   m_isEnabled = enabled;
-  SetState(enabled ? UIButtonState::Normal : UIButtonState::Disabled);
+  SetState(enabled ? IdleState() : UIButtonState::Disabled);
 }
 
 void UIButton::OnClick() {

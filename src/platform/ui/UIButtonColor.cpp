@@ -50,9 +50,13 @@ void UIButtonColor::OnPress(bool pressed) {
     SetState(UIButtonState::Pressed);
     return;
   }
+  SetState(IdleState());
+}
+
+UIButtonState UIButtonColor::IdleState() const {
   const GameObject* self = &gameObject();
   const bool over = UICamera::selectedObject().get() == self || UICamera::hoveredObject().get() == self;
-  SetState(over ? UIButtonState::Hover : UIButtonState::Normal);
+  return over ? UIButtonState::Hover : UIButtonState::Normal;
 }
 
 void UIButtonColor::ShowState() {

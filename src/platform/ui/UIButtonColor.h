@@ -30,6 +30,10 @@ class UIButtonColor : public MonoBehaviour {
   void OnHover(bool over);     // messages from the event camera
   void OnPress(bool pressed);  // a release goes back to hover while the button is selected or hovered
 
+ protected:
+  // Idle shows as hover while the selection or the pointer is on the button.
+  UIButtonState IdleState() const;
+
  private:
   void ShowState();
 

@@ -291,6 +291,11 @@ TEST_F(UICameraTest, ADisabledButtonColourShowsIdleAndIgnoresHover) {
   lower->SetEnabled(true);
   UICamera::SetHoveredObject(Ref<GameObject>(&lower->gameObject()));
   EXPECT_EQ(lower->state(), UIButtonState::Hover);
+  // A button switched off and on again under the selection shows as hovered again.
+  lower->SetIsEnabled(false);
+  EXPECT_EQ(lower->state(), UIButtonState::Disabled);
+  lower->SetIsEnabled(true);
+  EXPECT_EQ(lower->state(), UIButtonState::Hover);
 }
 
 }  // namespace
