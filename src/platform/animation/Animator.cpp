@@ -153,7 +153,13 @@ void Animator::SetFloat(std::string_view name, float value) {
   const int index = IndexOf(name, AnimatorControllerParameterType::Float);
   if (index < 0) return;
   const auto i = static_cast<std::size_t>(index);
-  if (!m_controller->data().parameters[i].curveDriven) m_values[i].floatValue = value;
+  if (m_controller->data().parameters[i].curveDriven) {
+    Debug::LogWarning(
+        fmt::format("Animator.SetFloat: \"{}\" of '{}' is driven by a curve", name, gameObject().name()),
+        this);
+    return;
+  }
+  m_values[i].floatValue = value;
 }
 float Animator::GetFloat(std::string_view name) const {
   const auto* p = Find(name, AnimatorControllerParameterType::Float);

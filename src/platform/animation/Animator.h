@@ -27,7 +27,7 @@ struct AnimatorParameterValue {
 // its start. While active and enabled, the state's time advances each frame by the scaled frame time
 // times `speed` (a speed of 0 or less holds it), and each clip event whose time is crossed calls its
 // method on the animator's object. A float parameter that a state's curve drives follows that curve
-// while the state plays (and is its default in the other states); writes to it are ignored. Triggers
+// while the state plays (and is its default in the other states); a write to it is a warning. Triggers
 // stay set until reset: no transition consumes them.
 class Animator : public Behaviour {
  public:

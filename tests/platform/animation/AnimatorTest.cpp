@@ -193,6 +193,7 @@ TEST_F(AnimatorTest, ACurveDrivesItsFloatWhileItsStatePlays) {
   EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.25f) << "a state without the curve gives the default";
   animator->SetFloat("Lift", 3.0f);
   EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.25f) << "the curve's parameter is the controller's";
+  EXPECT_EQ(log().Count(LogLevel::Warning, "driven by a curve"), 1);
   animator->SetInteger("AnimStateParameter", 9);
   struct Case {
     int frames;  // more frames of 1/64 s
