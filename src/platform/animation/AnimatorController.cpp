@@ -319,6 +319,7 @@ class ControllerReader {
 
 AnimatorController::AnimatorController(AnimatorControllerData data) : m_data(std::move(data)) {
   std::vector<AnimatorControllerParameter>& parameters = m_data.parameters;
+  for (AnimatorControllerParameter& parameter : parameters) parameter.curveDriven = false;
   for (AnimatorState& state : m_data.states) {
     state.nameHash = Animator::StringToHash(state.name);
     state.fullPathHash = Animator::StringToHash("Base Layer." + state.name);
