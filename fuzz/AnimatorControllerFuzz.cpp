@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 
@@ -24,6 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const vg::AnimatorState& state : read.states) {
       for (const vg::AnimationEvent& event : state.events) {
         if (!(event.time >= 0.0f && event.time <= state.length)) __builtin_trap();
+      }
+      for (const vg::AnimatorCurve& curve : state.curves) {
+        if (curve.parameter < 0 || static_cast<std::size_t>(curve.parameter) >= read.parameters.size() ||
+            read.parameters[static_cast<std::size_t>(curve.parameter)].type !=
+                vg::AnimatorControllerParameterType::Float ||
+            curve.curve.length() == 0) {
+          __builtin_trap();
+        }
+        const std::vector<vg::Keyframe>& keys = curve.curve.keys();
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+          if (!(keys[i].time > keys[i - 1].time)) __builtin_trap();
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -118,18 +119,23 @@ const AnimatorControllerData* Animator::Sync() const {
     m_appliedSelection = m_values[static_cast<std::size_t>(data.selectParameter)].intValue;
     if (const int selected = data.SelectedState(m_appliedSelection); selected >= 0) first = selected;
   }
-  EnterState(first, 0.0);
+  EnterState(data, first, 0.0);
   return &data;
+}
+
+int Animator::IndexOf(std::string_view name, AnimatorControllerParameterType type) const {
+  const AnimatorControllerData* data = Sync();
+  if (data == nullptr) return -1;
+  for (std::size_t i = 0; i < data->parameters.size(); ++i) {
+    if (data->parameters[i].name == name) return data->parameters[i].type == type ? static_cast<int>(i) : -1;
+  }
+  return -1;
 }
 
 const AnimatorParameterValue* Animator::Find(std::string_view name,
                                              AnimatorControllerParameterType type) const {
-  const AnimatorControllerData* data = Sync();
-  if (data == nullptr) return nullptr;
-  for (std::size_t i = 0; i < data->parameters.size(); ++i) {
-    if (data->parameters[i].name == name) return data->parameters[i].type == type ? &m_values[i] : nullptr;
-  }
-  return nullptr;
+  const int index = IndexOf(name, type);
+  return index >= 0 ? &m_values[static_cast<std::size_t>(index)] : nullptr;
 }
 
 AnimatorParameterValue* Animator::Find(std::string_view name, AnimatorControllerParameterType type) {
@@ -144,7 +150,16 @@ int Animator::GetInteger(std::string_view name) const {
   return p != nullptr ? p->intValue : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (auto* p = Find(name, AnimatorControllerParameterType::Float)) p->floatValue = value;
+  const int index = IndexOf(name, AnimatorControllerParameterType::Float);
+  if (index < 0) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (m_controller->data().parameters[i].curveDriven) {
+    Debug::LogWarning(
+        fmt::format("Animator.SetFloat: \"{}\" of '{}' is driven by a curve", name, gameObject().name()),
+        this);
+    return;
+  }
+  m_values[i].floatValue = value;
 }
 float Animator::GetFloat(std::string_view name) const {
   const auto* p = Find(name, AnimatorControllerParameterType::Float);
@@ -169,11 +184,29 @@ int Animator::parameterCount() const {
   return static_cast<int>(m_values.size());
 }
 
-void Animator::EnterState(int state, double seconds) const {
+void Animator::EnterState(const AnimatorControllerData& data, int state, double seconds) const {
   m_state = state;
   m_time = seconds;
-  m_atStart = true;
+  // Jumping into a clip (Play at a later time) skips the events at the point it lands on.
+  m_atStart = seconds == 0.0;
   ++m_stateSerial;
+  ApplyCurves(data);
+}
+
+void Animator::ApplyCurves(const AnimatorControllerData& data) const {
+  for (std::size_t i = 0; i < data.parameters.size(); ++i) {
+    if (data.parameters[i].curveDriven) m_values[i].floatValue = data.parameters[i].defaultFloat;
+  }
+  if (m_state < 0) return;
+  const AnimatorState& state = data.states[static_cast<std::size_t>(m_state)];
+  if (state.curves.empty()) return;
+  const double length = state.length;
+  const double time = state.loop && length > 0.0 ? m_time - std::floor(m_time / length) * length
+                                                 : std::clamp(m_time, 0.0, length);
+  for (const AnimatorCurve& curve : state.curves) {
+    m_values[static_cast<std::size_t>(curve.parameter)].floatValue =
+        curve.curve.Evaluate(static_cast<float>(time));
+  }
 }
 
 void Animator::PlayState(const AnimatorControllerData& data, int state, int layer, float normalizedTime) {
@@ -182,11 +215,11 @@ void Animator::PlayState(const AnimatorControllerData& data, int state, int laye
     return;
   }
   if (normalizedTime == -std::numeric_limits<float>::infinity()) {
-    if (state != m_state) EnterState(state, 0.0);
+    if (state != m_state) EnterState(data, state, 0.0);
     return;
   }
   const double fraction = std::isfinite(normalizedTime) ? normalizedTime : 0.0;
-  EnterState(state, fraction * data.states[static_cast<std::size_t>(state)].length);
+  EnterState(data, state, fraction * data.states[static_cast<std::size_t>(state)].length);
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -243,7 +276,7 @@ void Animator::ApplySelection(const AnimatorControllerData& data) {
   if (value == m_appliedSelection) return;
   m_appliedSelection = value;
   const int selected = data.SelectedState(value);
-  if (selected >= 0 && selected != m_state) EnterState(selected, 0.0);
+  if (selected >= 0 && selected != m_state) EnterState(data, selected, 0.0);
 }
 
 void Animator::Advance(float deltaTime) {
@@ -256,6 +289,7 @@ void Animator::Advance(float deltaTime) {
   const bool inclusive = m_atStart;
   m_time = to;
   m_atStart = false;
+  ApplyCurves(*data);
   FireCrossed(data->states[static_cast<std::size_t>(m_state)], from, to, inclusive);
 }
 

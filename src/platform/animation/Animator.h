@@ -26,7 +26,9 @@ struct AnimatorParameterValue {
 // (see AnimatorController) changes, the animator goes at once to the state the new value selects, at
 // its start. While active and enabled, the state's time advances each frame by the scaled frame time
 // times `speed` (a speed of 0 or less holds it), and each clip event whose time is crossed calls its
-// method on the animator's object. Triggers stay set until reset: no transition consumes them.
+// method on the animator's object. A float parameter that a state's curve drives follows that curve
+// while the state plays (and is its default in the other states); a write to it is a warning. Triggers
+// stay set until reset: no transition consumes them.
 class Animator : public Behaviour {
  public:
   static void Reflect(ClassBuilder<Animator>& c);
@@ -78,10 +80,14 @@ class Animator : public Behaviour {
  private:
   // Binds the parameters and state to the current controller when it changed (also through the field).
   const AnimatorControllerData* Sync() const;
+  // The parameter's index, or -1 when the controller has none of that name and type.
+  int IndexOf(std::string_view name, AnimatorControllerParameterType type) const;
   AnimatorParameterValue* Find(std::string_view name, AnimatorControllerParameterType type);
   const AnimatorParameterValue* Find(std::string_view name, AnimatorControllerParameterType type) const;
   void ApplySelection(const AnimatorControllerData& data);
-  void EnterState(int state, double seconds) const;
+  void EnterState(const AnimatorControllerData& data, int state, double seconds) const;
+  // The curve-driven parameters take their values at the state's time.
+  void ApplyCurves(const AnimatorControllerData& data) const;
   void PlayState(const AnimatorControllerData& data, int state, int layer, float normalizedTime);
   void FireCrossed(const AnimatorState& state, double from, double to, bool inclusive);
 
@@ -92,7 +98,7 @@ class Animator : public Behaviour {
   mutable std::vector<AnimatorParameterValue> m_values;
   mutable int m_state = -1;
   mutable double m_time = 0.0;     // seconds into the state
-  mutable bool m_atStart = false;  // events at the start time still fire
+  mutable bool m_atStart = false;  // entered at the clip's start: events at time 0 still fire
   mutable uint32_t m_stateSerial = 0;
   mutable int m_appliedSelection = 0;
 };

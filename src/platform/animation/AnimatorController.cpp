@@ -129,9 +129,69 @@ class ControllerReader {
     return true;
   }
 
-  bool State(const json& spec, std::string_view where, AnimatorState& out) {
+  bool Curve(const json& spec, std::string_view where, float length,
+             const std::vector<AnimatorControllerParameter>& parameters, AnimatorCurve& out) {
     if (!spec.is_object()) return Fail(where, "must be an object");
-    if (!OnlyKeys(spec, where, {"name", "length", "loop", "events"}) || !Name(spec, where, out.name))
+    if (!OnlyKeys(spec, where, {"parameter", "keys"})) return false;
+    const auto parameter = spec.find("parameter");
+    if (parameter == spec.end() || !parameter->is_string())
+      return Fail(where, "needs a \"parameter\" string");
+    const std::string& name = parameter->get_ref<const std::string&>();
+    const auto found = std::find_if(parameters.begin(), parameters.end(),
+                                    [&](const AnimatorControllerParameter& p) { return p.name == name; });
+    if (found == parameters.end() || found->type != AnimatorControllerParameterType::Float) {
+      return Fail(fmt::format("{}.parameter", where),
+                  fmt::format("\"{}\" is not a float parameter of this controller", name));
+    }
+    out.parameter = static_cast<int>(found - parameters.begin());
+    const auto keys = spec.find("keys");
+    if (keys == spec.end() || !keys->is_array() || keys->empty()) {
+      return Fail(where, "needs a non-empty \"keys\" array");
+    }
+    std::vector<Keyframe> read(keys->size());
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+      const json& key = (*keys)[i];
+      const std::string at = fmt::format("{}.keys[{}]", where, i);
+      if (!key.is_array() || key.size() != 2) return Fail(at, "must be a [time, value] pair");
+      if (!Finite(key[0], at, read[i].time) || !Finite(key[1], at, read[i].value)) return false;
+      if (read[i].time < 0.0f || read[i].time > length) {
+        return Fail(at, fmt::format("the time must lie from 0 to the state's length {}", length));
+      }
+      if (i > 0 && !(read[i].time > read[i - 1].time)) return Fail(at, "the times must rise");
+    }
+    // Straight lines: each key's tangents are the slopes of its two segments.
+    for (std::size_t i = 0; i + 1 < read.size(); ++i) {
+      const float slope = (read[i + 1].value - read[i].value) / (read[i + 1].time - read[i].time);
+      if (!std::isfinite(slope)) return Fail(fmt::format("{}.keys[{}]", where, i + 1), "is too steep");
+      read[i].outTangent = slope;
+      read[i + 1].inTangent = slope;
+    }
+    out.curve.SetKeys(std::move(read));
+    return true;
+  }
+
+  bool Curves(const json& curves, const std::string& where,
+              const std::vector<AnimatorControllerParameter>& parameters, AnimatorState& out) {
+    if (!curves.is_array()) return Fail(where, "must be an array");
+    out.curves.resize(curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      const std::string at = fmt::format("{}[{}]", where, i);
+      if (!Curve(curves[i], at, out.length, parameters, out.curves[i])) return false;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (out.curves[j].parameter == out.curves[i].parameter) {
+          return Fail(at, fmt::format("drives \"{}\" twice",
+                                      parameters[static_cast<std::size_t>(out.curves[i].parameter)].name));
+        }
+      }
+    }
+    return true;
+  }
+
+  bool State(const json& spec, std::string_view where,
+             const std::vector<AnimatorControllerParameter>& parameters, AnimatorState& out) {
+    if (!spec.is_object()) return Fail(where, "must be an object");
+    if (!OnlyKeys(spec, where, {"name", "length", "loop", "events", "curves"}) ||
+        !Name(spec, where, out.name))
       return false;
     const std::string at = fmt::format("{} (\"{}\")", where, out.name);
     out.nameHash = Animator::StringToHash(out.name);
@@ -144,6 +204,9 @@ class ControllerReader {
     if (const auto loop = spec.find("loop"); loop != spec.end()) {
       if (!loop->is_boolean()) return Fail(at + ".loop", "must be true or false");
       out.loop = loop->get<bool>();
+    }
+    if (const auto curves = spec.find("curves"); curves != spec.end()) {
+      if (!Curves(*curves, at + ".curves", parameters, out)) return false;
     }
     const auto events = spec.find("events");
     if (events == spec.end()) return true;
@@ -224,7 +287,8 @@ class ControllerReader {
     for (std::size_t i = 0; i < states->size(); ++i) {
       const std::string where = fmt::format("states[{}]", i);
       const AnimatorState& state = data.states[i];
-      if (!State((*states)[i], where, data.states[i]) || !NewName(stateNames, state.name, where))
+      if (!State((*states)[i], where, data.parameters, data.states[i]) ||
+          !NewName(stateNames, state.name, where))
         return false;
       // States are also found by their hash.
       if (const auto [other, added] = stateHashes.emplace(state.nameHash, state.name); !added) {
@@ -254,9 +318,20 @@ class ControllerReader {
 }  // namespace
 
 AnimatorController::AnimatorController(AnimatorControllerData data) : m_data(std::move(data)) {
+  std::vector<AnimatorControllerParameter>& parameters = m_data.parameters;
+  for (AnimatorControllerParameter& parameter : parameters) parameter.curveDriven = false;
   for (AnimatorState& state : m_data.states) {
     state.nameHash = Animator::StringToHash(state.name);
     state.fullPathHash = Animator::StringToHash("Base Layer." + state.name);
+    // Data made in code is held to what a file may say: curves drive float parameters.
+    std::erase_if(state.curves, [&](const AnimatorCurve& curve) {
+      return curve.parameter < 0 || static_cast<std::size_t>(curve.parameter) >= parameters.size() ||
+             parameters[static_cast<std::size_t>(curve.parameter)].type !=
+                 AnimatorControllerParameterType::Float;
+    });
+    for (const AnimatorCurve& curve : state.curves) {
+      parameters[static_cast<std::size_t>(curve.parameter)].curveDriven = true;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Object.h"
 
 namespace vg {
@@ -20,6 +21,8 @@ struct AnimatorControllerParameter {
   float defaultFloat = 0.0f;
   int defaultInt = 0;
   bool defaultBool = false;
+  // A float that some state's curve drives (the controller sets it): scripts cannot write it.
+  bool curveDriven = false;
 };
 
 // An event of a state's clip: at `time` seconds it calls `functionName` on the animator's object, with
@@ -32,6 +35,12 @@ struct AnimationEvent {
   std::string stringParameter;
 };
 
+// A clip curve that drives a float parameter while its state plays.
+struct AnimatorCurve {
+  int parameter = 0;  // index into the parameters
+  AnimationCurve curve;
+};
+
 struct AnimatorState {
   std::string name;
   // Animator::StringToHash of the name and of "Base Layer." and the name; the controller sets them.
@@ -40,6 +49,7 @@ struct AnimatorState {
   float length = 1.0f;
   bool loop = false;
   std::vector<AnimationEvent> events;  // by time
+  std::vector<AnimatorCurve> curves;   // one per driven parameter
 };
 
 // Which state each value of one integer parameter selects.
@@ -65,7 +75,7 @@ struct AnimatorControllerData {
 // and the states the integer parameter selects. Read from a controller file (see ReadFile).
 class AnimatorController final : public Object {
  public:
-  // Fills in the states' hashes.
+  // Fills in the states' hashes and marks the parameters that curves drive.
   explicit AnimatorController(AnimatorControllerData data = {});
   const AnimatorControllerData& data() const { return m_data; }
 
@@ -76,13 +86,16 @@ class AnimatorController final : public Object {
   //                   {"name": "Hit", "type": "trigger"}],
   //    "states": [{"name": "Idle", "length": 1.0, "loop": true},
   //               {"name": "Attack", "length": 0.6,
-  //                "events": [{"time": 0.3, "function": "Strike", "int": 2}]}],
+  //                "events": [{"time": 0.3, "function": "Strike", "int": 2}],
+  //                "curves": [{"parameter": "Lift", "keys": [[0, 0], [0.3, 0.8], [0.6, 0]]}]}],
   //    "defaultState": "Idle",
   //    "select": {"parameter": "AnimStateParameter",
   //               "states": [{"value": 0, "state": "Idle"}, {"value": 4, "state": "Attack"}]}}
   //
   // Names are unique; a length is a positive number of seconds; an event time lies in [0, length];
-  // an event may carry "int", "float" and "string" arguments. "defaultState" (default: the first
+  // an event may carry "int", "float" and "string" arguments. A curve drives a float parameter through
+  // [time, value] keys, straight lines between them, their times rising from 0 to the length.
+  // "defaultState" (default: the first
   // state) and "select" are optional. Any fault gives nothing and one error naming the file and entry.
   static std::optional<AnimatorControllerData> Parse(std::string_view text, std::string_view fileName,
                                                      std::string& error);

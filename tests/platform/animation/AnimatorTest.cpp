@@ -167,6 +167,54 @@ TEST_F(AnimatorTest, PlayGoesToAStateAtANormalizedTime) {
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).length, 0.0f) << "there is one layer";
 }
 
+TEST_F(AnimatorTest, PlayIntoAClipSkipsTheEventsAtThePointItLandsOn) {
+  animator->Play("Walk", 0, 0.5f);  // 0.25 s in, on the "right" step
+  Frames(16, kFrame);               // to 0.5 s: the next pass starts
+  EXPECT_EQ(events->calls, std::vector<std::string>{"Step left"});
+  events->calls.clear();
+  animator->Play("Walk", 0, 0.0f);  // from the start: its first event fires
+  Frame(kFrame);
+  EXPECT_EQ(events->calls, std::vector<std::string>{"Step left"});
+}
+
+TEST_F(AnimatorTest, ACurveDrivesItsFloatWhileItsStatePlays) {
+  std::string error;
+  auto data = AnimatorController::Parse(R"({
+    "parameters": [{"name": "AnimStateParameter", "type": "int"}, {"name": "Lift", "type": "float", "default": 0.25}],
+    "states": [{"name": "Idle", "length": 1.0, "loop": true},
+               {"name": "Jump", "length": 1.0, "curves": [{"parameter": "Lift", "keys": [[0, 0], [0.5, 1], [1, 0.5]]}]},
+               {"name": "Hover", "length": 0.5, "loop": true, "curves": [{"parameter": "Lift", "keys": [[0, 0], [0.5, 1]]}]}],
+    "select": {"parameter": "AnimStateParameter",
+               "states": [{"value": 0, "state": "Idle"}, {"value": 9, "state": "Jump"}, {"value": 5, "state": "Hover"}]}
+  })",
+                                        "jump.json", error);
+  ASSERT_TRUE(data) << error;
+  animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(std::move(*data)));
+  EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.25f) << "a state without the curve gives the default";
+  animator->SetFloat("Lift", 3.0f);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.25f) << "the curve's parameter is the controller's";
+  EXPECT_EQ(log().Count(LogLevel::Warning, "driven by a curve"), 1);
+  animator->SetInteger("AnimStateParameter", 9);
+  struct Case {
+    int frames;  // more frames of 1/64 s
+    float lift;
+  };
+  // The first frame enters the state and advances it by one frame.
+  for (const Case& c : {Case{16, 0.5f}, Case{16, 1.0f}, Case{16, 0.75f}, Case{32, 0.5f}, Case{64, 0.5f}}) {
+    Frames(c.frames, kFrame);
+    SCOPED_TRACE(testing::Message() << "at " << animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), c.lift);
+  }
+  animator->SetInteger("AnimStateParameter", 5);
+  Frames(36, kFrame);  // 0.5625 s: 0.0625 s into the second pass
+  EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.125f);
+  animator->SetInteger("AnimStateParameter", 0);
+  Frame(kFrame);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 0.25f);
+  animator->Play("Jump", 0, 0.5f);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Lift"), 1.0f) << "a jump into the state applies its curve at once";
+}
+
 TEST_F(AnimatorTest, TestsFireEventsByNameWithTheArgumentTheMethodTakes) {
   animator->FireEvent("Strike", 5);
   animator->FireEvent("Step", std::string("left"));
