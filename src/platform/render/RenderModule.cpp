@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CullingGroup.h"
+#include "platform/render/Gizmos.h"
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/TextureWebRequest.h"
 #include "platform/render/VideoPlayer.h"
@@ -11,6 +12,7 @@ namespace vg {
 
 void RenderModule::SampleInput(Engine&) {
   RenderRecorder::BeginFrame();
+  Gizmos::BeginFrame();
   TextureWebRequest::AdvanceAll();
 }
 
