@@ -21,7 +21,9 @@ void Record(GizmoShape shape, const Vector3& from, const Vector3& to, float radi
 
 Color Gizmos::color() { return State().color; }
 void Gizmos::SetColor(const Color& color) { State().color = color; }
-void Gizmos::DrawSphere(const Vector3& center, float radius) { Record(GizmoShape::Sphere, center, center, radius); }
+void Gizmos::DrawSphere(const Vector3& center, float radius) {
+  Record(GizmoShape::Sphere, center, center, radius);
+}
 void Gizmos::DrawWireSphere(const Vector3& center, float radius) {
   Record(GizmoShape::WireSphere, center, center, radius);
 }
