@@ -43,7 +43,7 @@ void Unlist(const TextureWebRequest* request) {
 }  // namespace
 
 std::shared_ptr<TextureWebRequest> TextureWebRequest::GetTexture(std::string url) {
-  return std::make_shared<TextureWebRequest>(std::move(url));
+  return std::make_shared<TextureWebRequest>(MadeByGetTexture{}, std::move(url));
 }
 
 std::shared_ptr<TextureWebRequest> TextureWebRequest::SendWebRequest() {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/render/Texture2D.h"
@@ -62,7 +61,12 @@ class TextureWebRequest final : public AsyncOperation,
   // Sent requests that have not finished.
   static int pendingCount();
 
-  explicit TextureWebRequest(std::string url) : m_url(std::move(url)) {}
+ private:
+  // Requests live in shared pointers (a coroutine and the pending list hold them): made by GetTexture only.
+  struct MadeByGetTexture {};
+
+ public:
+  TextureWebRequest(MadeByGetTexture, std::string url) : m_url(std::move(url)) {}
 
  private:
   void Finish();
