@@ -158,8 +158,9 @@ void Camera::CopyFrom(const Ref<Camera>& other) {
 
 void Camera::AddCommandBuffer(CameraEvent event, const Ref<CommandBuffer>& buffer) {
   if (!buffer) return;
-  const auto at = std::upper_bound(m_commandBuffers.begin(), m_commandBuffers.end(), event,
-                                   [](CameraEvent e, const EventBuffer& b) { return e < b.event; });
+  const int stage = CameraEventStage(event);
+  const auto at = std::upper_bound(m_commandBuffers.begin(), m_commandBuffers.end(), stage,
+                                   [](int s, const EventBuffer& b) { return s < CameraEventStage(b.event); });
   m_commandBuffers.insert(at, EventBuffer{event, buffer});
 }
 

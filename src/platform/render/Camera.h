@@ -31,8 +31,9 @@ enum DepthTextureMode : int {
 };
 
 // A view of the scene. Headless nothing is drawn: each frame every enabled camera, in depth order, runs
-// OnPreCull and OnPreRender on its object's scripts, its command buffers by camera event, records its
-// render and runs OnPostRender. Camera space looks down -z (the transform's forward is +z).
+// OnPreCull and OnPreRender on its object's scripts, its command buffers in the pipeline order of their
+// camera events (kCameraEventOrder), records its render and runs OnPostRender. Camera space looks down
+// -z (the transform's forward is +z).
 class Camera : public Behaviour {
  public:
   static void Reflect(ClassBuilder<Camera>& c);
@@ -134,7 +135,7 @@ class Camera : public Behaviour {
   RenderingPath m_renderingPath = RenderingPath::UsePlayerSettings;
   int m_depthTextureMode = kDepthTextureNone;
   Ref<RenderTexture> m_targetTexture;
-  std::vector<EventBuffer> m_commandBuffers;  // sorted by event, insertion order within one
+  std::vector<EventBuffer> m_commandBuffers;  // in pipeline order of events, insertion order within one
   int m_renderCount = 0;
 };
 

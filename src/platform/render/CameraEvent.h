@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace vg {
 
-// Points in a camera's rendering where command buffers run (the engine's values). Headless, a camera runs
-// its buffers in ascending value order after OnPreRender.
+// Points in a camera's rendering where command buffers run (the engine's values, which are not the order
+// they happen in: see kCameraEventOrder). Headless, a camera runs its buffers after OnPreRender.
 enum class CameraEvent {
   BeforeDepthTexture = 0,
   AfterDepthTexture = 1,
@@ -33,5 +36,44 @@ enum class CameraEvent {
 };
 
 inline constexpr int kCameraEventCount = 25;
+
+// The events in the order a frame passes them: depth texture, depth-normals, G-buffer, reflections,
+// lighting, final pass, forward opaque, opaque image effects, skybox, forward alpha, halo and lens flares,
+// image effects, after everything.
+inline constexpr std::array<CameraEvent, kCameraEventCount> kCameraEventOrder{
+    CameraEvent::BeforeDepthTexture,
+    CameraEvent::AfterDepthTexture,
+    CameraEvent::BeforeDepthNormalsTexture,
+    CameraEvent::AfterDepthNormalsTexture,
+    CameraEvent::BeforeGBuffer,
+    CameraEvent::AfterGBuffer,
+    CameraEvent::BeforeReflections,
+    CameraEvent::AfterReflections,
+    CameraEvent::BeforeLighting,
+    CameraEvent::AfterLighting,
+    CameraEvent::BeforeFinalPass,
+    CameraEvent::AfterFinalPass,
+    CameraEvent::BeforeForwardOpaque,
+    CameraEvent::AfterForwardOpaque,
+    CameraEvent::BeforeImageEffectsOpaque,
+    CameraEvent::AfterImageEffectsOpaque,
+    CameraEvent::BeforeSkybox,
+    CameraEvent::AfterSkybox,
+    CameraEvent::BeforeForwardAlpha,
+    CameraEvent::AfterForwardAlpha,
+    CameraEvent::BeforeHaloAndLensFlares,
+    CameraEvent::AfterHaloAndLensFlares,
+    CameraEvent::BeforeImageEffects,
+    CameraEvent::AfterImageEffects,
+    CameraEvent::AfterEverything,
+};
+
+// An event's place in kCameraEventOrder; kCameraEventCount for a value that is not an event.
+constexpr int CameraEventStage(CameraEvent event) {
+  for (int i = 0; i < kCameraEventCount; ++i) {
+    if (kCameraEventOrder[static_cast<std::size_t>(i)] == event) return i;
+  }
+  return kCameraEventCount;
+}
 
 }  // namespace vg

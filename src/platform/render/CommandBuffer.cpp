@@ -4,8 +4,11 @@
 
 #include "platform/core/Debug.h"
 #include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 
 namespace vg {
+
+RenderTargetIdentifier::RenderTargetIdentifier(std::string_view name) : nameId(Shader::PropertyToID(name)) {}
 
 RenderCommandEntry& CommandBuffer::Add(CommandKind kind) {
   RenderCommandEntry& entry = m_commands.emplace_back();
@@ -23,7 +26,7 @@ void CommandBuffer::Blit(const RenderTargetIdentifier& source, const RenderTarge
 }
 
 void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth, FilterMode filter,
-                                   RenderTextureFormat format) {
+                                   RenderTextureFormat format, RenderTextureReadWrite readWrite) {
   if (width < 1 || height < 1 || depth < 0) {
     Debug::LogWarning(fmt::format("CommandBuffer '{}'.GetTemporaryRT: size {} x {}, depth {}", name(), width,
                                   height, depth),
@@ -37,11 +40,21 @@ void CommandBuffer::GetTemporaryRT(int nameId, int width, int height, int depth,
   entry.depth = depth;
   entry.filter = filter;
   entry.format = format;
+  entry.readWrite = readWrite;
+}
+
+void CommandBuffer::GetTemporaryRT(std::string_view name, int width, int height, int depth, FilterMode filter,
+                                   RenderTextureFormat format, RenderTextureReadWrite readWrite) {
+  GetTemporaryRT(Shader::PropertyToID(name), width, height, depth, filter, format, readWrite);
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int nameId) {
   RenderCommandEntry& entry = Add(CommandKind::ReleaseTemporaryRT);
   entry.nameId = nameId;
+}
+
+void CommandBuffer::ReleaseTemporaryRT(std::string_view name) {
+  ReleaseTemporaryRT(Shader::PropertyToID(name));
 }
 
 void CommandBuffer::CopyTexture(const RenderTargetIdentifier& source, int sourceElement, int sourceMip,
@@ -59,6 +72,10 @@ void CommandBuffer::SetGlobalTexture(int nameId, const RenderTargetIdentifier& v
   RenderCommandEntry& entry = Add(CommandKind::SetGlobalTexture);
   entry.nameId = nameId;
   entry.source = value;
+}
+
+void CommandBuffer::SetGlobalTexture(std::string_view name, const RenderTargetIdentifier& value) {
+  SetGlobalTexture(Shader::PropertyToID(name), value);
 }
 
 }  // namespace vg

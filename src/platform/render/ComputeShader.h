@@ -7,6 +7,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/PropertyValues.h"
+#include "platform/render/Shader.h"
 
 namespace vg {
 
@@ -50,6 +51,35 @@ class ComputeShader final : public Object {
   bool SetBuffer(int kernel, std::string_view name, const Ref<ComputeBuffer>& buffer);
   bool SetTexture(int kernel, std::string_view name, const Ref<Texture>& texture);
 
+  // The same by property id (Shader::PropertyToID); an id it never gave sets nothing and warns.
+  void SetFloat(int id, float value) {
+    if (const std::string* name = NameOf(id)) SetFloat(*name, value);
+  }
+  void SetInt(int id, int value) {
+    if (const std::string* name = NameOf(id)) SetInt(*name, value);
+  }
+  void SetBool(int id, bool value) {
+    if (const std::string* name = NameOf(id)) SetBool(*name, value);
+  }
+  void SetVector(int id, const Vector4& value) {
+    if (const std::string* name = NameOf(id)) SetVector(*name, value);
+  }
+  void SetMatrix(int id, const Matrix4x4& value) {
+    if (const std::string* name = NameOf(id)) SetMatrix(*name, value);
+  }
+  void SetFloats(int id, std::span<const float> values) {
+    if (const std::string* name = NameOf(id)) SetFloats(*name, values);
+  }
+  void SetFloatArray(int id, std::span<const float> values) { SetFloats(id, values); }
+  bool SetBuffer(int kernel, int id, const Ref<ComputeBuffer>& buffer) {
+    const std::string* name = NameOf(id);
+    return name != nullptr && SetBuffer(kernel, *name, buffer);
+  }
+  bool SetTexture(int kernel, int id, const Ref<Texture>& texture) {
+    const std::string* name = NameOf(id);
+    return name != nullptr && SetTexture(kernel, *name, texture);
+  }
+
   const PropertyValues& values() const { return m_values; }
   // The kernel's buffers and textures; an empty set for an index outside the shader.
   const PropertyValues& bindings(int kernel) const;
@@ -68,6 +98,7 @@ class ComputeShader final : public Object {
 
  private:
   bool CheckKernel(int kernel, const char* operation) const;
+  const std::string* NameOf(int id) const { return Shader::PropertyName(id, "ComputeShader", this); }
 
   std::vector<std::string> m_kernels;
   PropertyValues m_values;

@@ -7,17 +7,6 @@
 #include "platform/core/Debug.h"
 
 namespace vg {
-namespace {
-
-// An id that PropertyToID never gave names nothing; writing to it would store a nameless value.
-bool KnownId(int id, const Material& material) {
-  if (!Shader::IdToName(id).empty()) return true;
-  Debug::LogWarning(fmt::format("Material '{}': property id {} is unknown; ignored", material.name(), id),
-                    &material);
-  return false;
-}
-
-}  // namespace
 
 Material::Material(const Ref<Shader>& shader) {
   if (shader) {
@@ -58,16 +47,16 @@ Ref<Texture> Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetFloat(int id, float value) {
-  if (KnownId(id, *this)) SetFloat(Shader::IdToName(id), value);
+  if (const std::string* name = Shader::PropertyName(id, "Material", this)) SetFloat(*name, value);
 }
 void Material::SetColor(int id, const Color& value) {
-  if (KnownId(id, *this)) SetColor(Shader::IdToName(id), value);
+  if (const std::string* name = Shader::PropertyName(id, "Material", this)) SetColor(*name, value);
 }
 void Material::SetVector(int id, const Vector4& value) {
-  if (KnownId(id, *this)) SetVector(Shader::IdToName(id), value);
+  if (const std::string* name = Shader::PropertyName(id, "Material", this)) SetVector(*name, value);
 }
 void Material::SetTexture(int id, const Ref<Texture>& value) {
-  if (KnownId(id, *this)) SetTexture(Shader::IdToName(id), value);
+  if (const std::string* name = Shader::PropertyName(id, "Material", this)) SetTexture(*name, value);
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const {

@@ -8,7 +8,7 @@
 
 namespace vg {
 
-void Mesh::SetVertices(std::vector<Vector3> vertices) {
+void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
   const int largest = m_triangles.empty() ? -1 : *std::max_element(m_triangles.begin(), m_triangles.end());
   if (largest >= static_cast<int>(vertices.size())) {
     Debug::LogWarning(fmt::format("Mesh '{}': {} vertices are too few for the triangles, which use index {}; "
@@ -17,7 +17,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
                       this);
     return;
   }
-  m_vertices = std::move(vertices);
+  m_vertices.assign(vertices.begin(), vertices.end());
   RecalculateBounds();
 }
 
@@ -30,14 +30,14 @@ bool Mesh::AcceptChannel(const std::vector<T>& channel, const char* what) const 
   return false;
 }
 
-void Mesh::SetUV(std::vector<Vector2> uv) {
-  if (AcceptChannel(uv, "uv")) m_uv = std::move(uv);
+void Mesh::SetUV(const std::vector<Vector2>& uv) {
+  if (AcceptChannel(uv, "uv")) m_uv.assign(uv.begin(), uv.end());
 }
-void Mesh::SetColors(std::vector<Color> colors) {
-  if (AcceptChannel(colors, "colours")) m_colors = std::move(colors);
+void Mesh::SetColors(const std::vector<Color>& colors) {
+  if (AcceptChannel(colors, "colours")) m_colors.assign(colors.begin(), colors.end());
 }
-void Mesh::SetNormals(std::vector<Vector3> normals) {
-  if (AcceptChannel(normals, "normals")) m_normals = std::move(normals);
+void Mesh::SetNormals(const std::vector<Vector3>& normals) {
+  if (AcceptChannel(normals, "normals")) m_normals.assign(normals.begin(), normals.end());
 }
 
 void Mesh::RecalculateNormals() {
@@ -80,9 +80,9 @@ bool Mesh::ValidIndices(const std::vector<int>& triangles) {
   return true;
 }
 
-void Mesh::SetTriangles(std::vector<int> triangles) {
+void Mesh::SetTriangles(const std::vector<int>& triangles) {
   if (!ValidIndices(triangles)) return;
-  m_triangles = std::move(triangles);
+  m_triangles.assign(triangles.begin(), triangles.end());
   m_subMeshes.assign(1, SubMesh{0, m_triangles.size()});
 }
 

@@ -16,17 +16,19 @@ class Mesh : public Object {
   Mesh() = default;
 
   const std::vector<Vector3>& vertices() const { return m_vertices; }
-  // Refused (with a warning) when a triangle refers past the new vertex count.
-  void SetVertices(std::vector<Vector3> vertices);
+  // Refused (with a warning) when a triangle refers past the new vertex count. The setters copy into the
+  // mesh's own storage, so that a mesh rebuilt every frame from the caller's arrays allocates nothing
+  // once its storage is large enough.
+  void SetVertices(const std::vector<Vector3>& vertices);
   int vertexCount() const { return static_cast<int>(m_vertices.size()); }
 
   // Per-vertex channels: empty, or one entry per vertex (another length is refused with a warning).
   const std::vector<Vector2>& uv() const { return m_uv; }
-  void SetUV(std::vector<Vector2> uv);
+  void SetUV(const std::vector<Vector2>& uv);
   const std::vector<Color>& colors() const { return m_colors; }
-  void SetColors(std::vector<Color> colors);
+  void SetColors(const std::vector<Color>& colors);
   const std::vector<Vector3>& normals() const { return m_normals; }
-  void SetNormals(std::vector<Vector3> normals);
+  void SetNormals(const std::vector<Vector3>& normals);
   // Area-weighted face normals, averaged per vertex.
   void RecalculateNormals();
 
@@ -35,7 +37,7 @@ class Mesh : public Object {
   const std::vector<int>& triangles() const { return m_triangles; }
   // The mesh becomes one submesh. Refused (with an error) when the count is not a multiple of 3 or an
   // index is out of range.
-  void SetTriangles(std::vector<int> triangles);
+  void SetTriangles(const std::vector<int>& triangles);
   // Replaces one submesh's indices; a submesh index outside [0, subMeshCount) is refused.
   void SetTriangles(const std::vector<int>& triangles, int submesh);
   std::vector<int> GetTriangles(int submesh) const;

@@ -17,6 +17,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/TerrainData.h"
+#include "platform/render/TileBase.h"
+#include "platform/render/Tilemap.h"
 #include "platform/render/VideoClip.h"
 #include "platform/render/VideoPlayer.h"
 #include "platform/render/WindZone.h"
@@ -45,6 +47,8 @@ void RegisterSceneRenderComponents(Registry& registry) {
   registry.Register<CullingGroup>("CullingGroup");
   registry.Register<MaterialPropertyBlock>("MaterialPropertyBlock");
   registry.Register<VideoClip>("VideoClip");
+  registry.Register<Tilemap>("Tilemap");
+  registry.Register<TileBase>("TileBase");
   registry.AddStaticReset("SceneRender", [] {
     RenderSettings::ResetState();
     QualitySettings::ResetState();

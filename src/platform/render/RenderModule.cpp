@@ -3,12 +3,18 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CullingGroup.h"
+#include "platform/render/Gizmos.h"
 #include "platform/render/RenderRecorder.h"
+#include "platform/render/TextureWebRequest.h"
 #include "platform/render/VideoPlayer.h"
 
 namespace vg {
 
-void RenderModule::SampleInput(Engine&) { RenderRecorder::BeginFrame(); }
+void RenderModule::SampleInput(Engine&) {
+  RenderRecorder::BeginFrame();
+  Gizmos::BeginFrame();
+  TextureWebRequest::AdvanceAll();
+}
 
 void RenderModule::Cull(Engine&) { CullingGroup::EvaluateAll(); }
 

@@ -11,7 +11,8 @@ class Camera;
 
 // The render phase of the frame: culling groups evaluate after LateUpdate, then video players advance
 // and every enabled camera renders in depth order (ties in the order they were enabled). The frame's
-// record starts empty when the frame begins.
+// record and gizmo list start empty when the frame begins, and texture web requests sent before then
+// finish.
 class RenderModule : public EngineModule {
  public:
   void SampleInput(Engine& engine) override;

@@ -21,7 +21,15 @@ class Mesh;
 class RenderTexture;
 class Texture;
 
-enum class RenderCommand { CameraRender, DrawMesh, DrawMeshInstancedIndirect, Blit, Dispatch, CommandBuffer };
+enum class RenderCommand {
+  CameraRender,
+  DrawMesh,
+  DrawMeshInstancedIndirect,
+  Blit,
+  Dispatch,
+  CommandBuffer,
+  ClearWithSkybox
+};
 
 // One recorded piece of work; the fields its kind does not use stay empty.
 struct RenderRecord {
@@ -47,6 +55,7 @@ struct RenderRecord {
   int groupsX = 0, groupsY = 0, groupsZ = 0;
   Ref<CommandBuffer> commandBuffer;
   CameraEvent cameraEvent = CameraEvent::BeforeDepthTexture;
+  bool clearDepth = false;
 };
 
 // What the renderer was asked to do in the current frame: camera renders, draws, blits, dispatches and

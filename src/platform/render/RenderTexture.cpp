@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/Shader.h"
 
 namespace vg {
 namespace {
@@ -93,6 +94,10 @@ int RenderTexture::temporaryPoolSize() {
 
 Ref<RenderTexture> RenderTexture::active() { return State().active; }
 void RenderTexture::SetActive(const Ref<RenderTexture>& texture) { State().active = texture; }
+
+void RenderTexture::SetGlobalShaderProperty(std::string_view name) {
+  Shader::SetGlobalTexture(name, Ref<Texture>(this));
+}
 
 Object* RenderTexture::CloneAsset() const {
   auto* copy = new RenderTexture(width(), height(), m_depth, m_format, m_readWrite);

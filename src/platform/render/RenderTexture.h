@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/render/Texture.h"
 
 namespace vg {
@@ -42,6 +44,9 @@ class RenderTexture final : public Texture {
   // For tests: pooled textures handed out and not given back, and all pooled textures.
   static int temporaryInUseCount();
   static int temporaryPoolSize();
+
+  // Publishes this texture as the global shader texture of that name (Shader::SetGlobalTexture).
+  void SetGlobalShaderProperty(std::string_view name);
 
   // The target of the next draws; none is the screen.
   static Ref<RenderTexture> active();

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
 
+#include <fmt/format.h>
+
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/NamedValues.h"
 #include "platform/core/StaticState.h"
+#include "platform/render/NamedValues.h"
 #include "platform/render/Texture.h"
 
 namespace vg {
@@ -57,7 +59,7 @@ ShaderState& State() { return StaticState<ShaderState>("Shader"); }
 
 // Never reset: ids are handed out once per process.
 struct PropertyIds {
-  std::unordered_map<std::string, int> byName;
+  std::map<std::string, int, std::less<>> byName;
   std::vector<std::string> names;
 };
 PropertyIds& Ids() {
@@ -104,9 +106,12 @@ int Shader::FindPropertyIndex(std::string_view name) const {
 
 int Shader::PropertyToID(std::string_view name) {
   PropertyIds& ids = Ids();
-  const auto [it, added] = ids.byName.try_emplace(std::string(name), static_cast<int>(ids.names.size()));
-  if (added) ids.names.emplace_back(name);
-  return it->second;
+  // Known names are looked up without making a string: callers may ask every frame.
+  if (const auto found = ids.byName.find(name); found != ids.byName.end()) return found->second;
+  const int id = static_cast<int>(ids.names.size());
+  ids.byName.emplace(std::string(name), id);
+  ids.names.emplace_back(name);
+  return id;
 }
 
 const std::string& Shader::IdToName(int id) {
@@ -114,6 +119,32 @@ const std::string& Shader::IdToName(int id) {
   const PropertyIds& ids = Ids();
   return id >= 0 && static_cast<std::size_t>(id) < ids.names.size() ? ids.names[static_cast<std::size_t>(id)]
                                                                     : none;
+}
+
+const std::string* Shader::PropertyName(int id, std::string_view what, const Object* owner) {
+  const PropertyIds& ids = Ids();
+  if (id >= 0 && static_cast<std::size_t>(id) < ids.names.size())
+    return &ids.names[static_cast<std::size_t>(id)];
+  if (owner != nullptr) {
+    Debug::LogWarning(fmt::format("{} '{}': property id {} is unknown; ignored", what, owner->name(), id),
+                      owner);
+  } else {
+    Debug::LogWarning(fmt::format("{}: property id {} is unknown; ignored", what, id));
+  }
+  return nullptr;
+}
+
+void Shader::SetGlobalFloat(int id, float value) {
+  if (const std::string* name = PropertyName(id)) SetGlobalFloat(*name, value);
+}
+void Shader::SetGlobalVector(int id, const Vector4& value) {
+  if (const std::string* name = PropertyName(id)) SetGlobalVector(*name, value);
+}
+void Shader::SetGlobalColor(int id, const Color& value) {
+  if (const std::string* name = PropertyName(id)) SetGlobalColor(*name, value);
+}
+void Shader::SetGlobalTexture(int id, const Ref<Texture>& value) {
+  if (const std::string* name = PropertyName(id)) SetGlobalTexture(*name, value);
 }
 
 void Shader::SetGlobalFloat(std::string_view name, float value) { StoreNamed(State().floats, name, value); }

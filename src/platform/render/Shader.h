@@ -46,21 +46,26 @@ class Shader final : public Object {
   static int PropertyToID(std::string_view name);
   // The text of an id; empty for an id PropertyToID never gave.
   static const std::string& IdToName(int id);
+  // The text of an id a value is to be stored under; null, with a warning naming `what` and `owner`, for
+  // an id PropertyToID never gave (the value would otherwise land under a nameless property).
+  static const std::string* PropertyName(int id, std::string_view what = "Shader",
+                                         const Object* owner = nullptr);
 
   // Values every material sees; tests read them back. Unset values read as 0, clear or none.
   static void SetGlobalFloat(std::string_view name, float value);
-  static void SetGlobalFloat(int id, float value) { SetGlobalFloat(IdToName(id), value); }
+  static void SetGlobalFloat(int id, float value);
   static float GetGlobalFloat(std::string_view name);
   static void SetGlobalInt(std::string_view name, int value) {
     SetGlobalFloat(name, static_cast<float>(value));
   }
   static void SetGlobalVector(std::string_view name, const Vector4& value);
-  static void SetGlobalVector(int id, const Vector4& value) { SetGlobalVector(IdToName(id), value); }
+  static void SetGlobalVector(int id, const Vector4& value);
   static Vector4 GetGlobalVector(std::string_view name);
   static void SetGlobalColor(std::string_view name, const Color& value);
+  static void SetGlobalColor(int id, const Color& value);
   static Color GetGlobalColor(std::string_view name);
   static void SetGlobalTexture(std::string_view name, const Ref<Texture>& value);
-  static void SetGlobalTexture(int id, const Ref<Texture>& value) { SetGlobalTexture(IdToName(id), value); }
+  static void SetGlobalTexture(int id, const Ref<Texture>& value);
   static Ref<Texture> GetGlobalTexture(std::string_view name);
   static int globalMaximumLOD();
   static void SetGlobalMaximumLOD(int lod);

@@ -78,10 +78,10 @@ void SimpleMeshCombine::CombineMeshes() {
 
   Ref<Mesh> mesh = Object::New<Mesh>();
   mesh->SetName(name() + " Combined Mesh");
-  mesh->SetVertices(std::move(vertices));
-  mesh->SetUV(std::move(uv));
-  mesh->SetColors(std::move(colors));
-  mesh->SetNormals(std::move(normals));
+  mesh->SetVertices(vertices);
+  mesh->SetUV(uv);
+  mesh->SetColors(colors);
+  mesh->SetNormals(normals);
   mesh->SetSubMeshCount(static_cast<int>(parts.size()));
   std::vector<Ref<Material>> materials;
   for (std::size_t i = 0; i < parts.size(); ++i) {

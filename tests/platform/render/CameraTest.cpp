@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/CommandBuffer.h"
+#include "platform/render/GL.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderRecorder.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 #include "support/EngineTest.h"
 
@@ -99,6 +102,55 @@ TEST_F(CameraTest, EnabledCamerasRenderInDepthOrderWithTheirCallbacksAndCommandB
   back->RemoveCommandBuffer(CameraEvent::AfterEverything, late);
   EXPECT_EQ(back->commandBufferCount(), 1);
   EXPECT_TRUE(back->GetCommandBuffers(CameraEvent::AfterEverything).empty());
+}
+
+TEST_F(CameraTest, CommandBuffersRunInPipelineOrderNotByEventValue) {
+  // Every event once in the table.
+  std::vector<int> seen(kCameraEventCount, 0);
+  for (CameraEvent event : kCameraEventOrder) ++seen.at(static_cast<std::size_t>(event));
+  EXPECT_EQ(seen, std::vector<int>(kCameraEventCount, 1));
+
+  Ref<Camera> camera = MakeCamera("Main", true);
+  // Added out of order; two at one event keep the order they were added in.
+  const std::vector<CameraEvent> added{CameraEvent::AfterEverything,        CameraEvent::BeforeImageEffects,
+                                       CameraEvent::AfterHaloAndLensFlares, CameraEvent::BeforeLighting,
+                                       CameraEvent::BeforeReflections,      CameraEvent::AfterGBuffer,
+                                       CameraEvent::BeforeReflections};
+  std::vector<Ref<CommandBuffer>> buffers;
+  for (CameraEvent event : added) {
+    buffers.push_back(Object::New<CommandBuffer>());
+    camera->AddCommandBuffer(event, buffers.back());
+  }
+  Frame();
+
+  std::vector<Ref<CommandBuffer>> run;
+  for (const RenderRecord& record : RenderRecorder::records()) {
+    if (record.command == RenderCommand::CommandBuffer) run.push_back(record.commandBuffer);
+  }
+  EXPECT_EQ(run, (std::vector<Ref<CommandBuffer>>{buffers[5], buffers[4], buffers[6], buffers[3], buffers[2],
+                                                  buffers[1], buffers[0]}));
+}
+
+TEST_F(CameraTest, ClearWithSkyboxRecordsTheSkyTheTargetAndTheDepthFlag) {
+  Ref<Camera> camera = MakeCamera("Main", true);
+  Ref<Material> sky = Object::New<Material>("Skybox/Procedural");
+  RenderSettings::SetSkybox(sky);
+  Ref<RenderTexture> target = Object::New<RenderTexture>(32, 32, 16);
+  RenderTexture::SetActive(target);
+  EXPECT_TRUE(GL::ClearWithSkybox(true, camera));
+  RenderTexture::SetActive({});
+  EXPECT_TRUE(GL::ClearWithSkybox(false, camera));
+  EXPECT_FALSE(GL::ClearWithSkybox(true, {}));
+
+  ASSERT_EQ(RenderRecorder::Count(RenderCommand::ClearWithSkybox), 2u);
+  const RenderRecord& first = RenderRecorder::records()[0];
+  EXPECT_EQ(first.camera, camera);
+  EXPECT_EQ(first.material, sky);
+  EXPECT_EQ(first.target, target);
+  EXPECT_TRUE(first.clearDepth);
+  EXPECT_FALSE(RenderRecorder::records()[1].target);
+  EXPECT_FALSE(RenderRecorder::records()[1].clearDepth);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "no camera"), 1);
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTripThroughTheView) {

@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/LineRenderer.h"
@@ -76,6 +78,29 @@ TEST_F(MeshTest, ChannelsOfTheWrongLengthAndTooFewVerticesAreRefused) {
   EXPECT_EQ(copy->indexCount(), 6);
   mesh->UploadMeshData(true);
   EXPECT_FALSE(mesh->isReadable());
+}
+
+TEST_F(MeshTest, ARebuildFromTheCallersArraysReusesTheMeshStorage) {
+  // A ribbon rebuilt every frame: clear, then the same-sized arrays again.
+  std::vector<Vector3> vertices(220, Vector3(1, 2, 3));
+  std::vector<Vector2> uv(220);
+  std::vector<int> indices(762, 0);
+  Ref<Mesh> mesh = Object::New<Mesh>();
+  mesh->SetVertices(vertices);
+  mesh->SetUV(uv);
+  mesh->SetTriangles(indices);
+  const Vector3* vertexStorage = mesh->vertices().data();
+  const int* indexStorage = mesh->triangles().data();
+
+  vertices[5] = Vector3(4, 5, 6);
+  mesh->Clear(true);
+  mesh->SetVertices(vertices);
+  mesh->SetUV(uv);
+  mesh->SetTriangles(indices);
+  EXPECT_EQ(mesh->vertices().data(), vertexStorage);
+  EXPECT_EQ(mesh->triangles().data(), indexStorage);
+  EXPECT_EQ(mesh->vertices()[5], Vector3(4, 5, 6));
+  EXPECT_EQ(vertices.size(), 220u) << "the caller keeps its arrays";
 }
 
 TEST_F(MeshTest, ARendererBoundsItsFiltersMeshInTheWorldAndTheFilterCopiesOnRead) {
