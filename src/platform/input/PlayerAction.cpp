@@ -67,10 +67,24 @@ bool PlayerAction::AddListened(const BindingSource& binding, const BindingSource
   if (std::find(m_bindings.begin(), m_bindings.end(), binding) != m_bindings.end()) return false;
   if (maxPerType > 0) {
     const auto sameKind = [&](const BindingSource& b) { return b.type() == binding.type(); };
-    if (std::count_if(m_bindings.begin(), m_bindings.end(), sameKind) >= maxPerType) {
-      // The oldest of the kind makes room, in its own place, so the first binding stays first.
-      const auto oldest = std::find_if(m_bindings.begin(), m_bindings.end(), sameKind);
-      return ReplaceBinding(*oldest, binding);
+    auto surplus = std::count_if(m_bindings.begin(), m_bindings.end(), sameKind) - maxPerType;
+    if (surplus >= 0) {
+      // The oldest of the kind make room (defaults may hold more than the maximum); the new one takes
+      // the first one's place, so the first binding stays first.
+      const auto at = static_cast<std::size_t>(std::find_if(m_bindings.begin(), m_bindings.end(), sameKind) -
+                                               m_bindings.begin());
+      m_bindings[at] = binding;
+      m_acting[at] = 0;
+      for (std::size_t i = at + 1; surplus > 0 && i < m_bindings.size();) {
+        if (!sameKind(m_bindings[i])) {
+          ++i;
+          continue;
+        }
+        m_bindings.erase(m_bindings.begin() + static_cast<std::ptrdiff_t>(i));
+        m_acting.erase(m_acting.begin() + static_cast<std::ptrdiff_t>(i));
+        --surplus;
+      }
+      return true;
     }
   }
   return AddBinding(binding);

@@ -184,6 +184,23 @@ TEST_F(PlayerActionTest, AListenedKeyReplacesTheOldestOfItsKindAtTheMaximum) {
   EXPECT_EQ(added.size(), 1u);  // listening ended
 }
 
+TEST_F(PlayerActionTest, AtTheMaximumAListenedKeyLeavesNoMoreThanTheMaximumOfItsKind) {
+  // Two default keys and a maximum of one: the new key is the action's only key binding.
+  PlayerAction& item = actions.CreatePlayerAction("selectItem1");
+  item.AddDefaultBinding(Key::Alpha1);
+  item.AddDefaultBinding(InputControlType::Action2);
+  item.AddDefaultBinding(Key::Pad1);
+  actions.listenOptions.maxAllowedBindingsPerType = 1;
+  item.ListenForBinding();
+  input().Tap(KeyCode::K);
+  Frame();
+  EXPECT_EQ(item.Bindings(), (std::vector<BindingSource>{BindingSource::Keys({Key::K}),
+                                                         BindingSource::Control(InputControlType::Action2)}));
+  input().Press(KeyCode::Keypad1);
+  Frame();
+  EXPECT_FALSE(item.IsPressed());
+}
+
 TEST_F(PlayerActionTest, ABindingAddedHandlerMayMakeNewSets) {
   std::vector<std::unique_ptr<Actions>> made;
   actions.listenOptions.OnBindingAdded.Add([&](PlayerAction&, const BindingSource&) {
