@@ -18,7 +18,8 @@ State& S() {
   return state;
 }
 
-void SetActive(const InputDevicePtr& device) {
+// By value: the handlers may change the device list the caller's device lives in.
+void SetActive(InputDevicePtr device) {
   if (S().active == device) return;
   S().active = device;
   S().activeChanged.Raise(device);

@@ -127,6 +127,22 @@ TEST_F(RawInputTest, ControllersAttachAndDetachWithTheirEventsAndJoystickNames) 
   EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Pad One"}));
 }
 
+TEST_F(RawInputTest, AnActiveDeviceHandlerMayDetachAnotherDevice) {
+  const InputDevicePtr pad = input().AttachController("Pad One");
+  const InputDevicePtr other = input().AttachController("Pad Two");
+  std::vector<std::string> seen;
+  // The first handler shifts the device list; the second must still see the device that became active.
+  InputManager::OnActiveDeviceChanged().Add([&](const InputDevicePtr& d) {
+    if (d == other) input().DetachController(pad);
+  });
+  InputManager::OnActiveDeviceChanged().Add(
+      [&](const InputDevicePtr& d) { seen.push_back(d ? d->name() : "null"); });
+  input().Press(other, InputControlType::Action1);
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Pad Two"}));
+  EXPECT_EQ(InputManager::activeDevice(), other);
+}
+
 TEST_F(RawInputTest, ScheduledInputRunsAtItsTime) {
   input().At(0.04, [](ScriptedInput& in) { in.Hold(KeyCode::D, 0.04); });
   std::vector<int> held;
