@@ -22,10 +22,11 @@ struct State {
   UICamera::AxisQuery axis;
   UICamera::AnyKeyQuery anyKeyDown;
   UICamera::DirectionQuery direction;
-  std::shared_ptr<const UICamera::InputStep> process;  // shared: the step may replace itself
-  UICamera::KeyHandler onNavigate;
-  UICamera::PanHandler onPan;
-  UICamera::KeyHandler onKey;
+  // Shared: a step or handler may replace itself while it runs.
+  std::shared_ptr<const UICamera::InputStep> process;
+  std::shared_ptr<const UICamera::KeyHandler> onNavigate;
+  std::shared_ptr<const UICamera::PanHandler> onPan;
+  std::shared_ptr<const UICamera::KeyHandler> onKey;
   Ref<GameObject> selected;
   Ref<GameObject> hovered;
   Ref<GameObject> tooltip;
@@ -52,6 +53,17 @@ constexpr float kAxisPush = 0.5f;
 // Key codes up to here are the keyboard's; then the mouse buttons, then the joysticks'.
 constexpr int kLastKeyboardCode = 322;
 constexpr int kLastMouseCode = 329;
+
+template <class F>
+std::shared_ptr<const F> Shared(F function) {
+  return function ? std::make_shared<const F>(std::move(function)) : nullptr;
+}
+
+template <class F>
+const F& Or(const std::shared_ptr<const F>& function) {
+  static const F none;
+  return function ? *function : none;
+}
 
 bool Usable(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
@@ -115,16 +127,14 @@ int UICamera::ReadNavigationDirection(std::string_view axis) {
 }
 
 void UICamera::SetReadNavigationDirection(DirectionQuery query) { S().direction = std::move(query); }
-void UICamera::SetProcessNonPointerInput(InputStep step) {
-  S().process = step ? std::make_shared<const InputStep>(std::move(step)) : nullptr;
-}
+void UICamera::SetProcessNonPointerInput(InputStep step) { S().process = Shared(std::move(step)); }
 
-const UICamera::KeyHandler& UICamera::onNavigate() { return S().onNavigate; }
-void UICamera::SetOnNavigate(KeyHandler handler) { S().onNavigate = std::move(handler); }
-const UICamera::PanHandler& UICamera::onPan() { return S().onPan; }
-void UICamera::SetOnPan(PanHandler handler) { S().onPan = std::move(handler); }
-const UICamera::KeyHandler& UICamera::onKey() { return S().onKey; }
-void UICamera::SetOnKey(KeyHandler handler) { S().onKey = std::move(handler); }
+const UICamera::KeyHandler& UICamera::onNavigate() { return Or(S().onNavigate); }
+void UICamera::SetOnNavigate(KeyHandler handler) { S().onNavigate = Shared(std::move(handler)); }
+const UICamera::PanHandler& UICamera::onPan() { return Or(S().onPan); }
+void UICamera::SetOnPan(PanHandler handler) { S().onPan = Shared(std::move(handler)); }
+const UICamera::KeyHandler& UICamera::onKey() { return Or(S().onKey); }
+void UICamera::SetOnKey(KeyHandler handler) { S().onKey = Shared(std::move(handler)); }
 
 Ref<GameObject> UICamera::selectedObject() { return S().selected; }
 
@@ -294,7 +304,7 @@ void UICamera::NavigateStep(KeyCode key) {
   UITouch& touch = S().controllerTouch;
   touch.current = controllerNavigationObject();
   if (GameObject* object = touch.current.get()) {
-    if (S().onNavigate) S().onNavigate(*object, key);
+    if (const auto handler = S().onNavigate) (*handler)(*object, key);
     Notify(touch.current, "OnNavigate", static_cast<int>(key));
   }
 }
@@ -310,7 +320,7 @@ void UICamera::PanStep() {
   GameObject* object = touch.current.get();
   if (object == nullptr) return;
   const Vector2 delta = Vector2(x, y) * Time::unscaledDeltaTime();
-  if (S().onPan) S().onPan(*object, delta);
+  if (const auto handler = S().onPan) (*handler)(*object, delta);
   Notify(touch.current, "OnPan", Vector3(delta.x, delta.y, 0.0f));
 }
 
@@ -327,7 +337,7 @@ void UICamera::KeyStep(KeyCode navigationKey) {
     if (code > kLastMouseCode && !controller) continue;
     if (code > kLastKeyboardCode && code <= kLastMouseCode && !m_useMouse) continue;
     s.currentKey = key;
-    if (s.onKey && Usable(target.get())) s.onKey(*target, key);
+    if (const auto handler = s.onKey; handler && Usable(target.get())) (*handler)(*target, key);
     Notify(target, "OnKey", code);
   }
 }

@@ -266,6 +266,33 @@ TEST_F(UICameraTest, PanningTheControllerHidesTheTooltipAndPansTheSelection) {
   EXPECT_EQ(UICamera::currentScheme(), UIControlScheme::Controller);
 }
 
+TEST_F(UICameraTest, AHandlerMayReplaceItselfWhileItRuns) {
+  // Each handler clears itself, then reads its own capture (long enough to live on the heap).
+  std::vector<std::string> heard;
+  const std::string note(48, 'n');
+  UICamera::SetOnKey([&heard, note](GameObject&, KeyCode) {
+    UICamera::SetOnKey({});
+    heard.push_back("key " + note);
+  });
+  UICamera::SetOnNavigate([&heard, note](GameObject&, KeyCode) {
+    UICamera::SetOnNavigate({});
+    heard.push_back("navigate " + note);
+  });
+  UICamera::SetOnPan([&heard, note](GameObject&, Vector2) {
+    UICamera::SetOnPan({});
+    heard.push_back("pan " + note);
+  });
+  camera->SetHorizontalPanAxisName("Pan X");
+  input().Tap(KeyCode::E);
+  input().Tap(KeyCode::UpArrow);
+  input().SetAxis("Pan X", 0.5f);
+  Frames(2);
+  input().Tap(KeyCode::E);
+  input().Tap(KeyCode::DownArrow);
+  Frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"navigate " + note, "pan " + note, "key " + note}));
+}
+
 TEST_F(UICameraTest, AControlWithItsCollidersOffTakesNoClickOrSubmit) {
   Ref<BoxCollider> collider = lower->gameObject().AddComponent<BoxCollider>();
   collider->SetEnabled(false);
