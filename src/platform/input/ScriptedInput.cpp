@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Guard.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputManager.h"
 
@@ -108,7 +109,8 @@ void ScriptedInput::Apply(double now) {
     // The action may schedule more: take it out of the list before it runs.
     auto action = std::move(m_scheduled[m_nextScheduled].action);
     ++m_nextScheduled;
-    if (action) action(*this);
+    // A failing action is logged; the frame still samples its input.
+    if (action) Guarded(nullptr, "ScriptedInput.At", [&] { action(*this); });
   }
   // A hold releases at the first sample at or after its due time, never in the one that pressed it.
   for (std::size_t i = 0; i < m_releases.size();) {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
@@ -151,6 +153,14 @@ TEST_F(RawInputTest, ScheduledInputRunsAtItsTime) {
     held.push_back(Input::GetKey(KeyCode::D) ? 1 : 0);
   }
   EXPECT_EQ(held, (std::vector<int>{0, 1, 1, 0, 0}));
+}
+
+TEST_F(RawInputTest, AScheduledActionThatThrowsIsLoggedAndTheFrameGoesOn) {
+  input().At(0.0, [](ScriptedInput&) { throw std::runtime_error("broken step"); });
+  input().At(0.0, [](ScriptedInput& in) { in.Press(KeyCode::Space); });
+  EXPECT_NO_THROW(Frame());
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+  EXPECT_EQ(log().Count(LogLevel::Error, "broken step"), 1);
 }
 
 }  // namespace
