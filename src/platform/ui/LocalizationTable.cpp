@@ -130,7 +130,7 @@ int LocalizationTable::LanguageIndex(std::string_view language) const {
 
 const std::string* LocalizationTable::Find(std::string_view key, int languageIndex) const {
   if (languageIndex < 0) return nullptr;
-  const auto it = m_entries.find(std::string(key));
+  const auto it = m_entries.find(key);
   if (it == m_entries.end() || static_cast<std::size_t>(languageIndex) >= it->second.size()) return nullptr;
   return &it->second[static_cast<std::size_t>(languageIndex)];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,12 @@ class LocalizationTable {
 
  private:
   std::vector<std::string> m_languages;
-  std::unordered_map<std::string, std::vector<std::string>> m_entries;
+  // Looked up by string_view without making a key string.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, std::vector<std::string>, KeyHash, std::equal_to<>> m_entries;
 };
 
 }  // namespace vg::ui
