@@ -1,6 +1,7 @@
 #include "platform/input/InputControlType.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,8 +11,24 @@
 namespace vg::input {
 namespace {
 
-std::array<std::string, kControlSlots> MakeControlNames() {
+constexpr const char* kCommands[] = {"Back", "Start", "Select", "System", "Options", "Pause", "Menu"};
+
+// One name per slot: the standard controls', the command buttons', then the numbered buttons and analogs.
+std::array<std::string, kControlSlots> MakeNames(std::span<const char* const> standard,
+                                                 std::string_view buttonFormat,
+                                                 std::string_view analogFormat) {
   std::array<std::string, kControlSlots> names;
+  for (std::size_t i = 0; i < standard.size(); ++i) names[i] = standard[i];
+  for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
+  for (int i = 0; i < kNonStandardControls; ++i) {
+    names[static_cast<std::size_t>(107 + i)] = fmt::format(fmt::runtime(buttonFormat), i);
+    names[static_cast<std::size_t>(107 + kNonStandardControls + i)] =
+        fmt::format(fmt::runtime(analogFormat), i);
+  }
+  return names;
+}
+
+const std::array<std::string, kControlSlots>& ControlNames() {
   static constexpr const char* kStandard[] = {"None",
                                               "Left Stick Up",
                                               "Left Stick Down",
@@ -35,24 +52,11 @@ std::array<std::string, kControlSlots> MakeControlNames() {
                                               "B",
                                               "X",
                                               "Y"};
-  for (std::size_t i = 0; i < std::size(kStandard); ++i) names[i] = kStandard[i];
-  static constexpr const char* kCommands[] = {"Back",    "Start", "Select", "System",
-                                              "Options", "Pause", "Menu"};
-  for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
-  for (int i = 0; i < kNonStandardControls; ++i) {
-    names[static_cast<std::size_t>(107 + i)] = fmt::format("Button {}", i);
-    names[static_cast<std::size_t>(107 + kNonStandardControls + i)] = fmt::format("Analog {}", i);
-  }
+  static const auto names = MakeNames(kStandard, "Button {}", "Analog {}");
   return names;
 }
 
-const std::array<std::string, kControlSlots>& ControlNames() {
-  static const auto names = MakeControlNames();
-  return names;
-}
-
-std::array<std::string, kControlSlots> MakeIdentifiers() {
-  std::array<std::string, kControlSlots> names;
+const std::array<std::string, kControlSlots>& Identifiers() {
   static constexpr const char* kStandard[] = {
       "None",           "LeftStickUp",     "LeftStickDown",    "LeftStickLeft",
       "LeftStickRight", "LeftStickButton", "RightStickUp",     "RightStickDown",
@@ -60,21 +64,14 @@ std::array<std::string, kControlSlots> MakeIdentifiers() {
       "DPadDown",       "DPadLeft",        "DPadRight",        "LeftTrigger",
       "RightTrigger",   "LeftBumper",      "RightBumper",      "Action1",
       "Action2",        "Action3",         "Action4"};
-  for (std::size_t i = 0; i < std::size(kStandard); ++i) names[i] = kStandard[i];
-  static constexpr const char* kCommands[] = {"Back",    "Start", "Select", "System",
-                                              "Options", "Pause", "Menu"};
-  for (std::size_t i = 0; i < std::size(kCommands); ++i) names[100 + i] = kCommands[i];
-  for (int i = 0; i < kNonStandardControls; ++i) {
-    names[static_cast<std::size_t>(107 + i)] = fmt::format("Button{}", i);
-    names[static_cast<std::size_t>(107 + kNonStandardControls + i)] = fmt::format("Analog{}", i);
-  }
+  static const auto names = MakeNames(kStandard, "Button{}", "Analog{}");
   return names;
 }
 
 }  // namespace
 
 std::optional<InputControlType> ControlFromName(std::string_view name) {
-  static const auto identifiers = MakeIdentifiers();
+  const auto& identifiers = Identifiers();
   for (int slot = 1; slot < kControlSlots; ++slot) {
     const std::string& id = identifiers[static_cast<std::size_t>(slot)];
     if (!id.empty() && id == name) return ControlOfSlot(slot);
