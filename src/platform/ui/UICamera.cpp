@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ClassBuilder.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -304,7 +305,7 @@ void UICamera::NavigateStep(KeyCode key) {
   UITouch& touch = S().controllerTouch;
   touch.current = controllerNavigationObject();
   if (GameObject* object = touch.current.get()) {
-    if (const auto handler = S().onNavigate) (*handler)(*object, key);
+    if (const auto handler = S().onNavigate) Guarded(this, "onNavigate", [&] { (*handler)(*object, key); });
     Notify(touch.current, "OnNavigate", static_cast<int>(key));
   }
 }
@@ -320,7 +321,7 @@ void UICamera::PanStep() {
   GameObject* object = touch.current.get();
   if (object == nullptr) return;
   const Vector2 delta = Vector2(x, y) * Time::unscaledDeltaTime();
-  if (const auto handler = S().onPan) (*handler)(*object, delta);
+  if (const auto handler = S().onPan) Guarded(this, "onPan", [&] { (*handler)(*object, delta); });
   Notify(touch.current, "OnPan", Vector3(delta.x, delta.y, 0.0f));
 }
 
@@ -337,7 +338,8 @@ void UICamera::KeyStep(KeyCode navigationKey) {
     if (code > kLastMouseCode && !controller) continue;
     if (code > kLastKeyboardCode && code <= kLastMouseCode && !m_useMouse) continue;
     s.currentKey = key;
-    if (const auto handler = s.onKey; handler && Usable(target.get())) (*handler)(*target, key);
+    if (const auto handler = s.onKey; handler && Usable(target.get()))
+      Guarded(this, "onKey", [&] { (*handler)(*target, key); });
     Notify(target, "OnKey", code);
   }
 }

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,20 @@ TEST_F(UICameraTest, AHandlerMayReplaceItselfWhileItRuns) {
   input().Tap(KeyCode::DownArrow);
   Frames(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"navigate " + note, "pan " + note, "key " + note}));
+}
+
+TEST_F(UICameraTest, AHandlerThatThrowsIsLoggedAndTheControlStillHearsTheMessage) {
+  Ref<Listener> listener = lower->gameObject().AddComponent<Listener>();
+  UICamera::SetOnKey([](GameObject&, KeyCode) { throw std::runtime_error("bad key handler"); });
+  UICamera::SetOnNavigate([](GameObject&, KeyCode) { throw std::runtime_error("bad navigate handler"); });
+  input().Tap(KeyCode::E);
+  Frames(2);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"E"}));
+  EXPECT_EQ(log().Count(LogLevel::Error, "bad key handler"), 1);
+  input().Tap(KeyCode::UpArrow);
+  Frames(2);
+  EXPECT_EQ(UICamera::selectedObject().get(), &upper->gameObject());
+  EXPECT_EQ(log().Count(LogLevel::Error, "bad navigate handler"), 1);
 }
 
 TEST_F(UICameraTest, AControlWithItsCollidersOffTakesNoClickOrSubmit) {
