@@ -11,6 +11,14 @@ namespace {
 
 using EnabledPlayers = EnabledList<VideoPlayer>;
 
+// The players of the running step. A handler that disables or destroys a player takes it out of the
+// live list, which would make a walk over that list skip the next player. Reused every frame.
+std::vector<Ref<VideoPlayer>>& Step() {
+  static std::vector<Ref<VideoPlayer>> step;
+  return step;
+}
+bool g_stepping = false;
+
 }  // namespace
 
 void VideoPlayer::Reflect(ClassBuilder<VideoPlayer>& c) {
@@ -25,6 +33,9 @@ void VideoPlayer::Reflect(ClassBuilder<VideoPlayer>& c) {
 
 void VideoPlayer::EngineEnable() {
   EnabledPlayers::Add(*this);
+  if (g_stepping && std::find(Step().begin(), Step().end(), Ref<VideoPlayer>(this)) == Step().end()) {
+    Step().emplace_back(this);
+  }
   if (m_playOnAwake && m_clip) Play();
 }
 
@@ -87,14 +98,23 @@ void VideoPlayer::Advance(double dt) {
 }
 
 void VideoPlayer::AdvanceAll(double dt) {
+  std::vector<Ref<VideoPlayer>>& step = Step();
   const auto& players = EnabledPlayers::Live();
-  // By index: a handler may enable or disable players.
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    const Ref<VideoPlayer> player = players[i];
-    if (player) player->Advance(dt);
+  step.assign(players.begin(), players.end());
+  g_stepping = true;
+  // By index: players enabled by a handler join the step (see EngineEnable).
+  for (std::size_t i = 0; i < step.size(); ++i) {
+    const Ref<VideoPlayer> player = step[i];
+    if (player && player->effectivelyEnabled()) player->Advance(dt);
   }
+  g_stepping = false;
+  step.clear();
 }
 
-void VideoPlayer::ResetState() { EnabledPlayers::Clear(); }
+void VideoPlayer::ResetState() {
+  EnabledPlayers::Clear();
+  Step().clear();
+  g_stepping = false;
+}
 
 }  // namespace vg
