@@ -1,6 +1,7 @@
 #include "platform/render/VideoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -89,7 +90,9 @@ void VideoPlayer::Advance(double dt) {
   const double end = length();
   if (m_time < end) return;
   if (m_isLooping && end > 0.0) {
-    while (m_time >= end) m_time -= end;
+    // One remainder, not a subtraction per pass: at a high speed the passes are countless, and far
+    // enough ahead of the clip's length subtracting it no longer changes the time at all.
+    m_time = std::isfinite(m_time) ? std::fmod(m_time, end) : 0.0;
   } else {
     m_time = end;
     m_playing = false;

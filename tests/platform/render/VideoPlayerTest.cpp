@@ -83,5 +83,20 @@ TEST_F(VideoPlayerTest, APlayerSwitchedOffAtItsLoopPointDoesNotHoldBackTheOthers
   }
 }
 
+TEST_F(VideoPlayerTest, AVeryFastLoopingPlayerWrapsIntoItsClipInOneStep) {
+  Ref<VideoPlayer> player = Spawn<VideoPlayer>("Video");
+  player->SetClip(Object::New<VideoClip>(0.75));
+  player->SetLooping(true);
+  player->SetPlaybackSpeed(1e20f);
+  int loops = 0;
+  player->loopPointReached.Add([&loops](VideoPlayer&) { ++loops; });
+  player->Play();
+  Frames(3, kStep);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_GE(player->time(), 0.0);
+  EXPECT_LT(player->time(), 0.75);
+  EXPECT_EQ(loops, 2);
+}
+
 }  // namespace
 }  // namespace vg::test
