@@ -1,8 +1,7 @@
 #include "platform/render/Tilemap.h"
 
-#include <cstdint>
-
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
