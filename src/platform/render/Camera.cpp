@@ -187,15 +187,26 @@ int Camera::commandBufferCount() const { return static_cast<int>(m_commandBuffer
 
 template <class Call>
 void Camera::RunCallbacks(uint32_t entry, const char* method, Call call) {
-  // By index: a callback may add components to the object.
-  const std::vector<Component*>& components = gameObject().components();
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    auto* script = dynamic_cast<MonoBehaviour*>(components[i]);
+  // Over the components as the pass began, held: a callback that destroys its own or another component
+  // takes it out of the object's list, which a walk by index would then skip past. Components a callback
+  // adds join the pass.
+  const std::vector<Component*>& live = gameObject().components();
+  std::vector<Ref<Component>>& pass = m_callbackPass;
+  pass.clear();
+  for (Component* component : live) pass.emplace_back(component);
+  for (std::size_t i = 0; i < pass.size(); ++i) {
+    auto* script = dynamic_cast<MonoBehaviour*>(pass[i].get());
     if (script == nullptr || !script->effectivelyEnabled()) continue;
     const ClassInfo* info = script->classInfo();
     if (info == nullptr || !info->Has(static_cast<EntryPoint>(entry))) continue;
     Guarded(script, method, [&] { call(*script); });
+    for (Component* component : live) {
+      if (std::find(pass.begin(), pass.end(), Ref<Component>(component)) == pass.end()) {
+        pass.emplace_back(component);
+      }
+    }
   }
+  pass.clear();
 }
 
 void Camera::RenderFrame() {

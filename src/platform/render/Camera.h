@@ -137,6 +137,7 @@ class Camera : public Behaviour {
   Ref<RenderTexture> m_targetTexture;
   std::vector<EventBuffer> m_commandBuffers;  // in pipeline order of events, insertion order within one
   int m_renderCount = 0;
+  std::vector<Ref<Component>> m_callbackPass;  // reused by every callback pass
 };
 
 }  // namespace vg

@@ -72,6 +72,10 @@ class CullingGroup final : public Object {
   static void EvaluateAll();
   static void ResetState();
 
+ protected:
+  // A group destroyed in one of its own change handlers raises no more changes.
+  void OnObjectDestroyed() override { Dispose(); }
+
  private:
   struct SphereState {
     bool visible = false;

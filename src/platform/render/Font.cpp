@@ -25,7 +25,12 @@ Font::Font(std::string name) {
   SetName(std::move(name));
   m_texture = Object::New<Texture2D>(kFirstTextureSize, kFirstTextureSize, TextureFormat::Alpha8, false);
   m_texture->SetName(Object::name() + " Texture");
+  // The glyph texture lives as long as the font, also when the font is kept across scene loads.
+  Object::DontDestroyOnLoad(m_texture);
+  m_ownTexture = m_texture;
 }
+
+void Font::OnObjectDestroyed() { Object::Destroy(m_ownTexture); }
 
 const CharacterInfo* Font::FindFixed(char16_t character, int size, FontStyle style) const {
   for (const CharacterInfo& g : m_glyphs) {

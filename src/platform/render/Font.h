@@ -58,6 +58,9 @@ class Font final : public Object {
   void SetCharacterInfo(std::vector<CharacterInfo> glyphs, const Ref<Texture2D>& texture);
   const std::vector<CharacterInfo>& characterInfo() const { return m_glyphs; }
 
+ protected:
+  void OnObjectDestroyed() override;
+
  private:
   struct Placed {
     char16_t index;
@@ -74,6 +77,7 @@ class Font final : public Object {
 
   bool m_dynamic = true;
   Ref<Texture2D> m_texture;
+  Ref<Texture2D> m_ownTexture;  // the one it made, which it destroys with itself
   int m_textureVersion = 0;
   std::vector<CharacterInfo> m_glyphs;
   std::vector<Placed> m_placed;

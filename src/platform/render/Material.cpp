@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Mathf.h"
 
 namespace vg {
 
@@ -39,7 +40,7 @@ void Material::SetShader(const Ref<Shader>& shader) {
 }
 
 float Material::GetFloat(std::string_view name) const { return LookupNamed(m_floats, name, 0.0f); }
-int Material::GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+int Material::GetInt(std::string_view name) const { return Mathf::ToInt(GetFloat(name)); }
 Color Material::GetColor(std::string_view name) const { return LookupNamed(m_colors, name, Color()); }
 Vector4 Material::GetVector(std::string_view name) const { return LookupNamed(m_vectors, name, Vector4()); }
 Ref<Texture> Material::GetTexture(std::string_view name) const {

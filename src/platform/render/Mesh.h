@@ -22,7 +22,8 @@ class Mesh : public Object {
   void SetVertices(const std::vector<Vector3>& vertices);
   int vertexCount() const { return static_cast<int>(m_vertices.size()); }
 
-  // Per-vertex channels: empty, or one entry per vertex (another length is refused with a warning).
+  // Per-vertex channels: empty, or one entry per vertex (another length is refused with a warning). A
+  // later SetVertices of another count leaves them as they are until they are set again.
   const std::vector<Vector2>& uv() const { return m_uv; }
   void SetUV(const std::vector<Vector2>& uv);
   const std::vector<Color>& colors() const { return m_colors; }

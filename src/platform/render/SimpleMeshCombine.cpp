@@ -23,13 +23,14 @@ void Append(const Mesh& mesh, const Transform& from, const Transform& into, cons
             std::vector<Vector3>& normals, std::vector<Part>& parts) {
   const int base = static_cast<int>(vertices.size());
   const std::size_t n = mesh.vertices().size();
+  // A channel may be shorter than the vertices: set before a SetVertices of more.
   for (std::size_t i = 0; i < n; ++i) {
     vertices.push_back(into.InverseTransformPoint(from.TransformPoint(mesh.vertices()[i])));
-    uv.push_back(mesh.uv().empty() ? Vector2() : mesh.uv()[i]);
-    colors.push_back(mesh.colors().empty() ? Color(1.0f, 1.0f, 1.0f, 1.0f) : mesh.colors()[i]);
-    normals.push_back(mesh.normals().empty()
-                          ? Vector3::zero()
-                          : into.InverseTransformDirection(from.TransformDirection(mesh.normals()[i])));
+    uv.push_back(i < mesh.uv().size() ? mesh.uv()[i] : Vector2());
+    colors.push_back(i < mesh.colors().size() ? mesh.colors()[i] : Color::white());
+    normals.push_back(i < mesh.normals().size()
+                          ? into.InverseTransformDirection(from.TransformDirection(mesh.normals()[i]))
+                          : Vector3::zero());
   }
   const std::vector<Ref<Material>>& slots = renderer.sharedMaterials();
   for (int s = 0; s < mesh.subMeshCount(); ++s) {

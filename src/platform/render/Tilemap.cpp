@@ -1,6 +1,7 @@
 #include "platform/render/Tilemap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -12,6 +13,16 @@ namespace {
 
 // The box's far corner is one past its last cell, so that cell must have a successor.
 constexpr int kLastCell = std::numeric_limits<int>::max() - 1;
+
+// The box's size must be an int too: tiles at both ends of the int range would make it overflow.
+bool SpanFits(const BoundsInt& bounds, const Vector3Int& cell) {
+  const auto fits = [](int low, int high, int c) {
+    return std::max<int64_t>(high, int64_t{c} + 1) - std::min<int64_t>(low, c) <=
+           std::numeric_limits<int>::max();
+  };
+  return fits(bounds.min().x, bounds.max().x, cell.x) && fits(bounds.min().y, bounds.max().y, cell.y) &&
+         fits(bounds.min().z, bounds.max().z, cell.z);
+}
 
 BoundsInt Including(const BoundsInt& bounds, bool empty, const Vector3Int& cell) {
   if (empty) return BoundsInt(cell, Vector3Int::one());
@@ -34,7 +45,8 @@ void Tilemap::SetTile(const Vector3Int& cell, const Ref<TileBase>& tile) {
     if (m_tiles.erase(KeyOf(cell)) > 0) RecomputeBounds();
     return;
   }
-  if (cell.x > kLastCell || cell.y > kLastCell || cell.z > kLastCell) {
+  if (cell.x > kLastCell || cell.y > kLastCell || cell.z > kLastCell ||
+      (!m_tiles.empty() && !SpanFits(m_bounds, cell))) {
     Debug::LogWarning(fmt::format("Tilemap '{}'.SetTile: cell ({}, {}, {}) is outside the grid; nothing set",
                                   name(), cell.x, cell.y, cell.z),
                       this);

@@ -28,7 +28,8 @@ class Tilemap final : public Component {
     return GetTile(cell).template As<T>();
   }
   bool HasTile(const Vector3Int& cell) const { return static_cast<bool>(GetTile(cell)); }
-  // A tile of none empties the cell.
+  // A tile of none empties the cell. A cell without a successor, or one so far from the others that the
+  // bounds' size would not fit in an int, is refused with a warning.
   void SetTile(const Vector3Int& cell, const Ref<TileBase>& tile);
   void ClearAllTiles();
   // Cells that were given a tile.

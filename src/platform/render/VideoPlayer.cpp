@@ -1,6 +1,7 @@
 #include "platform/render/VideoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -10,6 +11,14 @@ namespace vg {
 namespace {
 
 using EnabledPlayers = EnabledList<VideoPlayer>;
+
+// The players of the running step. A handler that disables or destroys a player takes it out of the
+// live list, which would make a walk over that list skip the next player. Reused every frame.
+std::vector<Ref<VideoPlayer>>& Step() {
+  static std::vector<Ref<VideoPlayer>> step;
+  return step;
+}
+bool g_stepping = false;
 
 }  // namespace
 
@@ -25,6 +34,9 @@ void VideoPlayer::Reflect(ClassBuilder<VideoPlayer>& c) {
 
 void VideoPlayer::EngineEnable() {
   EnabledPlayers::Add(*this);
+  if (g_stepping && std::find(Step().begin(), Step().end(), Ref<VideoPlayer>(this)) == Step().end()) {
+    Step().emplace_back(this);
+  }
   if (m_playOnAwake && m_clip) Play();
 }
 
@@ -78,7 +90,9 @@ void VideoPlayer::Advance(double dt) {
   const double end = length();
   if (m_time < end) return;
   if (m_isLooping && end > 0.0) {
-    while (m_time >= end) m_time -= end;
+    // One remainder, not a subtraction per pass: at a high speed the passes are countless, and far
+    // enough ahead of the clip's length subtracting it no longer changes the time at all.
+    m_time = std::isfinite(m_time) ? std::fmod(m_time, end) : 0.0;
   } else {
     m_time = end;
     m_playing = false;
@@ -87,14 +101,23 @@ void VideoPlayer::Advance(double dt) {
 }
 
 void VideoPlayer::AdvanceAll(double dt) {
+  std::vector<Ref<VideoPlayer>>& step = Step();
   const auto& players = EnabledPlayers::Live();
-  // By index: a handler may enable or disable players.
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    const Ref<VideoPlayer> player = players[i];
-    if (player) player->Advance(dt);
+  step.assign(players.begin(), players.end());
+  g_stepping = true;
+  // By index: players enabled by a handler join the step (see EngineEnable).
+  for (std::size_t i = 0; i < step.size(); ++i) {
+    const Ref<VideoPlayer> player = step[i];
+    if (player && player->effectivelyEnabled()) player->Advance(dt);
   }
+  g_stepping = false;
+  step.clear();
 }
 
-void VideoPlayer::ResetState() { EnabledPlayers::Clear(); }
+void VideoPlayer::ResetState() {
+  EnabledPlayers::Clear();
+  Step().clear();
+  g_stepping = false;
+}
 
 }  // namespace vg

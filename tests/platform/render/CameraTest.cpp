@@ -31,6 +31,22 @@ class CameraProbe : public MonoBehaviour {
   void OnPostRender() override { Calls().push_back(gameObject().name() + ".OnPostRender"); }
 };
 
+// Destroys itself in its first callback.
+class OneShotCameraScript : public MonoBehaviour {
+ public:
+  void OnPreCull() override { Object::Destroy(Ref<Object>(this)); }
+};
+
+// Adds a probe to its camera in its first callback.
+class ProbeAdder : public MonoBehaviour {
+ public:
+  void OnPreCull() override {
+    if (!added) gameObject().AddComponent<CameraProbe>();
+    added = true;
+  }
+  bool added = false;
+};
+
 class CameraTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -192,6 +208,17 @@ TEST_F(CameraTest, CopyFromTakesSettingsPoseAndLayer) {
   EXPECT_EQ(copy->transform().position(), Vector3(4, 5, 6));
   EXPECT_EQ(copy->gameObject().layer(), 5);
   EXPECT_FALSE(copy->CompareTag("MainCamera"));
+}
+
+TEST_F(CameraTest, ACallbackThatDestroysItsScriptOrAddsOneSkipsNoOtherScript) {
+  Ref<Camera> camera = MakeCamera("Cam", true);
+  camera->gameObject().AddComponent<OneShotCameraScript>();
+  camera->gameObject().AddComponent<CameraProbe>();
+  camera->gameObject().AddComponent<ProbeAdder>();
+  Frame();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Cam.OnPreCull", "Cam.OnPreCull", "Cam.OnPreRender",
+                                               "Cam.OnPreRender", "Cam.OnPostRender", "Cam.OnPostRender"}))
+      << "the probe after the destroyed script, and the one added in the pass, both run";
 }
 
 }  // namespace

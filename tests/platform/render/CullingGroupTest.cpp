@@ -145,5 +145,15 @@ TEST_F(CullingGroupTest, ADisposedGroupOrOneWithoutCameraIsNotEvaluated) {
   EXPECT_EQ(group->boundingSphereCount(), 0);
 }
 
+TEST_F(CullingGroupTest, AGroupDestroyedByItsChangeHandlerRaisesNoMoreChanges) {
+  group->onStateChanged.Add([this](const CullingGroupEvent&) { Object::Destroy(group); });
+  Frame();
+  ASSERT_EQ(events.size(), 1u) << "three spheres changed, but the group died at the first";
+  EXPECT_EQ(events[0].index, 0);
+  EXPECT_FALSE(group);
+  Frame();
+  EXPECT_EQ(events.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vg::test

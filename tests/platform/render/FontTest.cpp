@@ -95,5 +95,21 @@ TEST_F(FontTest, AGivenGlyphTableIsUsedAsItIs) {
   EXPECT_EQ(font->texture(), atlas);
 }
 
+TEST_F(FontTest, AFontKeptAcrossASceneLoadKeepsItsTextureAndTakesItAlongWhenDestroyed) {
+  LoadScene(1, [] {});
+  Ref<Font> font = Object::New<Font>("Ticker");
+  Object::DontDestroyOnLoad(font);
+  const Ref<Texture2D> texture = font->texture();
+  LoadScene(2, [] {});
+  ASSERT_TRUE(texture) << "the font outlived the scene";
+  font->RequestCharactersInTexture(u"A", 16);
+  CharacterInfo info;
+  EXPECT_TRUE(font->GetCharacterInfo(u'A', info, 16));
+
+  Object::Destroy(font);
+  Frame();
+  EXPECT_FALSE(texture);
+}
+
 }  // namespace
 }  // namespace vg::test

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/MeshRenderer.h"
@@ -187,6 +189,23 @@ TEST_F(MaterialTest, RendererSettingsSortingAndProjectorMaterial) {
   const Ref<Projector> projector = Spawn<Projector>("Shadow blob");
   projector->SetMaterial(shared);
   EXPECT_EQ(projector->material(), shared);  // a plain slot: no copy
+}
+
+TEST_F(MaterialTest, GetIntTruncatesAndGivesIntMinForValuesWithoutAnInt) {
+  const struct {
+    float stored;
+    int expected;
+  } cases[] = {
+      {2.75f, 2},
+      {-2.75f, -2},
+      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<int>::min()},
+      {3e9f, std::numeric_limits<int>::min()},
+      {-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
+  };
+  for (const auto& c : cases) {
+    shared->SetFloat("_Steps", c.stored);
+    EXPECT_EQ(shared->GetInt("_Steps"), c.expected) << c.stored;
+  }
 }
 
 }  // namespace

@@ -67,5 +67,27 @@ TEST_F(SimpleMeshCombineTest, NothingToCombineMakesNoObject) {
   combiner->EnableRenderers(true);
 }
 
+TEST_F(SimpleMeshCombineTest, VerticesAddedAfterTheChannelsWereSetTakeTheChannelDefaults) {
+  Ref<SimpleMeshCombine> combiner = Spawn<SimpleMeshCombine>("Rocks");
+  const Ref<MeshRenderer> part = Part(combiner, {0, 0, 0}, Object::New<Material>());
+  Ref<Mesh> mesh = part->GetComponent<MeshFilter>()->sharedMesh();
+  mesh->SetUV({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+  mesh->SetColors({Color::red(), Color::red(), Color::red()});
+  mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+  // A rebuild that has set its new vertices but not yet its channels.
+  mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {2, 2, 0}});
+
+  combiner->CombineMeshes();
+  ASSERT_TRUE(combiner->combinedObject);
+  const Ref<Mesh> combined = combiner->combinedObject->GetComponent<MeshFilter>()->sharedMesh();
+  ASSERT_EQ(combined->vertexCount(), 6);
+  EXPECT_EQ(combined->uv()[2], Vector2(0.5f, 0.5f));
+  EXPECT_EQ(combined->colors()[2], Color::red());
+  EXPECT_EQ(combined->normals()[2], Vector3(0, 0, -1));
+  EXPECT_EQ(combined->uv()[5], Vector2(0, 0));
+  EXPECT_EQ(combined->colors()[5], Color::white());
+  EXPECT_EQ(combined->normals()[5], Vector3::zero());
+}
+
 }  // namespace
 }  // namespace vg::test

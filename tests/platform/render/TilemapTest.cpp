@@ -1,5 +1,6 @@
 #include "platform/render/Tilemap.h"
 
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,24 @@ TEST_F(TilemapTest, BoundsHoldEveryTiledCellAndShrinkWhenTheEdgeCellsEmpty) {
   map->SetTile({2147483647, 0, 0}, grass);
   EXPECT_EQ(map->tileCount(), 0);
   EXPECT_EQ(log().Count(LogLevel::Warning, "outside the grid"), 1);
+}
+
+TEST_F(TilemapTest, ACellThatWouldStretchTheBoundsPastTheIntRangeIsRefused) {
+  Ref<Tilemap> map = Spawn<Tilemap>("Map");
+  Ref<GrassTile> grass = Object::New<GrassTile>();
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  map->SetTile({kLowest, 0, 0}, grass);
+  map->SetTile({-2, 0, 0}, grass);
+  EXPECT_EQ(map->size(), Vector3Int(kHighest, 1, 1)) << "the widest box there is";
+  map->SetTile({-1, 0, 0}, grass);
+  map->SetTile({-2, kLowest, 0}, grass);
+  map->SetTile({-2, 3, 0}, grass);
+  EXPECT_EQ(map->tileCount(), 3);
+  EXPECT_FALSE(map->HasTile({-1, 0, 0}));
+  EXPECT_FALSE(map->HasTile({-2, kLowest, 0}));
+  EXPECT_EQ(map->cellBounds(), BoundsInt({kLowest, 0, 0}, {kHighest, 4, 1}));
+  EXPECT_EQ(log().Count(LogLevel::Warning, "outside the grid"), 2);
 }
 
 TEST_F(TilemapTest, TypedLookupsGiveNoneForOtherKindsEmptyCellsAndDestroyedTiles) {

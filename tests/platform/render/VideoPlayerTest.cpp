@@ -58,5 +58,45 @@ TEST_F(VideoPlayerTest, APlayerWithAClipPlaysOnAwake) {
   EXPECT_EQ(player->time(), 0.0);
 }
 
+TEST_F(VideoPlayerTest, APlayerSwitchedOffAtItsLoopPointDoesNotHoldBackTheOthers) {
+  const struct {
+    const char* how;
+    void (*switchOff)(VideoPlayer&);
+  } cases[] = {
+      {"deactivated", [](VideoPlayer& p) { p.gameObject().SetActive(false); }},
+      {"destroyed", [](VideoPlayer& p) { Object::Destroy(Ref<Object>(&p.gameObject())); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Ref<VideoPlayer> intro = Spawn<VideoPlayer>("Intro");
+    Ref<VideoPlayer> backdrop = Spawn<VideoPlayer>("Backdrop");
+    intro->SetClip(Object::New<VideoClip>(0.25));
+    backdrop->SetClip(Object::New<VideoClip>(4.0));
+    intro->loopPointReached.Add(c.switchOff);
+    intro->Play();
+    backdrop->Play();
+    Frames(1 + 16, kStep);
+    EXPECT_EQ(backdrop->time(), 0.25) << "the backdrop advanced in the frame the intro ended";
+    Object::Destroy(Ref<Object>(&backdrop->gameObject()));
+    if (intro) Object::Destroy(Ref<Object>(&intro->gameObject()));
+    Frame(kStep);
+  }
+}
+
+TEST_F(VideoPlayerTest, AVeryFastLoopingPlayerWrapsIntoItsClipInOneStep) {
+  Ref<VideoPlayer> player = Spawn<VideoPlayer>("Video");
+  player->SetClip(Object::New<VideoClip>(0.75));
+  player->SetLooping(true);
+  player->SetPlaybackSpeed(1e20f);
+  int loops = 0;
+  player->loopPointReached.Add([&loops](VideoPlayer&) { ++loops; });
+  player->Play();
+  Frames(3, kStep);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_GE(player->time(), 0.0);
+  EXPECT_LT(player->time(), 0.75);
+  EXPECT_EQ(loops, 2);
+}
+
 }  // namespace
 }  // namespace vg::test
