@@ -1,10 +1,14 @@
 #include "RegisterGame.h"
 
+#include "menus/RegisterMenusComponents.h"
 #include "platform/core/Registry.h"
+#include "services/RegisterServicesComponents.h"
 
 namespace vg {
 
-// Each subsystem folder adds its Register<Folder>Components(registry) call here.
-void RegisterGame(Registry& registry) { (void)registry; }
+void RegisterGame(Registry& registry) {
+  RegisterServicesComponents(registry);
+  RegisterMenusComponents(registry);
+}
 
 }  // namespace vg

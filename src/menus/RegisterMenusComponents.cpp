@@ -1,0 +1,10 @@
+#include "menus/RegisterMenusComponents.h"
+
+#include "menus/StoreClient.h"
+#include "platform/core/Registry.h"
+
+namespace vg {
+
+void RegisterMenusComponents(Registry& registry) { registry.Register<StoreClient>("StoreClient"); }
+
+}  // namespace vg

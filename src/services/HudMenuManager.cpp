@@ -1,0 +1,22 @@
+#include "services/HudMenuManager.h"
+
+namespace vg {
+
+void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
+  c.Field("panels", &HudMenuManager::panels);
+  c.Field("altPanels", &HudMenuManager::altPanels);
+  c.Field("titleLabels", &HudMenuManager::titleLabels);
+  c.StaticReset([] { instance = {}; });
+}
+
+void HudMenuManager::Awake() { instance = Ref<HudMenuManager>(this); }
+
+void HudMenuManager::ShowPanel(int index, bool active, int list) {
+  if (list == 1) {
+    At(panels, index)->SetActive(active);
+  } else if (list == 0) {
+    At(altPanels, index)->SetActive(active);
+  }
+}
+
+}  // namespace vg

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The one object that lives through every scene load: how the next scene is entered, what the loading
+// scene is to do, and the run-wide flags. It sits on the title scene's object with the StoreClient.
+class PersistentSession : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<PersistentSession>& c);
+  void Awake() override;
+
+  static inline Ref<PersistentSession> instance;
+
+  int entryRoom = 0;
+  // An index into the scene's spawn points (0: the level's beginning); 100: restart at the checkpoint.
+  int entryType = 0;
+  int hubEntryRoom = 0;
+  // 100: the loading scene loads targetScene; anything else: it restores the saved checkpoint.
+  int loadMode = 0;
+  int targetScene = 0;
+  int inputMode = 0;  // 1 while the last input came from a controller
+  bool checkpointLoad = false;
+  bool splashDone = false;
+  Vector3 spawnPosition;
+
+  static constexpr int kLoadTarget = 100;
+  static constexpr int kEntryAtCheckpoint = 100;
+};
+
+}  // namespace vg

@@ -1,0 +1,17 @@
+#include "services/RegisterServicesComponents.h"
+
+#include "platform/core/Registry.h"
+#include "services/HudMenuManager.h"
+#include "services/PersistentSession.h"
+#include "services/SaveManager.h"
+
+namespace vg {
+
+// Managers that others read while they wake run first.
+void RegisterServicesComponents(Registry& registry) {
+  registry.Register<PersistentSession>("PersistentSession", -100);
+  registry.Register<SaveManager>("SaveManager", -90);
+  registry.Register<HudMenuManager>("HudMenuManager", -60);
+}
+
+}  // namespace vg

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterServicesComponents(Registry& registry);
+
+}  // namespace vg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Core.h"
+#include "services/SaveData.h"
+
+namespace vg {
+
+// The save service: the live progress record, checkpoint saves, and the hand-over of a loaded
+// checkpoint to the next scene. Its record lives in statics, so it survives scene loads.
+class SaveManager : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<SaveManager>& c);
+  void Awake() override;
+
+  static inline Ref<SaveManager> instance;
+  // The live record; never absent.
+  static inline SaveData current;
+
+  // Stores the checkpoint into the live record and writes the current-progress file (and the slot's
+  // file when slot is above 0).
+  static void SaveCheckpoint(int slot, Vector3 position, int scene, int room, bool checkpointSave,
+                             bool needGround);
+  // Hands the record's checkpoint scene and room to the session and loads that scene.
+  static void LoadCheckpoint();
+
+  static int GetPrefInt(const std::string& key);
+};
+
+}  // namespace vg
