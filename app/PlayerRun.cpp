@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "EnterLevel.h"
 #include "InputReplay.h"
 #include "RegisterGame.h"
 #include "RegisterPlayerComponents.h"
@@ -21,6 +22,8 @@
 
 namespace vg::player {
 namespace {
+
+constexpr int kTitleScene = 0;
 
 int Fail(std::string_view message) {
   fmt::print(stderr, "vellumgate: {}\n", message);
@@ -67,6 +70,8 @@ int PlayContent(const PlayOptions& options) {
   const std::optional<BuildList> buildList = BuildList::ReadFile(buildFile, error);
   if (!buildList) return Fail(error);
   const int startScene = options.scene.value_or(buildList->startScene());
+  // A gameplay scene is entered as the menus enter it: from the title, through the loading scene.
+  const bool throughTitle = options.scene && IsGameplayScene(startScene);
   if (buildList->Find(startScene) == nullptr) {
     return Fail(
         fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
@@ -96,7 +101,15 @@ int PlayContent(const PlayOptions& options) {
   TracePrinter printer(trace.file);
   const long long frames = options.FrameCount();
   ProgressLine progress(frames, options.quiet);
-  engine.LoadSceneNow(startScene);
+  if (throughTitle) {
+    if (buildList->Find(kTitleScene) == nullptr || !engine.LoadSceneNow(kTitleScene) || !EnterLevel(startScene)) {
+      return Fail(fmt::format("--scene {}: the content's title scene (build index {}) has no PersistentSession "
+                              "to enter the level with",
+                              startScene, kTitleScene));
+    }
+  } else {
+    engine.LoadSceneNow(startScene);
+  }
   const auto dt = static_cast<float>(options.dt);
   long long played = 0;
   while (played < frames && !engine.quitRequested()) {

@@ -1,5 +1,6 @@
 #include "RegisterPlayerComponents.h"
 
+#include "EnterLevelAfter.h"
 #include "LoadSceneAfter.h"
 #include "LogOnKey.h"
 #include "LogOnLanding.h"
@@ -15,6 +16,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LogOnLanding>("LogOnLanding");
   registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
   registry.Register<LogOnKey>("LogOnKey");
+  registry.Register<EnterLevelAfter>("EnterLevelAfter");
 }
 
 }  // namespace vg::player

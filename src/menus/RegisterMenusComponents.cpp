@@ -1,10 +1,14 @@
 #include "menus/RegisterMenusComponents.h"
 
+#include "menus/LoadingScreen.h"
 #include "menus/StoreClient.h"
 #include "platform/core/Registry.h"
 
 namespace vg {
 
-void RegisterMenusComponents(Registry& registry) { registry.Register<StoreClient>("StoreClient"); }
+void RegisterMenusComponents(Registry& registry) {
+  registry.Register<StoreClient>("StoreClient");
+  registry.Register<LoadingScreen>("LoadingScreen");
+}
 
 }  // namespace vg

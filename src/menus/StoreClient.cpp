@@ -1,5 +1,14 @@
 #include "menus/StoreClient.h"
 
+#include <string>
+
+#include "platform/core/Application.h"
+#include "platform/core/SceneManager.h"
+#include "platform/store/Achievement.h"
+#include "platform/store/SteamClient.h"
+#include "platform/ui/Localization.h"
+#include "services/HudMenuManager.h"
+
 namespace vg {
 
 void StoreClient::Reflect(ClassBuilder<StoreClient>& c) {
@@ -7,6 +16,52 @@ void StoreClient::Reflect(ClassBuilder<StoreClient>& c) {
   c.StaticReset([] { instance = {}; });
 }
 
-void StoreClient::Awake() {}
+void StoreClient::Awake() {
+  // The copy that a return to the title brings is destroyed with its object; it must neither take
+  // the live client's place nor start the client again.
+  if (instance && instance.get() != this) return;
+  instance = Ref<StoreClient>(this);
+  StartClient();
+}
+
+void StoreClient::Start() {
+  SceneManager::sceneLoaded().Add(this, &StoreClient::OnSceneLoaded);
+  UpdateTitleLabels();
+}
+
+void StoreClient::OnDestroy() { SceneManager::sceneLoaded().Remove(this, &StoreClient::OnSceneLoaded); }
+
+void StoreClient::OnApplicationQuit() {
+  if (store::SteamClient::IsValid()) store::SteamClient::Shutdown();
+}
+
+void StoreClient::StartClient() const {
+  store::SteamClient::Init(applicationId);
+  if (!store::SteamClient::IsValid()) Debug::Log(kNotStartedLine, this);
+}
+
+void StoreClient::OnSceneLoaded(const Scene& scene) {
+  if (scene.buildIndex == 0) UpdateTitleLabels();
+}
+
+void StoreClient::UpdateTitleLabels() {
+  if (SceneManager::GetActiveScene().buildIndex != 0 || !HudMenuManager::instance) return;
+  std::vector<Ref<ui::UILabel>>& labels = HudMenuManager::instance->titleLabels;
+  std::string userLine(kNeutralText);
+  if (store::SteamClient::IsValid()) {
+    userLine = ui::Localization::Get(kUserCaptionKey);
+    userLine += kSeparator;
+    userLine += store::SteamClient::Name();
+  }
+  At(labels, 0)->SetText(userLine);
+  std::string versionLine = ui::Localization::Get(kVersionCaptionKey);
+  versionLine += kSeparator;
+  versionLine += Application::version();
+  At(labels, 1)->SetText(versionLine);
+}
+
+void StoreClient::UnlockAchievement(const std::string& id) {
+  if (store::SteamClient::IsValid()) store::Achievement(id).Trigger(true);
+}
 
 }  // namespace vg

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "platform/core/Core.h"
+#include "platform/core/Scene.h"
 
 namespace vg {
 
@@ -13,11 +13,27 @@ class StoreClient : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<StoreClient>& c);
   void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   static inline Ref<StoreClient> instance;
 
   // The game's store application id (a build setting).
   unsigned applicationId = 0;
+
+  // Starts the client with applicationId; logs kNotStartedLine when it does not run afterwards.
+  void StartClient() const;
+  void OnSceneLoaded(const Scene& scene);
+  // Title scene only: the user line and the version line of the HUD's title labels.
+  void UpdateTitleLabels();
+  void UnlockAchievement(const std::string& id);
+
+  static constexpr std::string_view kNotStartedLine = "StoreClient: the store client did not start; playing without it";
+  static constexpr std::string_view kUserCaptionKey = "Title.User";
+  static constexpr std::string_view kVersionCaptionKey = "Title.Version";
+  static constexpr std::string_view kSeparator = ": ";
+  static constexpr std::string_view kNeutralText = "";
 };
 
 }  // namespace vg

@@ -1,5 +1,7 @@
 #include "services/PersistentSession.h"
 
+#include "menus/StoreClient.h"
+
 namespace vg {
 
 void PersistentSession::Reflect(ClassBuilder<PersistentSession>& c) {
@@ -16,9 +18,14 @@ void PersistentSession::Reflect(ClassBuilder<PersistentSession>& c) {
 }
 
 void PersistentSession::Awake() {
+  // A title scene loaded again brings a second copy; the first one keeps the state carried so far.
   if (instance) {
     if (instance.get() != this) Destroy(Ref<GameObject>(&gameObject()));
     return;
+  }
+  if (const Ref<StoreClient> store = GetComponent<StoreClient>()) {
+    StoreClient::instance = store;
+    store->StartClient();
   }
   DontDestroyOnLoad(Ref<GameObject>(&gameObject()));
   instance = Ref<PersistentSession>(this);

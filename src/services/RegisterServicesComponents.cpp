@@ -2,8 +2,10 @@
 
 #include "platform/core/Registry.h"
 #include "services/HudMenuManager.h"
+#include "services/PersistAcrossScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
+#include "services/StaticRegistry.h"
 
 namespace vg {
 
@@ -12,6 +14,8 @@ void RegisterServicesComponents(Registry& registry) {
   registry.Register<PersistentSession>("PersistentSession", -100);
   registry.Register<SaveManager>("SaveManager", -90);
   registry.Register<HudMenuManager>("HudMenuManager", -60);
+  registry.Register<PersistAcrossScenes>("PersistAcrossScenes");
+  registry.Register<StaticRegistry>("StaticRegistry");
 }
 
 }  // namespace vg

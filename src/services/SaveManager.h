@@ -18,14 +18,22 @@ class SaveManager : public MonoBehaviour {
   // The live record; never absent.
   static inline SaveData current;
 
+  // Save file identifiers: the prefix followed by the slot number; slot 0 is the current progress.
+  static constexpr std::string_view kSlotPrefix = "progress";
+  static std::string SlotId(int slot);
+
   // Stores the checkpoint into the live record and writes the current-progress file (and the slot's
-  // file when slot is above 0).
-  static void SaveCheckpoint(int slot, Vector3 position, int scene, int room, bool checkpointSave,
+  // file when slot is above 0). False when a file could not be written (logged).
+  static bool SaveCheckpoint(int slot, Vector3 position, int scene, int room, bool checkpointSave,
                              bool needGround);
   // Hands the record's checkpoint scene and room to the session and loads that scene.
   static void LoadCheckpoint();
 
   static int GetPrefInt(const std::string& key);
+
+ private:
+  // Loads the record's checkpoint scene asynchronously.
+  Coroutine SaveManagerRoutine();
 };
 
 }  // namespace vg

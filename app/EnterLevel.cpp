@@ -1,0 +1,30 @@
+#include "EnterLevel.h"
+
+#include "platform/core/SceneManager.h"
+#include "services/PersistentSession.h"
+
+namespace vg::player {
+namespace {
+
+constexpr int kLoadingScene = 17;
+
+}  // namespace
+
+bool EnterLevel(int buildIndex) {
+  PersistentSession* session = PersistentSession::instance.get();
+  if (session == nullptr) return false;
+  session->loadMode = PersistentSession::kLoadTarget;
+  session->targetScene = buildIndex;
+  session->entryType = 0;
+  session->entryRoom = 0;
+  session->hubEntryRoom = 0;
+  session->checkpointLoad = false;
+  SceneManager::LoadScene(kLoadingScene);
+  return true;
+}
+
+bool IsGameplayScene(int buildIndex) {
+  return (buildIndex >= 1 && buildIndex <= 15) || (buildIndex >= 18 && buildIndex <= 23);
+}
+
+}  // namespace vg::player

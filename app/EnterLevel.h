@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vg::player {
+
+// Enters a gameplay scene as the menus do: the session is set for a level start and the loading scene
+// loads (at the end of the frame). False, with nothing changed, when no session runs.
+bool EnterLevel(int buildIndex);
+
+// Build indices of the scenes a level start enters through the loading scene.
+bool IsGameplayScene(int buildIndex);
+
+}  // namespace vg::player

@@ -1,0 +1,9 @@
+#include "services/PersistAcrossScenes.h"
+
+namespace vg {
+
+void PersistAcrossScenes::Reflect(ClassBuilder<PersistAcrossScenes>& c) { (void)c; }
+
+void PersistAcrossScenes::Awake() { DontDestroyOnLoad(Ref<GameObject>(&gameObject())); }
+
+}  // namespace vg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// Counts a run-wide statistic in the save record for the enemies.
+class StaticRegistry : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<StaticRegistry>& c);
+  void Awake() override;
+
+  static inline Ref<StaticRegistry> instance;
+
+  // Adds 1 to the live record's registry counter.
+  void IncrementCounter();
+};
+
+}  // namespace vg
