@@ -50,7 +50,6 @@ bool SaveManager::SaveCheckpoint(int slot, Vector3 position, int scene, int room
   current.checkpointRoom = room;
   bool written = WriteRecord(0);
   if (slot > 0) written = WriteRecord(slot) && written;
-  if (written) RunTrace::Note("save", fmt::format("checkpoint in scene {}, room {}", scene, room));
   return written;
 }
 

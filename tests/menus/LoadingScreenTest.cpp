@@ -1,0 +1,189 @@
+#include "menus/LoadingScreen.h"
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "menus/GameLanguages.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Localization.h"
+#include "services/PersistentSession.h"
+#include "services/SaveManager.h"
+#include "support/EngineTest.h"
+#include "support/RunTraceRecorder.h"
+
+namespace vg::test {
+namespace {
+
+constexpr int kLoadingScene = 17;
+
+class LoadingScreenTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterScenes();
+  }
+
+  void RegisterScenes() {
+    for (const int index : {0, 1, 3, 4}) {
+      engine().RegisterSceneBuilder(index, [index] { GameObject::Create("Scene" + std::to_string(index)); });
+    }
+  }
+
+  // A new run of the game for the next case of a table.
+  void NextRun() {
+    Restart();
+    RegisterScenes();
+    log().Clear();
+  }
+
+  // The session as the scene that was left wrote it.
+  PersistentSession& Session(int loadMode, int targetScene) {
+    Ref<PersistentSession> session = Spawn<PersistentSession>("Session");
+    session->loadMode = loadMode;
+    session->targetScene = targetScene;
+    return *session;
+  }
+
+  void LoadLoadingScene(bool withSaveManager = true) {
+    LoadScene(kLoadingScene, [withSaveManager] {
+      Ref<GameObject> object = GameObject::Create("Loading");
+      Ref<LoadingScreen> screen = object->AddComponent<LoadingScreen>();
+      screen->label = GameObject::Create("Label")->AddComponent<ui::UILabel>();
+      for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
+      if (withSaveManager) object->AddComponent<SaveManager>();
+    });
+  }
+
+  int ActiveScene() const { return SceneManager::GetActiveScene().buildIndex; }
+
+  void PlayUntilLoaded() { Frames(8); }
+};
+
+TEST_F(LoadingScreenTest, ALoadTowardTheHubSetsTheLayerRulesAndLoadsItAsynchronously) {
+  Physics::IgnoreLayerCollision(8, 15, true);
+  Physics::IgnoreLayerCollision(8, 16, false);
+  Session(PersistentSession::kLoadTarget, 1);
+  RunTraceRecorder trace;
+  LoadLoadingScene();
+  Frame();
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 15));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 16));
+  // Not a load at the end of this frame: the target loads over the next frames.
+  EXPECT_EQ(engine().pendingSceneLoad(), -1);
+  Frame();
+  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  PlayUntilLoaded();
+  EXPECT_EQ(ActiveScene(), 1);
+  EXPECT_EQ(trace.notes(), std::vector<std::string>{"loading: scene 1"});
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(LoadingScreenTest, ALoadTowardAStageLeavesTheHubRuleAlone) {
+  Physics::IgnoreLayerCollision(8, 16, false);
+  Session(PersistentSession::kLoadTarget, 3);
+  LoadLoadingScene();
+  PlayUntilLoaded();
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 16));
+  EXPECT_EQ(ActiveScene(), 3);
+}
+
+TEST_F(LoadingScreenTest, ACheckpointRestartLoadsTheRecordsSceneAndHandsOverItsRoom) {
+  struct Case {
+    int scene;
+    int room;
+    int entryRoom;
+    int hubEntryRoom;
+  };
+  for (const Case& c : {Case{3, 2, 2, 9}, Case{1, 3, 9, 3}, Case{4, 100, 9, 9}}) {
+    SCOPED_TRACE("checkpoint scene " + std::to_string(c.scene) + ", room " + std::to_string(c.room));
+    NextRun();
+    PersistentSession& session = Session(0, 4);
+    session.targetScene = 4;
+    session.entryRoom = 9;
+    session.hubEntryRoom = 9;
+    const Ref<PersistentSession> kept(&session);
+    SaveManager::current.checkpointScene = c.scene;
+    SaveManager::current.checkpointRoom = c.room;
+    SaveManager::current.checkpointX = 5.5f;
+    SaveManager::current.checkpointY = -2.0f;
+    SaveManager::current.checkpointZ = 1.0f;
+    LoadLoadingScene();
+    PlayUntilLoaded();
+    EXPECT_EQ(ActiveScene(), c.scene);
+    EXPECT_EQ(kept->targetScene, c.scene);
+    EXPECT_EQ(kept->entryRoom, c.entryRoom);
+    EXPECT_EQ(kept->hubEntryRoom, c.hubEntryRoom);
+    EXPECT_EQ(kept->spawnPosition, Vector3(5.5f, -2.0f, 1.0f));
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+TEST_F(LoadingScreenTest, ARecordWhoseSceneCannotLoadSendsTheGameToTheTitle) {
+  for (const int scene : {kLoadingScene, 12}) {
+    SCOPED_TRACE("checkpoint scene " + std::to_string(scene));
+    NextRun();
+    Session(0, 3);
+    SaveManager::current.checkpointScene = scene;
+    LoadLoadingScene();
+    PlayUntilLoaded();
+    EXPECT_EQ(ActiveScene(), 0);
+    EXPECT_EQ(log().Count(LogLevel::Error, "cannot be loaded"), 1);
+  }
+}
+
+TEST_F(LoadingScreenTest, WithoutASessionOrASaveManagerNothingLoadsAndTheErrorSaysWhy) {
+  LoadLoadingScene();
+  PlayUntilLoaded();
+  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  EXPECT_EQ(log().Count(LogLevel::Error, "no PersistentSession"), 1);
+
+  NextRun();
+  Session(0, 3);
+  LoadLoadingScene(false);
+  PlayUntilLoaded();
+  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  EXPECT_EQ(log().Count(LogLevel::Error, "no SaveManager"), 1);
+}
+
+TEST_F(LoadingScreenTest, TheLabelTakesTheFontOfTheCurrentLanguage) {
+  ui::Localization::LoadCsv("KEY,English,Spanish,Portuguese,German,Russian,Japanese,Klingon\nA,a,a,a,a,a,a,a\n",
+                            "test");
+  Ref<LoadingScreen> screen = Spawn<LoadingScreen>("Loading");
+  screen->label = Spawn<ui::UILabel>("Label");
+  for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
+  struct Case {
+    std::string_view language;
+    std::optional<int> font;  // nothing: the font it had
+  };
+  const Ref<ui::UIFont> before = Object::New<ui::UIFont>(20);
+  for (const Case& c : {Case{GameLanguages::langSpanish, 1}, Case{GameLanguages::langPortuguese, 1},
+                        Case{GameLanguages::langGerman, 1}, Case{GameLanguages::langDefault, 0},
+                        Case{GameLanguages::langRussian, 2}, Case{GameLanguages::langJapanese, 7},
+                        Case{"Klingon", std::nullopt}}) {
+    SCOPED_TRACE(std::string(c.language));
+    ui::Localization::SetLanguage(c.language);
+    ASSERT_EQ(ui::Localization::language(), c.language);
+    screen->label->SetBitmapFont(before);
+    screen->ApplyLanguageFont();
+    EXPECT_EQ(screen->label->bitmapFont(), c.font ? screen->fonts[static_cast<std::size_t>(*c.font)] : before);
+  }
+}
+
+TEST_F(LoadingScreenTest, AFontIndexBeyondTheFontsKeepsTheFontWithAWarning) {
+  ui::Localization::LoadCsv("KEY,English,Italian\nA,a,a\n", "test");
+  ui::Localization::SetLanguage(GameLanguages::langItalian);
+  Ref<LoadingScreen> screen = Spawn<LoadingScreen>("Loading");
+  screen->label = Spawn<ui::UILabel>("Label");
+  screen->fonts = {Object::New<ui::UIFont>(32), Object::New<ui::UIFont>(32)};
+  const Ref<ui::UIFont> before = Object::New<ui::UIFont>(20);
+  screen->label->SetBitmapFont(before);
+  screen->ApplyLanguageFont();
+  EXPECT_EQ(screen->label->bitmapFont(), before);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "no font 8"), 1);
+}
+
+}  // namespace
+}  // namespace vg::test
