@@ -16,8 +16,8 @@ void EnterLevelAfter::Start() { Invoke("Enter", seconds); }
 
 void EnterLevelAfter::Enter() {
   if (!EnterLevel(buildIndex)) {
-    Debug::LogError(fmt::format("EnterLevelAfter: no PersistentSession runs; scene {} is not entered", buildIndex),
-                    this);
+    Debug::LogError(
+        fmt::format("EnterLevelAfter: no PersistentSession runs; scene {} is not entered", buildIndex), this);
   }
 }
 

@@ -76,6 +76,10 @@ int PlayContent(const PlayOptions& options) {
     return Fail(
         fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
   }
+  if (throughTitle && buildList->Find(kTitleScene) == nullptr) {
+    return Fail(fmt::format("--scene {}: {} has no title scene (build index {}) to enter the level from",
+                            startScene, buildFile.string(), kTitleScene));
+  }
   TraceOutput trace;
   if (!options.traceFile.empty()) {
     trace.file = std::fopen(options.traceFile.c_str(), "w");
@@ -102,10 +106,11 @@ int PlayContent(const PlayOptions& options) {
   const long long frames = options.FrameCount();
   ProgressLine progress(frames, options.quiet);
   if (throughTitle) {
-    if (buildList->Find(kTitleScene) == nullptr || !engine.LoadSceneNow(kTitleScene) || !EnterLevel(startScene)) {
-      return Fail(fmt::format("--scene {}: the content's title scene (build index {}) has no PersistentSession "
-                              "to enter the level with",
-                              startScene, kTitleScene));
+    if (!engine.LoadSceneNow(kTitleScene) || !EnterLevel(startScene)) {
+      return Fail(
+          fmt::format("--scene {}: the title scene (build index {}) has no PersistentSession to enter "
+                      "the level with",
+                      startScene, kTitleScene));
     }
   } else {
     engine.LoadSceneNow(startScene);

@@ -13,7 +13,7 @@ namespace vg::player {
 //
 //   [   3.020] scene    17 Loading
 //   [   3.040] log      Loading...
-//   [   3.560] loading  18%
+//   [   3.060] loading  scene 3
 class TracePrinter {
  public:
   // Subscribes to the running engine's scene loads, the log and the run trace until destroyed.

@@ -44,7 +44,8 @@ void LoadingScreen::Reflect(ClassBuilder<LoadingScreen>& c) {
 void LoadingScreen::Start() {
   Physics::IgnoreLayerCollision(kPlayerLayer, 15, false);
   PersistentSession* session = PersistentSession::instance.get();
-  if (session != nullptr && session->targetScene == kHubScene) Physics::IgnoreLayerCollision(kPlayerLayer, 16, true);
+  if (session != nullptr && session->targetScene == kHubScene)
+    Physics::IgnoreLayerCollision(kPlayerLayer, 16, true);
   Resources::UnloadUnusedAssets();
   if (session == nullptr) {
     Debug::LogError("LoadingScreen: no PersistentSession says what to load; nothing loads", this);
@@ -68,9 +69,9 @@ void LoadingScreen::ApplyLanguageFont() {
   const std::optional<int> index = FontIndexOf(ui::Localization::language());
   if (!index) return;
   if (!InRange(fonts, *index)) {
-    Debug::LogWarning(
-        fmt::format("LoadingScreen: no font {} for {}; the label keeps its font", *index, ui::Localization::language()),
-        this);
+    Debug::LogWarning(fmt::format("LoadingScreen: no font {} for {}; the label keeps its font", *index,
+                                  ui::Localization::language()),
+                      this);
     return;
   }
   label->SetBitmapFont(fonts[static_cast<std::size_t>(*index)]);

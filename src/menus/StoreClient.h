@@ -29,7 +29,8 @@ class StoreClient : public MonoBehaviour {
   void UpdateTitleLabels();
   void UnlockAchievement(const std::string& id);
 
-  static constexpr std::string_view kNotStartedLine = "StoreClient: the store client did not start; playing without it";
+  static constexpr std::string_view kNotStartedLine =
+      "StoreClient: the store client did not start; playing without it";
   static constexpr std::string_view kUserCaptionKey = "Title.User";
   static constexpr std::string_view kVersionCaptionKey = "Title.Version";
   static constexpr std::string_view kSeparator = ": ";

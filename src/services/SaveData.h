@@ -12,7 +12,7 @@ struct SaveData {
   static void Reflect(ClassBuilder<SaveData>& c);
 
   int checkpointScene = 0;
-  int checkpointRoom = 0;  // used only when below 100
+  int checkpointRoom = 0;          // used only when below 100
   bool bossStageCleared1 = false;  // scene 5
   bool bossStageCleared2 = false;  // scene 7
   bool bossStageCleared3 = false;  // scene 9

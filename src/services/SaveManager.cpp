@@ -55,7 +55,8 @@ bool SaveManager::SaveCheckpoint(int slot, Vector3 position, int scene, int room
 
 void SaveManager::LoadCheckpoint() {
   if (!instance) {
-    Debug::LogError("SaveManager.LoadCheckpoint: this scene has no SaveManager; the checkpoint is not loaded");
+    Debug::LogError(
+        "SaveManager.LoadCheckpoint: this scene has no SaveManager; the checkpoint is not loaded");
     return;
   }
   if (PersistentSession* session = PersistentSession::instance.get()) {

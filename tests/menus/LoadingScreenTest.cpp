@@ -149,8 +149,8 @@ TEST_F(LoadingScreenTest, WithoutASessionOrASaveManagerNothingLoadsAndTheErrorSa
 }
 
 TEST_F(LoadingScreenTest, TheLabelTakesTheFontOfTheCurrentLanguage) {
-  ui::Localization::LoadCsv("KEY,English,Spanish,Portuguese,German,Russian,Japanese,Klingon\nA,a,a,a,a,a,a,a\n",
-                            "test");
+  ui::Localization::LoadCsv(
+      "KEY,English,Spanish,Portuguese,German,Russian,Japanese,Klingon\nA,a,a,a,a,a,a,a\n", "test");
   Ref<LoadingScreen> screen = Spawn<LoadingScreen>("Loading");
   screen->label = Spawn<ui::UILabel>("Label");
   for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
@@ -168,7 +168,8 @@ TEST_F(LoadingScreenTest, TheLabelTakesTheFontOfTheCurrentLanguage) {
     ASSERT_EQ(ui::Localization::language(), c.language);
     screen->label->SetBitmapFont(before);
     screen->ApplyLanguageFont();
-    EXPECT_EQ(screen->label->bitmapFont(), c.font ? screen->fonts[static_cast<std::size_t>(*c.font)] : before);
+    EXPECT_EQ(screen->label->bitmapFont(),
+              c.font ? screen->fonts[static_cast<std::size_t>(*c.font)] : before);
   }
 }
 

@@ -19,8 +19,8 @@ using store::HeadlessStore;
 
 int CountCalls(std::string_view prefix) {
   const std::vector<std::string>& calls = HeadlessStore::calls();
-  return static_cast<int>(
-      std::count_if(calls.begin(), calls.end(), [prefix](const std::string& call) { return call.starts_with(prefix); }));
+  return static_cast<int>(std::count_if(
+      calls.begin(), calls.end(), [prefix](const std::string& call) { return call.starts_with(prefix); }));
 }
 
 class StoreClientTest : public EngineTest {
