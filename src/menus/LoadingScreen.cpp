@@ -44,8 +44,9 @@ void LoadingScreen::Reflect(ClassBuilder<LoadingScreen>& c) {
 void LoadingScreen::Start() {
   Physics::IgnoreLayerCollision(kPlayerLayer, 15, false);
   PersistentSession* session = PersistentSession::instance.get();
-  if (session != nullptr && session->targetScene == kHubScene)
+  if (session != nullptr && session->targetScene == kHubScene) {
     Physics::IgnoreLayerCollision(kPlayerLayer, 16, true);
+  }
   Resources::UnloadUnusedAssets();
   if (session == nullptr) {
     Debug::LogError("LoadingScreen: no PersistentSession says what to load; nothing loads", this);
