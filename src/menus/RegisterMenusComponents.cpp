@@ -1,10 +1,14 @@
 #include "menus/RegisterMenusComponents.h"
 
+#include "menus/OptionsMenu.h"
 #include "menus/StoreClient.h"
 #include "platform/core/Registry.h"
 
 namespace vg {
 
-void RegisterMenusComponents(Registry& registry) { registry.Register<StoreClient>("StoreClient"); }
+void RegisterMenusComponents(Registry& registry) {
+  registry.Register<StoreClient>("StoreClient");
+  registry.Register<OptionsMenu>("OptionsMenu");
+}
 
 }  // namespace vg

@@ -1,9 +1,12 @@
 #include "services/RegisterServicesComponents.h"
 
 #include "platform/core/Registry.h"
+#include "services/AudioManager.h"
+#include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
+#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -11,7 +14,10 @@ namespace vg {
 void RegisterServicesComponents(Registry& registry) {
   registry.Register<PersistentSession>("PersistentSession", -100);
   registry.Register<SaveManager>("SaveManager", -90);
+  registry.Register<AudioManager>("AudioManager", -70);
   registry.Register<HudMenuManager>("HudMenuManager", -60);
+  registry.Register<GameFlowManager>("GameFlowManager", -50);
+  registry.Register<ScreenFadeOverlay>("ScreenFadeOverlay");
 }
 
 }  // namespace vg
