@@ -272,25 +272,20 @@ void GameFlowManager::LoadNextScene() {
   SceneManager::LoadScene(kLoadingScene);
 }
 
+Ref<LevelRoom> GameFlowManager::RoomAt(int room, std::string_view operation) const {
+  if (InRange(rooms, room)) return rooms[static_cast<std::size_t>(room)];
+  Debug::LogWarning(
+      fmt::format("GameFlowManager.{}: no room {} (the scene has {})", operation, room, rooms.size()), this);
+  return {};
+}
+
 void GameFlowManager::SetRoomActive(int room, bool active) {
-  if (!InRange(rooms, room)) {
-    Debug::LogWarning(
-        fmt::format("GameFlowManager.SetRoomActive: no room {} (the scene has {})", room, rooms.size()),
-        this);
-    return;
-  }
-  const Ref<LevelRoom>& entry = rooms[static_cast<std::size_t>(room)];
+  const Ref<LevelRoom> entry = RoomAt(room, "SetRoomActive");
   if (entry && entry->root) entry->root->SetActive(active);
 }
 
 void GameFlowManager::SetRoomExtrasActive(int room, bool active) {
-  if (!InRange(rooms, room)) {
-    Debug::LogWarning(
-        fmt::format("GameFlowManager.SetRoomExtrasActive: no room {} (the scene has {})", room, rooms.size()),
-        this);
-    return;
-  }
-  const Ref<LevelRoom>& entry = rooms[static_cast<std::size_t>(room)];
+  const Ref<LevelRoom> entry = RoomAt(room, "SetRoomExtrasActive");
   if (!entry || !entry->extras) return;
   entry->extras->SetActive(active);
   if (!Contains(kDetailScenes, ActiveScene()) || !HudMenuManager::instance) return;

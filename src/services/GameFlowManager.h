@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "levels/LevelRoom.h"
@@ -44,6 +45,8 @@ class GameFlowManager : public MonoBehaviour {
   void ShowBossIntroSubtitle();
 
  private:
+  // The room, or none with a warning when the number names no room.
+  Ref<LevelRoom> RoomAt(int room, std::string_view operation) const;
   void FadeIn(int scene);
   void ApplyLayerRules(int scene);
   void PrepareBoss();

@@ -188,11 +188,16 @@ TEST_F(GameFlowTest, OnlyTheCurrentRoomAndItsNeighboursStayOn) {
   }
 }
 
-TEST_F(GameFlowTest, ACurrentRoomOutsideTheListSwitchesNoRoomOff) {
+TEST_F(GameFlowTest, ARoomOutsideTheListSwitchesNoRoom) {
   Session(3, 1, 9);
   Load(3);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(RoomOn(i)) << "room " << i;
   EXPECT_EQ(log().Count(LogLevel::Warning, "current room 9"), 1);
+  level.flow->SetRoomActive(4, false);
+  level.flow->SetRoomExtrasActive(-1, false);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "SetRoomActive: no room 4"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "SetRoomExtrasActive: no room -1"), 1);
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(GameFlowTest, TheStartSaveScenesSaveACheckpointAtThePlayersPosition) {
