@@ -41,6 +41,20 @@ TEST_F(GameFlowTest, TheSceneFadesInFromBlackAndEveryRoomIsActivated) {
   EXPECT_EQ(level.overlay->currentColor.a, 1.0f - 0.5f * kFrame);  // one frame of a 2 s fade
   EXPECT_EQ(level.overlay->targetColor, Color::clear());
   EXPECT_TRUE(level.flow->controlEnabled);
+
+  Load(0);  // the title does not fade in
+  EXPECT_EQ(level.overlay->currentColor, Color::clear());
+}
+
+// The boss of kind 2 is met later in its scene: the player is made ready at once, even without placement.
+TEST_F(GameFlowTest, ABossOfKindTwoReadiesThePlayerAtTheStart) {
+  for (const auto& [kind, ready] : {std::pair{2, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(testing::Message() << "boss kind " << kind);
+    Load(11, {.bossKind = kind});
+    EXPECT_EQ(level.actions->actionsEnabled, ready);
+    EXPECT_EQ(level.model->localRotation() == Quaternion::identity(), ready);
+    EXPECT_EQ(level.actions->modelTargetRotation == Quaternion::identity(), ready);
+  }
 }
 
 // Which layer pairs collide in each scene; loading them one after another shows that no rule carries over.
