@@ -1,6 +1,7 @@
 #include "menus/RegisterMenusComponents.h"
 
 #include "menus/LoadingScreen.h"
+#include "menus/OptionsMenu.h"
 #include "menus/StoreClient.h"
 #include "platform/core/Registry.h"
 
@@ -9,6 +10,7 @@ namespace vg {
 void RegisterMenusComponents(Registry& registry) {
   registry.Register<StoreClient>("StoreClient");
   registry.Register<LoadingScreen>("LoadingScreen");
+  registry.Register<OptionsMenu>("OptionsMenu");
 }
 
 }  // namespace vg

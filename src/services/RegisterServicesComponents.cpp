@@ -1,10 +1,13 @@
 #include "services/RegisterServicesComponents.h"
 
 #include "platform/core/Registry.h"
+#include "services/AudioManager.h"
+#include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistAcrossScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
+#include "services/ScreenFadeOverlay.h"
 #include "services/StaticRegistry.h"
 
 namespace vg {
@@ -13,7 +16,10 @@ namespace vg {
 void RegisterServicesComponents(Registry& registry) {
   registry.Register<PersistentSession>("PersistentSession", -100);
   registry.Register<SaveManager>("SaveManager", -90);
+  registry.Register<AudioManager>("AudioManager", -70);
   registry.Register<HudMenuManager>("HudMenuManager", -60);
+  registry.Register<GameFlowManager>("GameFlowManager", -50);
+  registry.Register<ScreenFadeOverlay>("ScreenFadeOverlay");
   registry.Register<PersistAcrossScenes>("PersistAcrossScenes");
   registry.Register<StaticRegistry>("StaticRegistry");
 }

@@ -58,6 +58,11 @@ void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) 
                       style.fontSize(), 0.0f);
 }
 
+void GUI::Label(const Rect& rect, const Ref<Texture>& image, const GUIStyle& style) {
+  GUIRecorder::Record(GUIDrawKind::Label, rect, {}, image, Tinted(S().color, style.normal().textColor),
+                      style.fontSize(), 0.0f);
+}
+
 bool GUI::Button(const Rect& rect, std::string_view text) {
   GUIRecorder::Record(GUIDrawKind::Button, rect, text, {}, S().color, 0, 0.0f);
   if (!Takes(rect, GUIEventType::MouseUp)) return false;

@@ -22,6 +22,8 @@ class GUI {
 
   static void Label(const Rect& rect, std::string_view text);
   static void Label(const Rect& rect, std::string_view text, const GUIStyle& style);
+  // An image as the label's content (recorded as the draw's texture).
+  static void Label(const Rect& rect, const Ref<Texture>& image, const GUIStyle& style);
   // True in the pass of a click inside the rectangle.
   static bool Button(const Rect& rect, std::string_view text);
   static void DrawTexture(const Rect& rect, const Ref<Texture>& texture);

@@ -121,5 +121,32 @@ TEST_F(GUITest, TheControlDrawnOnTopTakesAClickWhereControlsOverlap) {
   EXPECT_EQ(back->clicks, 2);
 }
 
+// A label whose content is an image, in a style whose background is that image.
+class ImageLabel : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<ImageLabel>& c) { c.Field("style", &ImageLabel::style); }
+  void OnGUI() override { GUI::Label(Rect(0, 0, 64, 64), style.normal().background, style); }
+  GUIStyle style;
+};
+
+TEST_F(GUITest, AnImageLabelRecordsItsImageAndTheStyleIsCopiedWithItsBackground) {
+  Registry::Instance().Register<ImageLabel>("ImageLabel");
+  Ref<ImageLabel> label = Spawn<ImageLabel>();
+  label->style.normal().background = Object::New<Texture2D>(1, 1);
+  label->style.normal().textColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+  label->style.SetFontSize(12);
+  Frame();
+  ASSERT_EQ(GUIRecorder::draws().size(), 1u);
+  const GUIDraw& draw = GUIRecorder::draws()[0];
+  EXPECT_EQ(draw.kind, GUIDrawKind::Label);
+  EXPECT_EQ(draw.texture, Ref<Texture>(label->style.normal().background));
+  EXPECT_EQ(draw.color, Color(0.5f, 0.5f, 0.5f, 1.0f));
+  EXPECT_EQ(draw.fontSize, 12);
+
+  const Ref<ImageLabel> copy = Object::Instantiate(label);
+  EXPECT_EQ(copy->style.normal().background, label->style.normal().background);
+  EXPECT_EQ(copy->style.fontSize(), 12);
+}
+
 }  // namespace
 }  // namespace vg

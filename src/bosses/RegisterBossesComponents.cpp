@@ -1,0 +1,10 @@
+#include "bosses/RegisterBossesComponents.h"
+
+#include "bosses/Boss.h"
+#include "platform/core/Registry.h"
+
+namespace vg {
+
+void RegisterBossesComponents(Registry& registry) { registry.Register<Boss>("Boss"); }
+
+}  // namespace vg

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterBossesComponents(Registry& registry);
+
+}  // namespace vg

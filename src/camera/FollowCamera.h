@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The side-view follow camera. For now its distance from the player plane; disabling it stops the
+// follow.
+class FollowCamera : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<FollowCamera>& c);
+  void Awake() override;
+
+  static inline Ref<FollowCamera> instance;
+
+  // The camera stands at z = -distance in front of the player plane.
+  float distance = 7.0f;
+};
+
+}  // namespace vg

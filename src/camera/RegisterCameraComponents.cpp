@@ -1,0 +1,10 @@
+#include "camera/RegisterCameraComponents.h"
+
+#include "camera/FollowCamera.h"
+#include "platform/core/Registry.h"
+
+namespace vg {
+
+void RegisterCameraComponents(Registry& registry) { registry.Register<FollowCamera>("FollowCamera"); }
+
+}  // namespace vg

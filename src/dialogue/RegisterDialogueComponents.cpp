@@ -1,0 +1,12 @@
+#include "dialogue/RegisterDialogueComponents.h"
+
+#include "dialogue/DialogueSequencer.h"
+#include "platform/core/Registry.h"
+
+namespace vg {
+
+void RegisterDialogueComponents(Registry& registry) {
+  registry.Register<DialogueSequencer>("DialogueSequencer");
+}
+
+}  // namespace vg

@@ -1,0 +1,13 @@
+#include "levels/LevelDirector.h"
+
+namespace vg {
+
+void LevelDirector::Reflect(ClassBuilder<LevelDirector>& c) {
+  c.StaticReset([] { instance = {}; });
+}
+
+void LevelDirector::Awake() { instance = Ref<LevelDirector>(this); }
+
+void LevelDirector::ApplyTerrainOption() {}
+
+}  // namespace vg

@@ -1,0 +1,13 @@
+#include "levels/LevelRoom.h"
+
+namespace vg {
+
+void LevelRoom::Reflect(ClassBuilder<LevelRoom>& c) {
+  c.Field("contentRoot", &LevelRoom::contentRoot);
+  c.Field("root", &LevelRoom::root);
+  c.Field("extras", &LevelRoom::extras);
+}
+
+void LevelRoom::SetContentsActive(bool active) { (void)active; }
+
+}  // namespace vg

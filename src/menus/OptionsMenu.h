@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The options menu. For now the detail option: the optional detail behaviours under a room's extras.
+class OptionsMenu : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<OptionsMenu>& c);
+  void Awake() override;
+
+  static inline Ref<OptionsMenu> instance;
+  // The stored detail option: 1 shows the rooms' detail behaviours, 0 hides them.
+  static constexpr const char* kDetailKey = "DetailExtras";
+
+  // The child of a room's extras (its second child) that holds the detail behaviours.
+  std::string detailChildName = "Detail";
+  // The registered behaviour class that counts as detail.
+  std::string detailComponentType = "Light";
+
+  // Switches the detail behaviours of the room's extras; which menu it is called on plays no part.
+  void SetToggle(int room, bool enabled);
+};
+
+}  // namespace vg

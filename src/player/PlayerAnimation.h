@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The player's animation driver. For now the animator, the death flag and the return to idle.
+class PlayerAnimation : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<PlayerAnimation>& c);
+  void Awake() override;
+
+  static inline Ref<PlayerAnimation> instance;
+  static constexpr const char* kStateParameter = "AnimStateParameter";
+
+  Ref<Animator> animator;
+  bool isDead = false;
+
+  void ReturnToIdle();
+};
+
+}  // namespace vg

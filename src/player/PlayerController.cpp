@@ -1,0 +1,14 @@
+#include "player/PlayerController.h"
+
+namespace vg {
+
+void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
+  c.StaticReset([] { instance = {}; });
+}
+
+void PlayerController::Awake() {
+  instance = Ref<PlayerController>(this);
+  cachedTransform = Ref<Transform>(&transform());
+}
+
+}  // namespace vg

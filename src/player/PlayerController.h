@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The side-view player's movement. For now it holds the player's transform for the scene flow.
+class PlayerController : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<PlayerController>& c);
+  void Awake() override;
+
+  static inline Ref<PlayerController> instance;
+
+  Ref<Transform> cachedTransform;
+};
+
+}  // namespace vg

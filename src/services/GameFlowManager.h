@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "levels/LevelRoom.h"
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The per-scene state of a gameplay scene: its rooms, how the player is placed when the scene starts,
+// the flags the other subsystems read, and the end of the level through the loading scene.
+class GameFlowManager : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<GameFlowManager>& c);
+  void Awake() override;
+  void Start() override;
+
+  static inline Ref<GameFlowManager> instance;
+
+  static constexpr int kLoadingScene = 17;
+
+  std::vector<Ref<LevelRoom>> rooms;  // a room's number is its index
+  int currentRoom = 0;
+  int targetScene = 0;  // chosen by the last EndLevel
+  bool controlEnabled = true;
+  std::vector<Vector3> spawnPoints;  // indexed by the session's entry type
+  bool roomsControlContents = true;
+  bool levelCompleted = false;
+  bool levelEnding = false;
+  bool bossDefeated = false;
+
+  // Fades out and loads the loading scene 3 s later, which goes on to targetScene. The entry type and
+  // hub room count only toward the hub.
+  void EndLevel(int target, int entryType, int hubEntryRoom);
+  void LoadNextScene();
+  void SetRoomActive(int room, bool active);
+  // Also applies the stored detail option to the room's extras in the scenes that have detail.
+  void SetRoomExtrasActive(int room, bool active);
+  // Scene 6 after the boss of scene 7 is beaten is played without the rooms' contents.
+  void ApplyBossClearedScene();
+  // Prepares the boss arena of the scene, or its cleared state.
+  void SetupBossArena();
+  // Shows the subtitle that introduces the scene's boss.
+  void ShowBossIntroSubtitle();
+
+ private:
+  // The room, or none with a warning when the number names no room.
+  Ref<LevelRoom> RoomAt(int room, std::string_view operation) const;
+  void FadeIn(int scene);
+  void ApplyLayerRules(int scene);
+  void PrepareBoss();
+  void PlacePlayer(int scene);
+  void PlaceAtCheckpoint();
+  void PlaceAtSpawn(int entryType, int scene);
+  void ApplyRoomWindow();
+  void SaveAtStart(int scene);
+};
+
+}  // namespace vg

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioRecorder.h"
+#include "platform/audio/AudioSource.h"
+#include "services/AudioManager.h"
+#include "support/EngineTest.h"
+
+namespace vg::test {
+namespace {
+
+class AudioManagerTest : public EngineTest {};
+
+TEST_F(AudioManagerTest, PlaySfxTakesTheFirstSourceThatIsNotPlaying) {
+  Ref<AudioManager> audio = Spawn<AudioManager>("Audio");
+  Ref<AudioSource> first = audio->gameObject().AddComponent<AudioSource>();
+  Ref<AudioSource> second = audio->gameObject().AddComponent<AudioSource>();
+  const Ref<AudioClip> clip = Object::New<AudioClip>(2.0f);
+  audio->PlaySfx(clip);
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_FALSE(second->isPlaying());
+  audio->PlaySfx(clip);
+  EXPECT_TRUE(second->isPlaying());
+  audio->PlaySfx(clip);  // every source is busy: nothing plays
+  audio->PlaySfx({});
+  EXPECT_EQ(AudioRecorder::PlayCount(clip.get()), 2);
+}
+
+}  // namespace
+}  // namespace vg::test
