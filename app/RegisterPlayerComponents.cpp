@@ -1,5 +1,6 @@
 #include "RegisterPlayerComponents.h"
 
+#include "EndLevelAfter.h"
 #include "EnterLevelAfter.h"
 #include "LoadSceneAfter.h"
 #include "LogOnKey.h"
@@ -17,6 +18,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
   registry.Register<LogOnKey>("LogOnKey");
   registry.Register<EnterLevelAfter>("EnterLevelAfter");
+  registry.Register<EndLevelAfter>("EndLevelAfter");
 }
 
 }  // namespace vg::player

@@ -1,0 +1,25 @@
+#include "EndLevelAfter.h"
+
+#include "services/GameFlowManager.h"
+
+namespace vg::player {
+
+void EndLevelAfter::Reflect(ClassBuilder<EndLevelAfter>& c) {
+  c.Field("seconds", &EndLevelAfter::seconds);
+  c.Field("targetScene", &EndLevelAfter::targetScene);
+  c.Field("entryType", &EndLevelAfter::entryType);
+  c.Field("hubEntryRoom", &EndLevelAfter::hubEntryRoom);
+  c.Method("End", &EndLevelAfter::End);
+}
+
+void EndLevelAfter::Start() { Invoke("End", seconds); }
+
+void EndLevelAfter::End() {
+  if (!GameFlowManager::instance) {
+    Debug::LogError("EndLevelAfter: this scene has no GameFlowManager; the level does not end", this);
+    return;
+  }
+  GameFlowManager::instance->EndLevel(targetScene, entryType, hubEntryRoom);
+}
+
+}  // namespace vg::player

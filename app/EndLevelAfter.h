@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg::player {
+
+// Stands in for a stage's exit: ends the level toward a scene some seconds after the stage starts.
+class EndLevelAfter : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<EndLevelAfter>& c);
+  void Start() override;
+
+  float seconds = 5.0f;
+  int targetScene = 0;
+  int entryType = 0;
+  int hubEntryRoom = 0;
+
+ private:
+  void End();
+};
+
+}  // namespace vg::player
