@@ -165,6 +165,28 @@ TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointLeavesThePlayerInPlaceWithAWar
   }
 }
 
+// Without spawn points only the move to one is left out: the rest of the entry still happens.
+TEST_F(GameFlowTest, AnEmptySpawnListLeavesThePlayerInPlaceButStillReadiesTheEntry) {
+  Ref<PersistentSession> session = Session(3, 2);
+  Load(3, {.spawnPoints = {}});
+  EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(level.actions->actionsEnabled);
+  EXPECT_EQ(level.model->localRotation(), Quaternion::identity());
+  EXPECT_EQ(level.camera->transform().position(), Vector3(8.0f, 3.0f, -7.0f));
+  Object::Destroy(&session->gameObject());
+  Frame();
+
+  // The level's beginning: the player still walks in; the camera has no spawn point to wait ahead of.
+  session = Session(3, 0);
+  Load(3, {.spawnPoints = {}});
+  EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
+  EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  EXPECT_TRUE(level.actions->walkIn);
+  EXPECT_TRUE(level.camera->enabled());
+  EXPECT_EQ(log().Count(LogLevel::Warning, "spawn point"), 0);
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(GameFlowTest, ASceneEnteredDirectlyKeepsThePlayerAndTheRoomsAsTheSceneHasThem) {
   for (bool withSession : {false, true}) {
     SCOPED_TRACE(testing::Message() << "with a session toward another scene: " << withSession);
