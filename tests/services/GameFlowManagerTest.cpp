@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "services/GameFlowFixture.h"
@@ -292,6 +293,25 @@ TEST_F(GameFlowTest, EndLevelStoresTheHubEntryOnlyTowardTheHub) {
     EXPECT_THAT(trace.notes(), Contains("level: ends; next scene " + std::to_string(c.target)));
     Object::Destroy(&session->gameObject());
     Frame();
+  }
+}
+
+// A dead player keeps its death pose while the level ends; a living one goes back to idle.
+TEST_F(GameFlowTest, EndLevelReturnsOnlyALivingPlayerToIdle) {
+  for (const auto& [dead, state] : {std::pair{false, 0}, std::pair{true, 51}}) {
+    SCOPED_TRACE(testing::Message() << "dead " << dead);
+    Load(4);
+    AnimatorControllerData data;
+    data.parameters.resize(1);
+    data.parameters[0].name = PlayerAnimation::kStateParameter;
+    data.states.resize(1);
+    data.states[0].name = "Any";
+    const Ref<Animator> animator = PlayerAnimation::instance->animator;
+    animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(std::move(data)));
+    animator->SetInteger(PlayerAnimation::kStateParameter, 51);
+    PlayerAnimation::instance->isDead = dead;
+    level.flow->EndLevel(5, 0, 0);
+    EXPECT_EQ(animator->GetInteger(PlayerAnimation::kStateParameter), state);
   }
 }
 
