@@ -25,5 +25,23 @@ TEST_F(AudioManagerTest, PlaySfxTakesTheFirstSourceThatIsNotPlaying) {
   EXPECT_EQ(AudioRecorder::PlayCount(clip.get()), 2);
 }
 
+// A disabled source is how the one-shot sounds are muted: it takes the clip and stays silent.
+TEST_F(AudioManagerTest, PlaySfxPutsTheClipOnTheSourceAndADisabledOneStaysSilent) {
+  Ref<AudioManager> audio = Spawn<AudioManager>("Audio");
+  Ref<AudioSource> first = audio->gameObject().AddComponent<AudioSource>();
+  Ref<AudioSource> second = audio->gameObject().AddComponent<AudioSource>();
+  const Ref<AudioClip> clip = Object::New<AudioClip>(2.0f);
+  first->SetEnabled(false);
+  audio->PlaySfx(clip);
+  EXPECT_EQ(first->clip(), clip);
+  EXPECT_FALSE(second->isPlaying());
+  EXPECT_EQ(AudioRecorder::PlayCount(clip.get()), 0);
+
+  first->SetEnabled(true);
+  audio->PlaySfx(clip);
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_EQ(first->clip(), clip);
+}
+
 }  // namespace
 }  // namespace vg::test
