@@ -17,7 +17,7 @@ class PlayerActionLogic : public MonoBehaviour {
   Ref<Transform> model;
   // While set the player walks in from the spawn point by itself.
   bool walkIn = false;
-  bool actionsEnabled = true;
+  bool actionsEnabled = false;  // off until the scene start or a sequence gives the player its actions
 
   void SetActionsEnabled(bool enabled);
 };

@@ -16,7 +16,9 @@ void AudioManager::PlaySfx(const Ref<AudioClip>& clip) {
   if (!clip) return;
   for (const Ref<AudioSource>& source : GetComponents<AudioSource>()) {
     if (!source->isPlaying()) {
-      source->PlayOneShot(clip);
+      // A disabled source keeps the clip and stays silent: that is how one-shot sounds are muted.
+      source->SetClip(clip);
+      if (source->enabled()) source->Play();
       return;
     }
   }

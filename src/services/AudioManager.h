@@ -15,7 +15,8 @@ class AudioManager : public MonoBehaviour {
 
   Ref<AudioClip> levelEndClip;
 
-  // Plays the clip once on the first of the object's sources that is not playing; nothing when all are.
+  // Puts the clip on the first of the object's sources that is not playing and plays it there; nothing
+  // when all are playing.
   void PlaySfx(const Ref<AudioClip>& clip);
   // Fades a channel out (0 the music, 1 the ambience).
   Coroutine FadeRoutine(int channel);

@@ -186,20 +186,21 @@ void GameFlowManager::PlaceAtCheckpoint() {
 
 void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
   const Ref<Transform> player = PlayerTransform();
-  if (!InRange(spawnPoints, entryType)) {
-    if (!spawnPoints.empty()) {
+  // Without spawn points the player starts where the scene has it; the rest of the entry still holds.
+  if (!spawnPoints.empty()) {
+    if (!InRange(spawnPoints, entryType)) {
       Debug::LogWarning(fmt::format("GameFlowManager: entry type {} names no spawn point (the scene has {}); "
                                     "the player stays where the scene has it",
                                     entryType, spawnPoints.size()),
                         this);
+      return;
     }
-    return;
-  }
-  const Vector3 spawn = spawnPoints[static_cast<std::size_t>(entryType)];
-  if (player) {
-    player->SetPosition(spawn);
-    RunTrace::Note("player",
-                   fmt::format("at spawn point {} ({:g}, {:g}, {:g})", entryType, spawn.x, spawn.y, spawn.z));
+    const Vector3 spawn = spawnPoints[static_cast<std::size_t>(entryType)];
+    if (player) {
+      player->SetPosition(spawn);
+      RunTrace::Note("player", fmt::format("at spawn point {} ({:g}, {:g}, {:g})", entryType, spawn.x,
+                                           spawn.y, spawn.z));
+    }
   }
   if (entryType != 0) {
     ReadyPlayer();
@@ -208,9 +209,11 @@ void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
   }
   // The level's beginning: the camera waits ahead while the player walks in by itself.
   if (Boss::instance || !PlayerActionLogic::instance) return;
-  if (const Ref<FollowCamera>& camera = FollowCamera::instance) {
+  const Ref<FollowCamera>& camera = FollowCamera::instance;
+  if (camera && !spawnPoints.empty()) {
+    const Vector3& start = spawnPoints.front();
     camera->SetEnabled(false);
-    camera->transform().SetPosition(Vector3(spawn.x + 10.0f, spawn.y + 2.0f, -camera->distance));
+    camera->transform().SetPosition(Vector3(start.x + 10.0f, start.y + 2.0f, -camera->distance));
   }
   const Ref<PlayerAnimation>& animation = PlayerAnimation::instance;
   if (animation && animation->animator) {

@@ -8,13 +8,24 @@
 namespace vg::test {
 namespace {
 
-class AudioManagerTest : public EngineTest {};
+// A sound manager with two sources of its own and a clip to play.
+class AudioManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    audio = Spawn<AudioManager>("Audio");
+    first = audio->gameObject().AddComponent<AudioSource>();
+    second = audio->gameObject().AddComponent<AudioSource>();
+    clip = Object::New<AudioClip>(2.0f);
+  }
+
+  Ref<AudioManager> audio;
+  Ref<AudioSource> first;
+  Ref<AudioSource> second;
+  Ref<AudioClip> clip;
+};
 
 TEST_F(AudioManagerTest, PlaySfxTakesTheFirstSourceThatIsNotPlaying) {
-  Ref<AudioManager> audio = Spawn<AudioManager>("Audio");
-  Ref<AudioSource> first = audio->gameObject().AddComponent<AudioSource>();
-  Ref<AudioSource> second = audio->gameObject().AddComponent<AudioSource>();
-  const Ref<AudioClip> clip = Object::New<AudioClip>(2.0f);
   audio->PlaySfx(clip);
   EXPECT_TRUE(first->isPlaying());
   EXPECT_FALSE(second->isPlaying());
@@ -23,6 +34,20 @@ TEST_F(AudioManagerTest, PlaySfxTakesTheFirstSourceThatIsNotPlaying) {
   audio->PlaySfx(clip);  // every source is busy: nothing plays
   audio->PlaySfx({});
   EXPECT_EQ(AudioRecorder::PlayCount(clip.get()), 2);
+}
+
+// A disabled source is how the one-shot sounds are muted: it takes the clip and stays silent.
+TEST_F(AudioManagerTest, PlaySfxPutsTheClipOnTheSourceAndADisabledOneStaysSilent) {
+  first->SetEnabled(false);
+  audio->PlaySfx(clip);
+  EXPECT_EQ(first->clip(), clip);
+  EXPECT_FALSE(second->isPlaying());
+  EXPECT_EQ(AudioRecorder::PlayCount(clip.get()), 0);
+
+  first->SetEnabled(true);
+  audio->PlaySfx(clip);
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_EQ(first->clip(), clip);
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ class GameFlowTest : public EngineTest {
     animation->animator = model->AddComponent<Animator>();
     level.actions->model = &model->transform();
     level.actions->modelTargetRotation = Quaternion::Euler(0.0f, 270.0f, 0.0f);
-    level.actions->actionsEnabled = false;
     level.player = &player->transform();
     level.model = &model->transform();
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "services/GameFlowFixture.h"
@@ -165,6 +166,28 @@ TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointLeavesThePlayerInPlaceWithAWar
   }
 }
 
+// Without spawn points only the move to one is left out: the rest of the entry still happens.
+TEST_F(GameFlowTest, AnEmptySpawnListLeavesThePlayerInPlaceButStillReadiesTheEntry) {
+  Ref<PersistentSession> session = Session(3, 2);
+  Load(3, {.spawnPoints = {}});
+  EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(level.actions->actionsEnabled);
+  EXPECT_EQ(level.model->localRotation(), Quaternion::identity());
+  EXPECT_EQ(level.camera->transform().position(), Vector3(8.0f, 3.0f, -7.0f));
+  Object::Destroy(&session->gameObject());
+  Frame();
+
+  // The level's beginning: the player still walks in; the camera has no spawn point to wait ahead of.
+  session = Session(3, 0);
+  Load(3, {.spawnPoints = {}});
+  EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
+  EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  EXPECT_TRUE(level.actions->walkIn);
+  EXPECT_TRUE(level.camera->enabled());
+  EXPECT_EQ(log().Count(LogLevel::Warning, "spawn point"), 0);
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(GameFlowTest, ASceneEnteredDirectlyKeepsThePlayerAndTheRoomsAsTheSceneHasThem) {
   for (bool withSession : {false, true}) {
     SCOPED_TRACE(testing::Message() << "with a session toward another scene: " << withSession);
@@ -270,6 +293,25 @@ TEST_F(GameFlowTest, EndLevelStoresTheHubEntryOnlyTowardTheHub) {
     EXPECT_THAT(trace.notes(), Contains("level: ends; next scene " + std::to_string(c.target)));
     Object::Destroy(&session->gameObject());
     Frame();
+  }
+}
+
+// A dead player keeps its death pose while the level ends; a living one goes back to idle.
+TEST_F(GameFlowTest, EndLevelReturnsOnlyALivingPlayerToIdle) {
+  for (const auto& [dead, state] : {std::pair{false, 0}, std::pair{true, 51}}) {
+    SCOPED_TRACE(testing::Message() << "dead " << dead);
+    Load(4);
+    AnimatorControllerData data;
+    data.parameters.resize(1);
+    data.parameters[0].name = PlayerAnimation::kStateParameter;
+    data.states.resize(1);
+    data.states[0].name = "Any";
+    const Ref<Animator> animator = PlayerAnimation::instance->animator;
+    animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(std::move(data)));
+    animator->SetInteger(PlayerAnimation::kStateParameter, 51);
+    PlayerAnimation::instance->isDead = dead;
+    level.flow->EndLevel(5, 0, 0);
+    EXPECT_EQ(animator->GetInteger(PlayerAnimation::kStateParameter), state);
   }
 }
 

@@ -86,6 +86,27 @@ TEST_F(ScreenFadeOverlayTest, AFadeToBlackFromHalfOpacityTakesItsWholeDuration) 
   EXPECT_EQ(overlay->fadeStep, Color::clear());
 }
 
+// A colour shown during a fade does not restart it: the fade goes on at its old pace toward its old
+// target, its alpha decides when it ends, and the other channels then snap to the target.
+TEST_F(ScreenFadeOverlayTest, AColourShownDuringAFadeKeepsItsTargetAndPace) {
+  Make();
+  overlay->SetColor(Color::black());
+  overlay->FadeTo(Color::clear(), 2.0f);
+  Frames(64, kFrame);
+  overlay->SetColor(Color(1.0f, 1.0f, 1.0f, 0.75f));
+  EXPECT_EQ(Pixel(), Color(1.0f, 1.0f, 1.0f, 0.75f));
+  Frames(32, kFrame);
+  EXPECT_EQ(overlay->currentColor, Color(1.0f, 1.0f, 1.0f, 0.5f));
+  Frames(63, kFrame);
+  EXPECT_NE(Drawn(), nullptr);
+  Frame(kFrame);
+  EXPECT_EQ(Drawn(), nullptr);
+  Frame(kFrame);  // the alpha is there: the end test holds and the colour snaps
+  EXPECT_EQ(overlay->currentColor, Color::clear());
+  EXPECT_EQ(Pixel(), Color::clear());
+  EXPECT_EQ(overlay->fadeStep, Color::clear());
+}
+
 TEST_F(ScreenFadeOverlayTest, AFadeOfNoDurationShowsItsColourAtOnceAndKeepsIt) {
   Make();
   RunTraceRecorder trace;
