@@ -4,11 +4,6 @@
 #include "services/PersistentSession.h"
 
 namespace vg::player {
-namespace {
-
-constexpr int kLoadingScene = 17;
-
-}  // namespace
 
 bool EnterLevel(int buildIndex) {
   PersistentSession* session = PersistentSession::instance.get();

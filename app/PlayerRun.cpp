@@ -80,6 +80,10 @@ int PlayContent(const PlayOptions& options) {
     return Fail(fmt::format("--scene {}: {} has no title scene (build index {}) to enter the level from",
                             startScene, buildFile.string(), kTitleScene));
   }
+  if (throughTitle && buildList->Find(kLoadingScene) == nullptr) {
+    return Fail(fmt::format("--scene {}: {} has no loading scene (build index {}) to enter the level through",
+                            startScene, buildFile.string(), kLoadingScene));
+  }
   TraceOutput trace;
   if (!options.traceFile.empty()) {
     trace.file = std::fopen(options.traceFile.c_str(), "w");

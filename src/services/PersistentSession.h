@@ -21,9 +21,10 @@ class PersistentSession : public MonoBehaviour {
   int loadMode = 0;
   int targetScene = 0;
   int inputMode = 0;  // 1 while the last input came from a controller
+  // The coming scene is entered by a restart from the saved checkpoint.
   bool checkpointLoad = false;
-  bool splashDone = false;
-  Vector3 spawnPosition;
+  bool splashDone = false;  // the splash-screen wait has been done in this run
+  Vector3 spawnPosition;    // the checkpoint position the loading scene handed over
 
   static constexpr int kLoadTarget = 100;
   static constexpr int kEntryAtCheckpoint = 100;

@@ -27,7 +27,7 @@ class SaveManager : public MonoBehaviour {
   // file when slot is above 0). False when a file could not be written (logged).
   static bool SaveCheckpoint(int slot, Vector3 position, int scene, int room, bool checkpointSave,
                              bool needGround);
-  // Hands the record's checkpoint scene and room to the session and loads that scene.
+  // Hands the record's checkpoint position, scene and room to the session and loads that scene.
   static void LoadCheckpoint();
 
   static int GetPrefInt(const std::string& key);

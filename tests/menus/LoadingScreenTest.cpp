@@ -81,10 +81,16 @@ TEST_F(LoadingScreenTest, ALoadTowardTheHubSetsTheLayerRulesAndLoadsItAsynchrono
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(LoadingScreenTest, ALoadTowardAStageLeavesTheHubRuleAlone) {
+TEST_F(LoadingScreenTest, ALoadTowardAStageLeavesTheHubRuleAloneAndShowsTheLanguagesFont) {
+  ui::Localization::LoadCsv("KEY,English,German\nA,a,a\n", "test");
+  ui::Localization::SetLanguage(GameLanguages::langGerman);
   Physics::IgnoreLayerCollision(8, 16, false);
   Session(PersistentSession::kLoadTarget, 3);
   LoadLoadingScene();
+  const Ref<LoadingScreen> screen = Object::FindObjectOfType<LoadingScreen>();
+  ASSERT_TRUE(screen);
+  Frame();
+  EXPECT_EQ(screen->label->bitmapFont(), screen->fonts.at(1));
   PlayUntilLoaded();
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 16));
   EXPECT_EQ(ActiveScene(), 3);

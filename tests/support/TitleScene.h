@@ -8,10 +8,10 @@
 
 namespace vg::test {
 
-// The title scene's start-up objects: the persistent object with the session and the store client,
-// and the HUD with its two title labels.
 inline constexpr unsigned kTestApplicationId = 480;
 
+// The title scene's start-up objects: the persistent object with the session and the store client,
+// and the HUD with its two title labels.
 inline void BuildTitleScene() {
   Ref<GameObject> persistent = GameObject::Create("Session");
   persistent->AddComponent<PersistentSession>();
