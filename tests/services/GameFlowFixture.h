@@ -81,7 +81,7 @@ class GameFlowTest : public EngineTest {
 
   Level level;
 
- private:
+  // Builds the level into the scene being loaded.
   void Build(const LevelOptions& options) {
     level = Level{};
     Ref<GameObject> flowObject = GameObject::Create("GameFlow");
@@ -130,6 +130,7 @@ class GameFlowTest : public EngineTest {
     if (options.extra) options.extra();
   }
 
+ private:
   Ref<LevelRoom> BuildRoom(int i) {
     const std::string n = std::to_string(i);
     Ref<GameObject> object = GameObject::Create("Room " + n);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "menus/LoadingScreen.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UIFont.h"
+#include "services/GameFlowFixture.h"
+#include "support/TitleScene.h"
+
+namespace vg::test {
+namespace {
+
+constexpr int kTitle = 0;
+constexpr int kStage = 3;
+constexpr int kNextStage = 4;
+constexpr int kLoading = 17;
+
+// The whole road between scenes: the title holds the session, the loading scene goes on to the target
+// or to the saved checkpoint, and both stages have their game flow.
+class SceneFlowTest : public GameFlowTest {
+ protected:
+  void SetUp() override {
+    GameFlowTest::SetUp();
+    engine().RegisterSceneBuilder(kTitle, [] { BuildTitleScene(); });
+    engine().RegisterSceneBuilder(kLoading, [] {
+      Ref<GameObject> object = GameObject::Create("Loading");
+      Ref<LoadingScreen> screen = object->AddComponent<LoadingScreen>();
+      screen->label = GameObject::Create("Label")->AddComponent<ui::UILabel>();
+      for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
+      object->AddComponent<SaveManager>();
+    });
+    for (int stage : {kStage, kNextStage}) {
+      engine().RegisterSceneBuilder(stage, [this] { Build(LevelOptions{}); });
+    }
+    ASSERT_TRUE(engine().LoadSceneNow(kTitle));
+  }
+
+  static int ActiveScene() { return SceneManager::GetActiveScene().buildIndex; }
+
+  // Plays until the scene is active and has had its first frame.
+  void PlayUntil(int scene) {
+    for (int i = 0; i < 64 * 10 && ActiveScene() != scene; ++i) Frame(kFrame);
+    ASSERT_EQ(ActiveScene(), scene) << Errors();
+    Frame(kFrame);
+  }
+
+  void EnterThroughLoading(int loadMode, int target, int entryType) {
+    PersistentSession& session = *PersistentSession::instance;
+    session.loadMode = loadMode;
+    session.targetScene = target;
+    session.entryType = entryType;
+    SceneManager::LoadScene(kLoading);
+    Frame(kFrame);
+    ASSERT_EQ(ActiveScene(), kLoading);
+  }
+};
+
+TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWhereEachSceneWants) {
+  EnterThroughLoading(PersistentSession::kLoadTarget, kStage, 0);
+  PlayUntil(kStage);
+  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  const Ref<PersistentSession> session = PersistentSession::instance;
+
+  // A checkpoint in room 2, then a restart from it.
+  SaveManager::SaveCheckpoint(0, Vector3(50.0f, 4.0f, 0.0f), kStage, 2, true, false);
+  EnterThroughLoading(0, kStage, PersistentSession::kEntryAtCheckpoint);
+  PlayUntil(kStage);
+  EXPECT_EQ(level.player->position(), Vector3(50.0f, 4.0f, 0.0f));
+  EXPECT_EQ(level.flow->currentRoom, 2);
+  EXPECT_FALSE(RoomOn(0));
+  EXPECT_TRUE(RoomOn(1) && RoomOn(2) && RoomOn(3));
+
+  // Finishing that level: the next stage starts at its beginning, not at the last stage's checkpoint.
+  level.flow->EndLevel(kNextStage, 0, 0);
+  PlayUntil(kNextStage);
+  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(level.actions->walkIn);
+  EXPECT_EQ(PersistentSession::instance, session);
+  EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+}  // namespace vg::test
