@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Achievement.h"
@@ -58,6 +60,7 @@ void StoreClient::UpdateTitleLabels() {
   versionLine += kSeparator;
   versionLine += Application::version();
   At(labels, 1)->SetText(versionLine);
+  RunTrace::Note("title", userLine.empty() ? versionLine : fmt::format("{} | {}", userLine, versionLine));
 }
 
 void StoreClient::UnlockAchievement(const std::string& id) {
