@@ -1,6 +1,7 @@
 #include "EnterLevel.h"
 
 #include "platform/core/SceneManager.h"
+#include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 
 namespace vg::player {
@@ -14,7 +15,7 @@ bool EnterLevel(int buildIndex) {
   session->entryRoom = 0;
   session->hubEntryRoom = 0;
   session->checkpointLoad = false;
-  SceneManager::LoadScene(kLoadingScene);
+  SceneManager::LoadScene(GameScenes::kLoading);
   return true;
 }
 

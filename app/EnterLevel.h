@@ -2,9 +2,6 @@
 
 namespace vg::player {
 
-// The scene that every level start passes through.
-inline constexpr int kLoadingScene = 17;
-
 // Enters a gameplay scene as the menus do: the session is set for a level start and the loading scene
 // loads (at the end of the frame). False, with nothing changed, when no session runs.
 bool EnterLevel(int buildIndex);

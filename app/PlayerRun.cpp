@@ -19,11 +19,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
+#include "services/GameScenes.h"
 
 namespace vg::player {
 namespace {
-
-constexpr int kTitleScene = 0;
 
 int Fail(std::string_view message) {
   fmt::print(stderr, "vellumgate: {}\n", message);
@@ -76,13 +75,13 @@ int PlayContent(const PlayOptions& options) {
     return Fail(
         fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
   }
-  if (throughTitle && buildList->Find(kTitleScene) == nullptr) {
+  if (throughTitle && buildList->Find(GameScenes::kTitle) == nullptr) {
     return Fail(fmt::format("--scene {}: {} has no title scene (build index {}) to enter the level from",
-                            startScene, buildFile.string(), kTitleScene));
+                            startScene, buildFile.string(), GameScenes::kTitle));
   }
-  if (throughTitle && buildList->Find(kLoadingScene) == nullptr) {
+  if (throughTitle && buildList->Find(GameScenes::kLoading) == nullptr) {
     return Fail(fmt::format("--scene {}: {} has no loading scene (build index {}) to enter the level through",
-                            startScene, buildFile.string(), kLoadingScene));
+                            startScene, buildFile.string(), GameScenes::kLoading));
   }
   TraceOutput trace;
   if (!options.traceFile.empty()) {
@@ -110,11 +109,11 @@ int PlayContent(const PlayOptions& options) {
   const long long frames = options.FrameCount();
   ProgressLine progress(frames, options.quiet);
   if (throughTitle) {
-    if (!engine.LoadSceneNow(kTitleScene) || !EnterLevel(startScene)) {
+    if (!engine.LoadSceneNow(GameScenes::kTitle) || !EnterLevel(startScene)) {
       return Fail(
           fmt::format("--scene {}: the title scene (build index {}) has no PersistentSession to enter "
                       "the level with",
-                      startScene, kTitleScene));
+                      startScene, GameScenes::kTitle));
     }
   } else {
     engine.LoadSceneNow(startScene);

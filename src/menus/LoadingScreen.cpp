@@ -10,13 +10,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Localization.h"
+#include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 
 namespace vg {
 namespace {
 
-constexpr int kHubScene = 1;
 constexpr int kPlayerLayer = 8;
 
 constexpr std::array<std::pair<std::string_view, int>, 11> kLanguageFonts{{
@@ -44,7 +44,7 @@ void LoadingScreen::Reflect(ClassBuilder<LoadingScreen>& c) {
 void LoadingScreen::Start() {
   Physics::IgnoreLayerCollision(kPlayerLayer, 15, false);
   PersistentSession* session = PersistentSession::instance.get();
-  if (session != nullptr && session->targetScene == kHubScene) {
+  if (session != nullptr && session->targetScene == GameScenes::kHub) {
     Physics::IgnoreLayerCollision(kPlayerLayer, 16, true);
   }
   Resources::UnloadUnusedAssets();

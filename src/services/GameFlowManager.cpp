@@ -15,6 +15,7 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
+#include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
@@ -272,7 +273,7 @@ void GameFlowManager::LoadNextScene() {
     PersistentSession::instance->loadMode = PersistentSession::kLoadTarget;
     PersistentSession::instance->targetScene = targetScene;
   }
-  SceneManager::LoadScene(kLoadingScene);
+  SceneManager::LoadScene(GameScenes::kLoading);
 }
 
 Ref<LevelRoom> GameFlowManager::RoomAt(int room, std::string_view operation) const {

@@ -18,8 +18,6 @@ class GameFlowManager : public MonoBehaviour {
 
   static inline Ref<GameFlowManager> instance;
 
-  static constexpr int kLoadingScene = 17;
-
   std::vector<Ref<LevelRoom>> rooms;  // a room's number is its index
   int currentRoom = 0;
   int targetScene = 0;  // chosen by the last EndLevel

@@ -7,14 +7,12 @@
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/saves/SaveGame.h"
+#include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 
 namespace vg {
 namespace {
 
-constexpr int kHubScene = 1;
-constexpr int kLoadingScene = 17;
-constexpr int kTitleScene = 0;
 // Rooms from here on mean "no room": the scene's own start.
 constexpr int kNoRoom = 100;
 
@@ -62,7 +60,7 @@ void SaveManager::LoadCheckpoint() {
   if (PersistentSession* session = PersistentSession::instance.get()) {
     session->spawnPosition = Vector3(current.checkpointX, current.checkpointY, current.checkpointZ);
     if (current.checkpointRoom < kNoRoom) {
-      if (current.checkpointScene == kHubScene) {
+      if (current.checkpointScene == GameScenes::kHub) {
         session->hubEntryRoom = current.checkpointRoom;
       } else {
         session->entryRoom = current.checkpointRoom;
@@ -76,10 +74,10 @@ void SaveManager::LoadCheckpoint() {
 Coroutine SaveManager::SaveManagerRoutine() {
   int scene = current.checkpointScene;
   // A damaged record must not keep the game on the loading screen.
-  if (scene == kLoadingScene || !Engine::current().HasSceneBuilder(scene)) {
+  if (scene == GameScenes::kLoading || !Engine::current().HasSceneBuilder(scene)) {
     Debug::LogError(fmt::format(
         "SaveManager: the checkpoint's scene {} cannot be loaded; the title scene loads instead", scene));
-    scene = kTitleScene;
+    scene = GameScenes::kTitle;
   }
   RunTrace::Note("loading", fmt::format("scene {}", scene));
   co_await SceneManager::LoadSceneAsync(scene);

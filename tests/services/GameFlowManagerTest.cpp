@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "services/GameFlowFixture.h"
+#include "services/GameScenes.h"
 #include "support/RunTraceRecorder.h"
 
 namespace vg::test {
@@ -319,7 +320,7 @@ class EndLevelTest : public GameFlowTest {
  protected:
   void SetUp() override {
     GameFlowTest::SetUp();
-    engine().RegisterSceneBuilder(GameFlowManager::kLoadingScene, [] { GameObject::Create("Loading"); });
+    engine().RegisterSceneBuilder(GameScenes::kLoading, [] { GameObject::Create("Loading"); });
     session = Session(4, 1);
     Load(4);
   }
@@ -332,7 +333,7 @@ TEST_F(EndLevelTest, TheLoadingSceneFollowsThreeSecondsLaterTowardTheTarget) {
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 4);
   EXPECT_EQ(session->loadMode, 0);
   Frame(kFrame);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameFlowManager::kLoadingScene);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameScenes::kLoading);
   EXPECT_EQ(session->loadMode, PersistentSession::kLoadTarget);
   EXPECT_EQ(session->targetScene, 5);
 }
@@ -342,7 +343,7 @@ TEST_F(EndLevelTest, CalledTwiceTheLastTargetWins) {
   Frames(64, kFrame);
   level.flow->EndLevel(1, 2, 3);
   Frames(128, kFrame);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameFlowManager::kLoadingScene);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameScenes::kLoading);
   EXPECT_EQ(session->targetScene, 1);
   EXPECT_EQ(session->entryType, 2);
 }

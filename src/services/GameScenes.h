@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vg::GameScenes {
+
+// Build indices with a role of their own.
+inline constexpr int kTitle = 0;
+inline constexpr int kHub = 1;
+// Every scene change but the return to the title goes through it.
+inline constexpr int kLoading = 17;
+
+}  // namespace vg::GameScenes
