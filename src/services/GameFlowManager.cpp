@@ -253,7 +253,8 @@ void GameFlowManager::EndLevel(int target, int entryType, int hubEntryRoom) {
   DialogueSequencer::instance->dialogueOpen = false;
   levelEnding = true;
   targetScene = target;
-  if (target == 1 && PersistentSession::instance) {
+  RunTrace::Note("level", fmt::format("ends; next scene {}", target));
+  if (target == GameScenes::kHub && PersistentSession::instance) {
     PersistentSession::instance->entryType = entryType;
     PersistentSession::instance->hubEntryRoom = hubEntryRoom;
   }
@@ -265,7 +266,6 @@ void GameFlowManager::EndLevel(int target, int entryType, int hubEntryRoom) {
   AudioManager::instance->PlaySfx(AudioManager::instance->levelEndClip);
   Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(Color::black(), kFadeSeconds);
   Invoke("LoadNextScene", kLoadDelay);
-  RunTrace::Note("level", fmt::format("ends; next scene {}", target));
 }
 
 void GameFlowManager::LoadNextScene() {
