@@ -15,20 +15,22 @@ void OptionsMenu::Reflect(ClassBuilder<OptionsMenu>& c) {
 void OptionsMenu::Awake() { instance = Ref<OptionsMenu>(this); }
 
 void OptionsMenu::SetToggle(int room, bool enabled) {
-  const Ref<GameFlowManager>& flow = GameFlowManager::instance;
-  if (flow && InRange(flow->rooms, room) && flow->rooms[static_cast<std::size_t>(room)]) {
-    const Ref<GameObject>& extras = flow->rooms[static_cast<std::size_t>(room)]->extras;
-    if (extras && extras->transform().childCount() > 1) {
-      const Ref<Transform> detail = extras->transform().GetChild(1);
-      if (detail->name() == detailChildName) {
-        // Hidden rooms too, so that every room follows the option when it is shown again.
-        for (const Ref<Behaviour>& behaviour : detail->GetComponentsInChildren<Behaviour>(true)) {
-          if (behaviour->typeName() == detailComponentType) behaviour->SetEnabled(enabled);
-        }
-      }
+  if (const Ref<Transform> detail = DetailOf(room)) {
+    // Hidden rooms too, so that every room follows the option when it is shown again.
+    for (const Ref<Behaviour>& behaviour : detail->GetComponentsInChildren<Behaviour>(true)) {
+      if (behaviour->typeName() == detailComponentType) behaviour->SetEnabled(enabled);
     }
   }
   if (LevelDirector::instance) LevelDirector::instance->ApplyTerrainOption();
+}
+
+Ref<Transform> OptionsMenu::DetailOf(int room) const {
+  const Ref<GameFlowManager>& flow = GameFlowManager::instance;
+  if (!flow || !InRange(flow->rooms, room)) return {};
+  const Ref<LevelRoom>& entry = flow->rooms[static_cast<std::size_t>(room)];
+  if (!entry || !entry->extras || entry->extras->transform().childCount() <= 1) return {};
+  Ref<Transform> detail = entry->extras->transform().GetChild(1);
+  return detail->name() == detailChildName ? detail : Ref<Transform>();
 }
 
 }  // namespace vg

@@ -23,6 +23,10 @@ class OptionsMenu : public MonoBehaviour {
 
   // Switches the detail behaviours of the room's extras; which menu it is called on plays no part.
   void SetToggle(int room, bool enabled);
+
+ private:
+  // The room's detail child, or none when the room has no extras or they hold no such child.
+  Ref<Transform> DetailOf(int room) const;
 };
 
 }  // namespace vg

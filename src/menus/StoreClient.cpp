@@ -9,6 +9,7 @@
 #include "platform/store/Achievement.h"
 #include "platform/store/SteamClient.h"
 #include "platform/ui/Localization.h"
+#include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
@@ -43,11 +44,11 @@ void StoreClient::StartClient() const {
 }
 
 void StoreClient::OnSceneLoaded(const Scene& scene) {
-  if (scene.buildIndex == 0) UpdateTitleLabels();
+  if (scene.buildIndex == GameScenes::kTitle) UpdateTitleLabels();
 }
 
 void StoreClient::UpdateTitleLabels() {
-  if (SceneManager::GetActiveScene().buildIndex != 0 || !HudMenuManager::instance) return;
+  if (SceneManager::GetActiveScene().buildIndex != GameScenes::kTitle || !HudMenuManager::instance) return;
   std::vector<Ref<ui::UILabel>>& labels = HudMenuManager::instance->titleLabels;
   std::string userLine(kNeutralText);
   if (store::SteamClient::IsValid()) {

@@ -1,7 +1,5 @@
 #include "services/SaveManager.h"
 
-#include <memory>
-
 #include <fmt/format.h>
 
 #include "platform/core/PlayerPrefs.h"
@@ -83,6 +81,6 @@ Coroutine SaveManager::SaveManagerRoutine() {
   co_await SceneManager::LoadSceneAsync(scene);
 }
 
-int SaveManager::GetPrefInt(const std::string& key) { return PlayerPrefs::GetInt(key); }
+int SaveManager::GetPrefInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 
 }  // namespace vg

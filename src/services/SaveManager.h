@@ -30,7 +30,7 @@ class SaveManager : public MonoBehaviour {
   // Hands the record's checkpoint position, scene and room to the session and loads that scene.
   static void LoadCheckpoint();
 
-  static int GetPrefInt(const std::string& key);
+  static int GetPrefInt(std::string_view key);
 
  private:
   // Loads the record's checkpoint scene asynchronously.
