@@ -29,13 +29,12 @@ TEST_F(DetailOptionTest, ShownExtrasFollowTheStoredOption) {
                         Case{18, 1, {true, true, false, false}}, Case{5, 0, {true, true, true, true}}}) {
     SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", option " << c.option);
     PlayerPrefs::SetInt(OptionsMenu::kDetailKey, c.option);
-    Ref<PersistentSession> session = Session(c.scene, 1);
+    Session(c.scene, 1);
     Load(c.scene);
     EXPECT_TRUE(ExtrasOn(0));
     EXPECT_TRUE(ExtrasOn(1));
     EXPECT_EQ(LightsOn(), c.lights);
-    Object::Destroy(&session->gameObject());
-    Frame();
+    EndSession();
   }
 }
 

@@ -70,6 +70,12 @@ class GameFlowTest : public EngineTest {
     return session;
   }
 
+  // Ends the run's session, so that the next case starts as a fresh run.
+  void EndSession() {
+    if (PersistentSession::instance) Object::Destroy(&PersistentSession::instance->gameObject());
+    Frame();
+  }
+
   // Loads the level as build index `scene` and runs its first frame.
   void Load(int scene, LevelOptions options = {}) {
     LoadScene(scene, [this, options] { Build(options); });

@@ -32,8 +32,7 @@ TEST_F(GameFlowTest, CreationSetsGravityTimeScaleAndTheRoomFromTheSession) {
     EXPECT_EQ(level.flow->currentRoom, c.expected);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Physics::gravity(), Vector3(0.0f, -25.0f, 0.0f));
-    if (PersistentSession::instance) Object::Destroy(&PersistentSession::instance->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
@@ -102,7 +101,7 @@ TEST_F(GameFlowTest, ARestartPutsThePlayerAtTheSavedCheckpointWithTheCameraBehin
 TEST_F(GameFlowTest, EntryZeroPlacesTheCameraAheadAndWalksThePlayerIn) {
   for (const auto& [scene, walkIn] : {std::pair{3, true}, std::pair{14, false}}) {
     SCOPED_TRACE(testing::Message() << "scene " << scene);
-    Ref<PersistentSession> session = Session(scene, 0);
+    Session(scene, 0);
     RunTraceRecorder trace;
     Load(scene);
     EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
@@ -112,8 +111,7 @@ TEST_F(GameFlowTest, EntryZeroPlacesTheCameraAheadAndWalksThePlayerIn) {
     EXPECT_EQ(level.actions->walkIn, walkIn);
     EXPECT_FALSE(level.actions->actionsEnabled);  // the walk-in's end gives them back
     EXPECT_THAT(trace.notes(), Contains("player: at spawn point 0 (1, 0, 0)"));
-    Object::Destroy(&session->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
@@ -154,7 +152,7 @@ TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointLeavesThePlayerInPlaceWithAWar
   for (int entryType : {3, -1}) {
     SCOPED_TRACE(testing::Message() << "entry type " << entryType);
     log().Clear();
-    Ref<PersistentSession> session = Session(3, entryType, 3);
+    Session(3, entryType, 3);
     Load(3);
     EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
     EXPECT_FALSE(level.actions->actionsEnabled);
@@ -162,24 +160,22 @@ TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointLeavesThePlayerInPlaceWithAWar
     EXPECT_EQ(Errors(), "");
     EXPECT_FALSE(RoomOn(1));  // the room window still holds
     EXPECT_TRUE(RoomOn(2));
-    Object::Destroy(&session->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
 // Without spawn points only the move to one is left out: the rest of the entry still happens.
 TEST_F(GameFlowTest, AnEmptySpawnListLeavesThePlayerInPlaceButStillReadiesTheEntry) {
-  Ref<PersistentSession> session = Session(3, 2);
+  Session(3, 2);
   Load(3, {.spawnPoints = {}});
   EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
   EXPECT_TRUE(level.actions->actionsEnabled);
   EXPECT_EQ(level.model->localRotation(), Quaternion::identity());
   EXPECT_EQ(level.camera->transform().position(), Vector3(8.0f, 3.0f, -7.0f));
-  Object::Destroy(&session->gameObject());
-  Frame();
+  EndSession();
 
   // The level's beginning: the player still walks in; the camera has no spawn point to wait ahead of.
-  session = Session(3, 0);
+  Session(3, 0);
   Load(3, {.spawnPoints = {}});
   EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
   EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
@@ -199,8 +195,7 @@ TEST_F(GameFlowTest, ASceneEnteredDirectlyKeepsThePlayerAndTheRoomsAsTheSceneHas
       EXPECT_EQ(RoomOn(i), i != 1) << "room " << i;
       EXPECT_TRUE(ExtrasOn(i)) << "room " << i;
     }
-    if (PersistentSession::instance) Object::Destroy(&PersistentSession::instance->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
@@ -212,7 +207,7 @@ TEST_F(GameFlowTest, OnlyTheCurrentRoomAndItsNeighboursStayOn) {
   for (const Case& c : {Case{0, {true, true, false, false, false}}, Case{2, {false, true, true, true, false}},
                         Case{4, {false, false, false, true, true}}}) {
     SCOPED_TRACE(testing::Message() << "current room " << c.room);
-    Ref<PersistentSession> session = Session(3, 1, c.room);
+    Session(3, 1, c.room);
     Load(3, {.rooms = 5});
     std::vector<bool> roots, extras;
     for (int i = 0; i < 5; ++i) {
@@ -221,8 +216,7 @@ TEST_F(GameFlowTest, OnlyTheCurrentRoomAndItsNeighboursStayOn) {
     }
     EXPECT_EQ(roots, c.on);
     EXPECT_EQ(extras, c.on);
-    Object::Destroy(&session->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
@@ -292,8 +286,7 @@ TEST_F(GameFlowTest, EndLevelStoresTheHubEntryOnlyTowardTheHub) {
     EXPECT_TRUE(level.sfx->isPlaying());
     EXPECT_EQ(level.overlay->targetColor, Color::black());
     EXPECT_THAT(trace.notes(), Contains("level: ends; next scene " + std::to_string(c.target)));
-    Object::Destroy(&session->gameObject());
-    Frame();
+    EndSession();
   }
 }
 
