@@ -9,15 +9,15 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Localization.h"
+#include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "support/EngineTest.h"
+#include "support/LoadingScene.h"
 #include "support/RunTraceRecorder.h"
 
 namespace vg::test {
 namespace {
-
-constexpr int kLoadingScene = 17;
 
 class LoadingScreenTest : public EngineTest {
  protected:
@@ -48,13 +48,7 @@ class LoadingScreenTest : public EngineTest {
   }
 
   void LoadLoadingScene(bool withSaveManager = true) {
-    LoadScene(kLoadingScene, [withSaveManager] {
-      Ref<GameObject> object = GameObject::Create("Loading");
-      Ref<LoadingScreen> screen = object->AddComponent<LoadingScreen>();
-      screen->label = GameObject::Create("Label")->AddComponent<ui::UILabel>();
-      for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
-      if (withSaveManager) object->AddComponent<SaveManager>();
-    });
+    LoadScene(GameScenes::kLoading, [withSaveManager] { BuildLoadingScene(withSaveManager); });
   }
 
   int ActiveScene() const { return SceneManager::GetActiveScene().buildIndex; }
@@ -74,7 +68,7 @@ TEST_F(LoadingScreenTest, ALoadTowardTheHubSetsTheLayerRulesAndLoadsItAsynchrono
   // Not a load at the end of this frame: the target loads over the next frames.
   EXPECT_EQ(engine().pendingSceneLoad(), -1);
   Frame();
-  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  EXPECT_EQ(ActiveScene(), GameScenes::kLoading);
   PlayUntilLoaded();
   EXPECT_EQ(ActiveScene(), 1);
   EXPECT_EQ(trace.notes(), std::vector<std::string>{"loading: scene 1"});
@@ -128,7 +122,7 @@ TEST_F(LoadingScreenTest, ACheckpointRestartLoadsTheRecordsSceneAndHandsOverItsR
 }
 
 TEST_F(LoadingScreenTest, ARecordWhoseSceneCannotLoadSendsTheGameToTheTitle) {
-  for (const int scene : {kLoadingScene, 12}) {
+  for (const int scene : {GameScenes::kLoading, 12}) {
     SCOPED_TRACE("checkpoint scene " + std::to_string(scene));
     NextRun();
     Session(0, 3);
@@ -143,14 +137,14 @@ TEST_F(LoadingScreenTest, ARecordWhoseSceneCannotLoadSendsTheGameToTheTitle) {
 TEST_F(LoadingScreenTest, WithoutASessionOrASaveManagerNothingLoadsAndTheErrorSaysWhy) {
   LoadLoadingScene();
   PlayUntilLoaded();
-  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  EXPECT_EQ(ActiveScene(), GameScenes::kLoading);
   EXPECT_EQ(log().Count(LogLevel::Error, "no PersistentSession"), 1);
 
   NextRun();
   Session(0, 3);
   LoadLoadingScene(false);
   PlayUntilLoaded();
-  EXPECT_EQ(ActiveScene(), kLoadingScene);
+  EXPECT_EQ(ActiveScene(), GameScenes::kLoading);
   EXPECT_EQ(log().Count(LogLevel::Error, "no SaveManager"), 1);
 }
 

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "menus/LoadingScreen.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/UIFont.h"
 #include "services/GameFlowFixture.h"
+#include "services/GameScenes.h"
+#include "support/LoadingScene.h"
 #include "support/TitleScene.h"
 
 namespace vg::test {
 namespace {
 
-constexpr int kTitle = 0;
+using GameScenes::kLoading;
+using GameScenes::kTitle;
 constexpr int kStage = 3;
 constexpr int kNextStage = 4;
-constexpr int kLoading = 17;
 
 // The whole road between scenes: the title holds the session, the loading scene goes on to the target
 // or to the saved checkpoint, and both stages have their game flow.
@@ -21,13 +21,7 @@ class SceneFlowTest : public GameFlowTest {
   void SetUp() override {
     GameFlowTest::SetUp();
     engine().RegisterSceneBuilder(kTitle, [] { BuildTitleScene(); });
-    engine().RegisterSceneBuilder(kLoading, [] {
-      Ref<GameObject> object = GameObject::Create("Loading");
-      Ref<LoadingScreen> screen = object->AddComponent<LoadingScreen>();
-      screen->label = GameObject::Create("Label")->AddComponent<ui::UILabel>();
-      for (int i = 0; i < 9; ++i) screen->fonts.push_back(Object::New<ui::UIFont>(32));
-      object->AddComponent<SaveManager>();
-    });
+    engine().RegisterSceneBuilder(kLoading, [] { BuildLoadingScene(); });
     for (int stage : {kStage, kNextStage}) {
       engine().RegisterSceneBuilder(stage, [this] { Build(LevelOptions{}); });
     }
