@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Core.h"
 
@@ -14,7 +15,7 @@ class OptionsMenu : public MonoBehaviour {
 
   static inline Ref<OptionsMenu> instance;
   // The stored detail option: 1 shows the rooms' detail behaviours, 0 hides them.
-  static constexpr const char* kDetailKey = "DetailExtras";
+  static constexpr std::string_view kDetailKey = "DetailExtras";
 
   // The child of a room's extras (its second child) that holds the detail behaviours.
   std::string detailChildName = "Detail";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 
@@ -12,7 +14,7 @@ class PlayerAnimation : public MonoBehaviour {
   void Awake() override;
 
   static inline Ref<PlayerAnimation> instance;
-  static constexpr const char* kStateParameter = "AnimStateParameter";
+  static constexpr std::string_view kStateParameter = "AnimStateParameter";
 
   Ref<Animator> animator;
   bool isDead = false;

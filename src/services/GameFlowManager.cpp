@@ -58,7 +58,7 @@ constexpr int kLateArenaBossKind = 2;
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kLoadDelay = 3.0f;
 // Hidden in scene 6 once the boss of scene 7 is beaten.
-constexpr const char* kClearedSceneBlocker = "BossStageBlocker";
+constexpr std::string_view kClearedSceneBlocker = "BossStageBlocker";
 
 template <std::size_t N>
 bool Contains(const std::array<int, N>& list, int value) {
