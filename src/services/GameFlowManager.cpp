@@ -124,7 +124,11 @@ void GameFlowManager::Start() {
   }
   ApplyLayerRules(scene);
   PrepareBoss();
-  PlacePlayer(scene);
+  // Otherwise the player and the rooms stay as the scene has them.
+  if (EnteredAsTarget(scene)) {
+    PlacePlayer(scene);
+    ApplyRoomWindow();
+  }
   SaveAtStart(scene);
 }
 
@@ -156,12 +160,14 @@ void GameFlowManager::PrepareBoss() {
   if (SaveManager::current.bossStageCleared4) SetupBossArena();
 }
 
-// Only when the scene was reached through the loading scene with itself as the target.
-void GameFlowManager::PlacePlayer(int scene) {
+// Reached through the loading scene with itself as the target, in a scene that places the player.
+bool GameFlowManager::EnteredAsTarget(int scene) {
   const Ref<PersistentSession>& session = PersistentSession::instance;
-  if (scene < kFirstPlacedScene || scene == kNoPlacementScene || !session || session->targetScene != scene)
-    return;
-  int entryType = session->entryType;
+  return scene >= kFirstPlacedScene && scene != kNoPlacementScene && session && session->targetScene == scene;
+}
+
+void GameFlowManager::PlacePlayer(int scene) {
+  int entryType = PersistentSession::instance->entryType;
   // A checkpoint of another scene (a restart, then the level finished) does not place the player here.
   if (entryType == PersistentSession::kEntryAtCheckpoint && SaveManager::current.checkpointScene != scene) {
     entryType = 0;
@@ -171,7 +177,6 @@ void GameFlowManager::PlacePlayer(int scene) {
   } else {
     PlaceAtSpawn(entryType, scene);
   }
-  ApplyRoomWindow();
 }
 
 void GameFlowManager::PlaceAtCheckpoint() {

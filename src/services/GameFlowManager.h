@@ -48,6 +48,8 @@ class GameFlowManager : public MonoBehaviour {
   void FadeIn(int scene);
   void ApplyLayerRules(int scene);
   void PrepareBoss();
+  static bool EnteredAsTarget(int scene);
+  // At the saved checkpoint or at the spawn point of the session's entry type.
   void PlacePlayer(int scene);
   void PlaceAtCheckpoint();
   void PlaceAtSpawn(int entryType, int scene);
