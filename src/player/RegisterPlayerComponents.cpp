@@ -3,7 +3,10 @@
 #include "platform/core/Registry.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
+#include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerEquipment.h"
+#include "player/PlayerStatus.h"
 
 namespace vg {
 
@@ -11,6 +14,9 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PlayerActionLogic>("PlayerActionLogic");
   registry.Register<PlayerAnimation>("PlayerAnimation");
+  registry.Register<PlayerStatus>("PlayerStatus");
+  registry.Register<PlayerEquipment>("PlayerEquipment");
+  registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
 }
 
 }  // namespace vg

@@ -1,0 +1,11 @@
+#include "player/PlayerCharacterRig.h"
+
+namespace vg {
+
+void PlayerCharacterRig::Reflect(ClassBuilder<PlayerCharacterRig>& c) {
+  c.StaticReset([] { instance = {}; });
+}
+
+void PlayerCharacterRig::Awake() { instance = Ref<PlayerCharacterRig>(this); }
+
+}  // namespace vg

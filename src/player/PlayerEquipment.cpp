@@ -1,0 +1,12 @@
+#include "player/PlayerEquipment.h"
+
+namespace vg {
+
+void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
+  c.Field("energy", &PlayerEquipment::energy);
+  c.StaticReset([] { instance = {}; });
+}
+
+void PlayerEquipment::Awake() { instance = Ref<PlayerEquipment>(this); }
+
+}  // namespace vg

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// The side-view player's health. For now the values others read.
+class PlayerStatus : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<PlayerStatus>& c);
+  void Awake() override;
+
+  static inline Ref<PlayerStatus> instance;
+
+  float health = 3.0f;
+  float maxHealth = 3.0f;
+  bool canTakeDamage = true;
+};
+
+}  // namespace vg
