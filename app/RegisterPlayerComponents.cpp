@@ -3,7 +3,7 @@
 #include "EndLevelAfter.h"
 #include "EnterLevelAfter.h"
 #include "LoadSceneAfter.h"
-#include "LogOnKey.h"
+#include "LogOnAction.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
 #include "PlaySoundOnEvent.h"
@@ -16,7 +16,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
   registry.Register<LogOnLanding>("LogOnLanding");
   registry.Register<PlaySoundOnEvent>("PlaySoundOnEvent");
-  registry.Register<LogOnKey>("LogOnKey");
+  registry.Register<LogOnAction>("LogOnAction");
   registry.Register<EnterLevelAfter>("EnterLevelAfter");
   registry.Register<EndLevelAfter>("EndLevelAfter");
 }

@@ -1,5 +1,6 @@
 #include "menus/RegisterMenusComponents.h"
 
+#include "menus/HierarchyTextBinder.h"
 #include "menus/LoadingScreen.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StoreClient.h"
@@ -11,6 +12,7 @@ void RegisterMenusComponents(Registry& registry) {
   registry.Register<StoreClient>("StoreClient");
   registry.Register<LoadingScreen>("LoadingScreen");
   registry.Register<OptionsMenu>("OptionsMenu");
+  registry.Register<HierarchyTextBinder>("HierarchyTextBinder");
 }
 
 }  // namespace vg

@@ -6,6 +6,9 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Field("panels", &HudMenuManager::panels);
   c.Field("altPanels", &HudMenuManager::altPanels);
   c.Field("titleLabels", &HudMenuManager::titleLabels);
+  c.Field("optionPages", &HudMenuManager::optionPages);
+  c.Field("rebindRow", &HudMenuManager::rebindRow);
+  c.Field("eventCamera", &HudMenuManager::eventCamera);
   c.StaticReset([] { instance = {}; });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 
 namespace vg {
@@ -16,10 +18,19 @@ class HudMenuManager : public MonoBehaviour {
 
   static inline Ref<HudMenuManager> instance;
 
+  // The menu state while the game is paused; the pause action carries the same name.
+  static constexpr std::string_view kPauseState = "Pause";
+
   std::vector<Ref<GameObject>> panels;
   std::vector<Ref<GameObject>> altPanels;
   // Title scene: 0 the store user line, 1 the version line.
   std::vector<Ref<ui::UILabel>> titleLabels;
+  // The options menu's pages; page 1 holds the list of key-binding rows.
+  std::vector<Ref<GameObject>> optionPages;
+  // The row of the key binding being changed.
+  int rebindRow = 0;
+  // The interface's event camera; the bindings page switches it off while it listens for a key.
+  Ref<ui::UICamera> eventCamera;
 
   // list 1: panels[index]; list 0: altPanels[index]; any other list: nothing.
   void ShowPanel(int index, bool active, int list);

@@ -4,6 +4,7 @@
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
+#include "services/InputBindingsManager.h"
 #include "services/PersistAcrossScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
@@ -16,6 +17,7 @@ namespace vg {
 void RegisterServicesComponents(Registry& registry) {
   registry.Register<PersistentSession>("PersistentSession", -100);
   registry.Register<SaveManager>("SaveManager", -90);
+  registry.Register<InputBindingsManager>("InputBindingsManager", -80);
   registry.Register<AudioManager>("AudioManager", -70);
   registry.Register<HudMenuManager>("HudMenuManager", -60);
   registry.Register<GameFlowManager>("GameFlowManager", -50);

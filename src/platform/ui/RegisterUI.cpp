@@ -12,6 +12,7 @@
 #include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UIFollowTarget.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIGrid.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILocalize.h"
@@ -33,6 +34,7 @@ void RegisterUIComponents(Registry& registry) {
   registry.Register<UISprite>("UISprite");
   registry.Register<UITexture>("UITexture");
   registry.Register<UIPanel>("UIPanel");
+  registry.Register<UIGrid>("UIGrid");
   registry.Register<UIProgressBar>("UIProgressBar");
   registry.Register<UISlider>("UISlider");
   registry.Register<UIToggle>("UIToggle");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+// A control hint of the menus and the HUD: a text (child 0) and a button icon (child 1), laid out for
+// the input in use. For now only the icon follows the input mode; the captions come with the menus.
+class HierarchyTextBinder : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<HierarchyTextBinder>& c);
+
+  // Keyboard and mouse hide the icon, a controller shows it. Nothing without the session.
+  void ApplyTexts();
+};
+
+}  // namespace vg

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/input/PlayerActionSet.h"
+
+namespace vg {
+
+// The game's actions: everything the player does is read through these. The names are stored with
+// the bindings (a rebinding is found again by its action's name), so they never change; the pause
+// action's name is the HUD's pause state. The bindings text lists the named actions in the order they
+// are created, which differs from the order below: the quick save comes right after the progress menu.
+class GameInputActions : public input::PlayerActionSet {
+ public:
+  using Action = input::PlayerAction;
+  using Axis = input::PlayerOneAxisAction;
+
+  static constexpr std::size_t kNamedActions = 27;
+
+  GameInputActions();
+
+ private:
+  // Created before the fields below bind to them, in the stored order.
+  std::array<Action*, kNamedActions> m_named;
+
+ public:
+  Action& moveLeft;
+  Action& moveRight;
+  Axis& moveX;
+  Action& moveUp;
+  Action& moveDown;
+  Axis& moveY;
+  Action& submit;
+  Action& jump;
+  Action& crouch;
+  Action& lookUp;
+  Action& lookDown;
+  Axis& lookY;
+  Action& pause;
+  Action& progressMenu;
+  Action& interact;
+  Action& attack;
+  Action& recharge;
+  Action& useItem;
+  Action& nextItem;
+  Action& previousItem;
+  Action& selectItem1;
+  Action& selectItem2;
+  Action& selectItem3;
+  Action& selectItem4;
+  Action& selectItem5;
+  Action& quickSave;
+  Action& cameraUp;
+  Action& cameraDown;
+  Action& cameraLeft;
+  Action& cameraRight;
+  Axis& cameraX;
+  Axis& cameraY;
+};
+
+}  // namespace vg

@@ -1,0 +1,262 @@
+#include "services/InputBindingsManager.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <fmt/format.h>
+
+#include "menus/HierarchyTextBinder.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/RunTrace.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputManager.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "services/HudMenuManager.h"
+#include "services/PersistentSession.h"
+
+namespace vg {
+namespace {
+
+using input::BindingSourceType;
+using input::InputControlType;
+using input::Key;
+using input::KeyCode;
+using input::Mouse;
+
+// Each key is a binding of its own.
+void AddDefaults(input::PlayerAction& action, std::initializer_list<Key> keys,
+                 std::initializer_list<InputControlType> controls = {}, Mouse mouse = Mouse::None) {
+  for (const Key key : keys) action.AddDefaultBinding(key);
+  for (const InputControlType control : controls) action.AddDefaultBinding(control);
+  if (mouse != Mouse::None) action.AddDefaultBinding(mouse);
+}
+
+// Characters, not bytes: controller names may hold any text.
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool IsKeyOrMouse(BindingSourceType type) {
+  return type == BindingSourceType::KeyBindingSource || type == BindingSourceType::MouseBindingSource;
+}
+
+// The key-binding row's label that shows the row's binding, or null when the HUD lacks it.
+Ref<ui::UILabel> RebindLabel() {
+  const Ref<HudMenuManager>& hud = HudMenuManager::instance;
+  if (!hud || !InRange(hud->optionPages, 1)) return {};
+  const Ref<GameObject>& page = hud->optionPages[1];
+  if (!page) return {};
+  const Ref<ui::UIGrid> list = page->GetComponentInChildren<ui::UIGrid>();
+  if (!list || hud->rebindRow < 0 || hud->rebindRow >= list->transform().childCount()) return {};
+  const Ref<Transform> row = list->transform().GetChild(hud->rebindRow);
+  if (row->childCount() <= 3) return {};
+  return row->GetChild(3)->GetComponent<ui::UILabel>();
+}
+
+}  // namespace
+
+void InputBindingsManager::Reflect(ClassBuilder<InputBindingsManager>& c) {
+  c.Field("boundTexts", &InputBindingsManager::boundTexts);
+  c.Field("alternateLayout", &InputBindingsManager::alternateLayout);
+  c.Field("controllerMode", &InputBindingsManager::controllerMode);
+  c.Field("joystickPresent", &InputBindingsManager::joystickPresent);
+  c.Method("InstallDefaultBindings", &InputBindingsManager::InstallDefaultBindings);
+  c.Method("CheckJoysticks", &InputBindingsManager::CheckJoysticks);
+  c.Method("SaveBindings", &InputBindingsManager::SaveBindings);
+  c.Method("LoadBindings", &InputBindingsManager::LoadBindings);
+  c.Method("ScanJoystickNames", &InputBindingsManager::ScanJoystickNames);
+  c.Method("RefreshBoundTexts", &InputBindingsManager::RefreshBoundTexts);
+  c.Coroutine("RefreshBoundTextsRoutine", &InputBindingsManager::RefreshBoundTextsRoutine);
+  c.StaticReset([] { instance = {}; });
+}
+
+void InputBindingsManager::Awake() {
+  instance = Ref<InputBindingsManager>(this);
+  if (!PlayerPrefs::HasKey(kBindingsFormatKey)) {
+    PlayerPrefs::DeleteKey(kBindingsKey);
+    PlayerPrefs::SetInt(kBindingsFormatKey, kBindingsFormat);
+  }
+}
+
+void InputBindingsManager::Start() {
+  activeDevice = input::InputManager::activeDevice();
+  // A damaged stored text keeps what could be read and stays stored as it is; only its absence brings
+  // the defaults.
+  if (PlayerPrefs::HasKey(kBindingsKey)) {
+    LoadBindings();
+    RunTrace::Note("controls", "stored bindings loaded");
+  } else {
+    InstallDefaultBindings();
+    RunTrace::Note("controls", "default bindings stored");
+  }
+
+  input::BindingListenOptions& listen = actions.listenOptions;
+  listen.includeControllers = false;
+  listen.includeUnknownControllers = false;
+  listen.includeNonStandardControls = false;
+  listen.includeMouseButtons = false;
+  listen.includeKeys = true;
+  listen.includeModifiersAsFirstClassKeys = true;
+  listen.maxAllowedBindingsPerType = 1;
+  listen.OnBindingAdded.Add(this, &InputBindingsManager::OnRebindComplete);
+
+  input::InputManager::OnDeviceAttached().Add(this, &InputBindingsManager::OnDeviceChanged);
+  input::InputManager::OnDeviceDetached().Add(this, &InputBindingsManager::OnDeviceChanged);
+  input::InputManager::OnActiveDeviceChanged().Add(this, &InputBindingsManager::OnDeviceChanged);
+  CheckJoysticks();
+
+  // Through the instance, so that the engine's own key state answers once no manager is left.
+  ui::UICamera::SetGetKeyDown(
+      [](KeyCode key) { return instance ? instance->UiKeyDown(key) : input::Input::GetKeyDown(key); });
+  ui::UICamera::SetGetKeyUp(
+      [](KeyCode key) { return instance ? instance->UiKeyUp(key) : input::Input::GetKeyUp(key); });
+  ui::UICamera::SetGetKey(
+      [](KeyCode key) { return instance ? instance->UiKeyHeld(key) : input::Input::GetKey(key); });
+
+  if (PersistentSession::instance) controllerMode = PersistentSession::instance->inputMode;
+}
+
+void InputBindingsManager::Update() {
+  if (!PersistentSession::instance) return;
+  PersistentSession& session = *PersistentSession::instance;
+  const BindingSourceType last = actions.lastInputType();
+  if (controllerMode == 1) {
+    if (!IsKeyOrMouse(last)) return;
+    ScheduleRefresh();
+    session.inputMode = 0;
+    CheckJoysticks();
+    controllerMode = 0;
+    RunTrace::Note("controls", "keyboard and mouse");
+    return;
+  }
+  joystickPresent = false;
+  session.inputMode = 0;
+  if (last != BindingSourceType::DeviceBindingSource) return;
+  ScheduleRefresh();
+  session.inputMode = 1;
+  controllerMode = 1;
+  RunTrace::Note("controls", "controller");
+}
+
+void InputBindingsManager::OnDestroy() {
+  actions.listenOptions.OnBindingAdded.Remove(this, &InputBindingsManager::OnRebindComplete);
+  input::InputManager::OnDeviceAttached().Remove(this, &InputBindingsManager::OnDeviceChanged);
+  input::InputManager::OnDeviceDetached().Remove(this, &InputBindingsManager::OnDeviceChanged);
+  input::InputManager::OnActiveDeviceChanged().Remove(this, &InputBindingsManager::OnDeviceChanged);
+}
+
+void InputBindingsManager::InstallDefaultBindings() {
+  GameInputActions& a = actions;
+  using C = InputControlType;
+  AddDefaults(a.moveLeft, {Key::A}, {C::DPadLeft, C::LeftStickLeft});
+  AddDefaults(a.moveRight, {Key::D}, {C::DPadRight, C::LeftStickRight});
+  AddDefaults(a.moveUp, {Key::W}, {C::DPadUp, C::LeftStickUp});
+  AddDefaults(a.moveDown, {Key::S}, {C::DPadDown, C::LeftStickDown});
+  AddDefaults(a.submit, {Key::Return});
+  AddDefaults(a.jump, {Key::Space}, {C::Action1});
+  AddDefaults(a.crouch, {Key::C}, {C::LeftTrigger});
+  AddDefaults(a.lookUp, {Key::Period}, {C::RightStickUp});
+  AddDefaults(a.lookDown, {Key::Comma}, {C::RightStickDown});
+  AddDefaults(a.pause, {Key::Escape}, {C::Menu, C::Options, C::Start});
+  AddDefaults(a.progressMenu, {Key::M});
+  AddDefaults(a.interact, {Key::E}, {C::Action2});
+  AddDefaults(a.attack, {Key::J}, {C::Action3}, Mouse::LeftButton);
+  AddDefaults(a.recharge, {Key::Q}, {C::RightTrigger});
+  AddDefaults(a.useItem, {Key::K}, {C::Action4}, Mouse::RightButton);
+  AddDefaults(a.nextItem, {Key::RightBracket}, {C::RightBumper});
+  AddDefaults(a.previousItem, {Key::LeftBracket}, {C::LeftBumper});
+  AddDefaults(a.selectItem1, {Key::Alpha1, Key::Pad1});
+  AddDefaults(a.selectItem2, {Key::Alpha2, Key::Pad2});
+  AddDefaults(a.selectItem3, {Key::Alpha3, Key::Pad3});
+  AddDefaults(a.selectItem4, {Key::Alpha4, Key::Pad4});
+  AddDefaults(a.selectItem5, {Key::Alpha5, Key::Pad5});
+  AddDefaults(a.quickSave, {Key::F5});
+  AddDefaults(a.cameraUp, {}, {C::RightStickUp}, Mouse::PositiveY);
+  AddDefaults(a.cameraDown, {}, {C::RightStickDown}, Mouse::NegativeY);
+  AddDefaults(a.cameraLeft, {}, {C::RightStickLeft}, Mouse::NegativeX);
+  AddDefaults(a.cameraRight, {}, {C::RightStickRight}, Mouse::PositiveX);
+  SaveBindings();
+}
+
+void InputBindingsManager::CheckJoysticks() {
+  const auto& devices = input::InputManager::devices();
+  if ((!activeDevice || activeDevice->isNull()) && !devices.empty()) activeDevice = devices.front();
+  ScanJoystickNames();
+}
+
+void InputBindingsManager::ScanJoystickNames() {
+  const auto& names = input::Input::GetJoystickNames();
+  joystickPresent = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+    return CharacterCount(name) == kAltIconPadNameLength;
+  });
+}
+
+void InputBindingsManager::OnRebindComplete(input::PlayerAction& action,
+                                            const input::BindingSource& binding) {
+  (void)action;
+  // The label is only shown; the new binding is stored and the menus get their input back whatever
+  // the HUD holds.
+  if (const Ref<ui::UILabel> label = RebindLabel()) {
+    label->SetText(binding.Name());
+  } else {
+    Debug::LogWarning(fmt::format("InputBindingsManager: no key-binding row {} to show the new binding in",
+                                  HudMenuManager::instance ? HudMenuManager::instance->rebindRow : 0),
+                      this);
+  }
+  if (HudMenuManager::instance && HudMenuManager::instance->eventCamera) {
+    HudMenuManager::instance->eventCamera->SetEnabled(true);
+  }
+  SaveBindings();
+}
+
+void InputBindingsManager::OnDeviceChanged(const input::InputDevicePtr& device) {
+  (void)device;
+  CheckJoysticks();
+}
+
+void InputBindingsManager::SaveBindings() {
+  bindingsText = actions.Save();
+  PlayerPrefs::SetString(kBindingsKey, bindingsText);
+}
+
+bool InputBindingsManager::LoadBindings() {
+  if (!PlayerPrefs::HasKey(kBindingsKey)) return false;
+  bindingsText = PlayerPrefs::GetString(kBindingsKey);
+  return actions.Load(bindingsText);
+}
+
+void InputBindingsManager::RefreshBoundTexts() {
+  for (const Ref<HierarchyTextBinder>& binder : boundTexts) {
+    if (binder) binder->ApplyTexts();
+  }
+}
+
+void InputBindingsManager::ScheduleRefresh() { StartCoroutine(RefreshBoundTextsRoutine()); }
+
+Coroutine InputBindingsManager::RefreshBoundTextsRoutine() {
+  co_await WaitForSecondsRealtime{kRefreshDelay};
+  RefreshBoundTexts();
+}
+
+bool InputBindingsManager::UiKeyDown(KeyCode key) const {
+  if (key == KeyCode::Return) return actions.submit.WasPressed();
+  if (key == KeyCode::JoystickButton0) return actions.jump.WasPressed();
+  return input::Input::GetKeyDown(key);
+}
+
+bool InputBindingsManager::UiKeyUp(KeyCode key) const {
+  if (key == KeyCode::Return) return actions.submit.WasReleased();
+  if (key == KeyCode::JoystickButton0) return actions.jump.WasReleased();
+  return input::Input::GetKeyUp(key);
+}
+
+bool InputBindingsManager::UiKeyHeld(KeyCode key) const {
+  if (key == KeyCode::Return) return actions.submit.IsPressed();
+  if (key == KeyCode::JoystickButton0) return actions.jump.IsPressed();
+  return input::Input::GetKey(key);
+}
+
+}  // namespace vg

@@ -1,0 +1,408 @@
+#include "services/InputBindingsManager.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "menus/HierarchyTextBinder.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/input/InputManager.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "services/HudMenuManager.h"
+#include "services/PersistentSession.h"
+#include "support/EngineTest.h"
+
+namespace vg::test {
+namespace {
+
+using input::BindingSource;
+using input::InputControlType;
+using input::Key;
+using input::KeyCode;
+using input::Mouse;
+using input::PlayerAction;
+
+struct Scene {
+  bool session = true;
+  bool hud = true;
+};
+
+class InputBindingsManagerTest : public EngineTest {
+ protected:
+  // A scene with the session, the HUD's bindings page (row 2's label is child 3) and the manager.
+  Ref<InputBindingsManager> Start(Scene scene = {}) {
+    LoadScene(2, [this, scene] {
+      if (scene.session) GameObject::Create("Session")->AddComponent<PersistentSession>();
+      if (scene.hud) BuildHud();
+      GameObject::Create("Input")->AddComponent<InputBindingsManager>();
+    });
+    Frame();
+    return InputBindingsManager::instance;
+  }
+
+  GameInputActions& actions() { return InputBindingsManager::instance->actions; }
+
+  // Starts again on the same preferences.
+  Ref<InputBindingsManager> RestartGame(Scene scene = {}) {
+    Restart();
+    return Start(scene);
+  }
+
+  Ref<ui::UILabel> rowLabel;
+  Ref<ui::UICamera> eventCamera;
+
+ private:
+  void BuildHud() {
+    Ref<HudMenuManager> hud = Spawn<HudMenuManager>("Hud");
+    eventCamera = hud->gameObject().AddComponent<ui::UICamera>();
+    hud->eventCamera = eventCamera;
+    hud->optionPages = {GameObject::Create("Volume"), GameObject::Create("Bindings")};
+    Ref<ui::UIGrid> list = Spawn<ui::UIGrid>("List", Ref<Transform>(&hud->optionPages[1]->transform()));
+    for (int row = 0; row < 3; ++row) {
+      Ref<GameObject> entry = GameObject::Create("Row");
+      entry->transform().SetParent(Ref<Transform>(&list->transform()), false);
+      for (int child = 0; child < 4; ++child) {
+        Ref<ui::UILabel> label = Spawn<ui::UILabel>("Cell", Ref<Transform>(&entry->transform()));
+        if (row == 2 && child == 3) rowLabel = label;
+      }
+    }
+    hud->rebindRow = 2;
+  }
+};
+
+std::vector<BindingSource> Expected(std::vector<Key> keys, std::vector<InputControlType> controls = {},
+                                    Mouse mouse = Mouse::None) {
+  std::vector<BindingSource> out;
+  for (Key key : keys) out.push_back(BindingSource::Keys({key}));
+  for (InputControlType control : controls) out.push_back(BindingSource::Control(control));
+  if (mouse != Mouse::None) out.push_back(BindingSource::MouseControl(mouse));
+  return out;
+}
+
+TEST_F(InputBindingsManagerTest, AFirstStartInstallsAndStoresTheDefaultBindings) {
+  using C = InputControlType;
+  Start();
+  GameInputActions& a = actions();
+  struct Case {
+    const PlayerAction& action;
+    std::vector<BindingSource> bindings;
+  };
+  const Case cases[] = {
+      {a.moveLeft, Expected({Key::A}, {C::DPadLeft, C::LeftStickLeft})},
+      {a.moveRight, Expected({Key::D}, {C::DPadRight, C::LeftStickRight})},
+      {a.moveUp, Expected({Key::W}, {C::DPadUp, C::LeftStickUp})},
+      {a.moveDown, Expected({Key::S}, {C::DPadDown, C::LeftStickDown})},
+      {a.submit, Expected({Key::Return})},
+      {a.jump, Expected({Key::Space}, {C::Action1})},
+      {a.crouch, Expected({Key::C}, {C::LeftTrigger})},
+      {a.lookUp, Expected({Key::Period}, {C::RightStickUp})},
+      {a.lookDown, Expected({Key::Comma}, {C::RightStickDown})},
+      {a.pause, Expected({Key::Escape}, {C::Menu, C::Options, C::Start})},
+      {a.progressMenu, Expected({Key::M})},
+      {a.interact, Expected({Key::E}, {C::Action2})},
+      {a.attack, Expected({Key::J}, {C::Action3}, Mouse::LeftButton)},
+      {a.recharge, Expected({Key::Q}, {C::RightTrigger})},
+      {a.useItem, Expected({Key::K}, {C::Action4}, Mouse::RightButton)},
+      {a.nextItem, Expected({Key::RightBracket}, {C::RightBumper})},
+      {a.previousItem, Expected({Key::LeftBracket}, {C::LeftBumper})},
+      {a.selectItem1, Expected({Key::Alpha1, Key::Pad1})},
+      {a.selectItem2, Expected({Key::Alpha2, Key::Pad2})},
+      {a.selectItem3, Expected({Key::Alpha3, Key::Pad3})},
+      {a.selectItem4, Expected({Key::Alpha4, Key::Pad4})},
+      {a.selectItem5, Expected({Key::Alpha5, Key::Pad5})},
+      {a.quickSave, Expected({Key::F5})},
+      {a.cameraUp, Expected({}, {C::RightStickUp}, Mouse::PositiveY)},
+      {a.cameraDown, Expected({}, {C::RightStickDown}, Mouse::NegativeY)},
+      {a.cameraLeft, Expected({}, {C::RightStickLeft}, Mouse::NegativeX)},
+      {a.cameraRight, Expected({}, {C::RightStickRight}, Mouse::PositiveX)},
+  };
+  ASSERT_EQ(std::size(cases), a.Actions().size());
+  for (const Case& c : cases) EXPECT_EQ(c.action.Bindings(), c.bindings) << c.action.name();
+
+  EXPECT_EQ(a.pause.name(), HudMenuManager::kPauseState);
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), a.Save());
+  EXPECT_EQ(InputBindingsManager::instance->bindingsText, a.Save());
+  EXPECT_EQ(PlayerPrefs::GetInt(InputBindingsManager::kBindingsFormatKey), 1);
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(InputBindingsManagerTest, TheStoredTextListsTheActionsInCreationOrder) {
+  Start();
+  GameInputActions& a = actions();
+  const std::vector<const PlayerAction*> created = {
+      &a.moveLeft,    &a.moveRight,   &a.moveUp,      &a.moveDown,    &a.submit,       &a.jump,
+      &a.crouch,      &a.lookUp,      &a.lookDown,    &a.pause,       &a.progressMenu, &a.quickSave,
+      &a.interact,    &a.attack,      &a.recharge,    &a.useItem,     &a.nextItem,     &a.previousItem,
+      &a.selectItem1, &a.selectItem2, &a.selectItem3, &a.selectItem4, &a.selectItem5,  &a.cameraUp,
+      &a.cameraDown,  &a.cameraLeft,  &a.cameraRight};
+  std::vector<std::string> expected;
+  for (const PlayerAction* action : created) expected.push_back("action " + action->name());
+  std::vector<std::string> listed;
+  const std::string text = a.Save();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, end - at);
+    if (line.rfind("action ", 0) == 0) listed.push_back(line);
+    at = end + 1;
+  }
+  EXPECT_EQ(listed, expected);
+
+  // The one-axis actions, each from its negative and positive action.
+  const auto& axes = a.OneAxisActions();
+  ASSERT_EQ(axes.size(), 5u);
+  const std::pair<const PlayerAction*, const PlayerAction*> parts[] = {{&a.moveLeft, &a.moveRight},
+                                                                       {&a.moveDown, &a.moveUp},
+                                                                       {&a.lookDown, &a.lookUp},
+                                                                       {&a.cameraLeft, &a.cameraRight},
+                                                                       {&a.cameraDown, &a.cameraUp}};
+  const input::PlayerOneAxisAction* fields[] = {&a.moveX, &a.moveY, &a.lookY, &a.cameraX, &a.cameraY};
+  for (std::size_t i = 0; i < axes.size(); ++i) {
+    EXPECT_EQ(axes[i].get(), fields[i]) << i;
+    EXPECT_EQ(&axes[i]->negativeAction(), parts[i].first) << i;
+    EXPECT_EQ(&axes[i]->positiveAction(), parts[i].second) << i;
+  }
+}
+
+TEST_F(InputBindingsManagerTest, ARebindIsShownStoredAtOnceAndSurvivesARestart) {
+  Start();
+  eventCamera->SetEnabled(false);  // the bindings page listens for a key
+  actions().jump.ListenForBindingReplacing(actions().jump.Bindings()[0]);
+  input().Tap(KeyCode::G);
+  Frame();
+
+  const std::vector<BindingSource> rebound = Expected({Key::G}, {InputControlType::Action1});
+  EXPECT_EQ(actions().jump.Bindings(), rebound);
+  EXPECT_EQ(rowLabel->text(), "G");
+  EXPECT_TRUE(eventCamera->enabled());
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
+
+  RestartGame();
+  EXPECT_EQ(actions().jump.Bindings(), rebound);
+  EXPECT_EQ(actions().moveLeft.Bindings(),
+            Expected({Key::A}, {InputControlType::DPadLeft, InputControlType::LeftStickLeft}));
+  input().Press(KeyCode::G);
+  Frame();
+  EXPECT_TRUE(actions().jump.WasPressed());
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(InputBindingsManagerTest, AListenedKeyReplacesTheKeyBindingAndKeepsTheControllerOne) {
+  Start();
+  actions().jump.ListenForBinding();
+  input().Tap(KeyCode::Mouse0);  // neither mouse buttons
+  Frame();
+  input().Tap(KeyCode::LeftShift);  // a modifier is a key of its own
+  Frame();
+  EXPECT_EQ(actions().jump.Bindings(), Expected({Key::LeftShift}, {InputControlType::Action1}));
+}
+
+TEST_F(InputBindingsManagerTest, ARebindWithoutTheBindingsPageIsStillStored) {
+  Start({.session = true, .hud = false});
+  actions().interact.ListenForBinding();
+  input().Tap(KeyCode::F);
+  Frame();
+  EXPECT_EQ(actions().interact.Bindings()[0], BindingSource::Keys({Key::F}));
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
+  EXPECT_TRUE(log().Contains("no key-binding row"));
+}
+
+TEST_F(InputBindingsManagerTest, BindingsStoredWithoutTheFormatMarkerAreReplacedByTheDefaults) {
+  PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, "bindings 1\naction Jump\nkey 45\n");
+  Start();
+  EXPECT_EQ(actions().jump.Bindings(), Expected({Key::Space}, {InputControlType::Action1}));
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
+  EXPECT_EQ(PlayerPrefs::GetInt(InputBindingsManager::kBindingsFormatKey), 1);
+}
+
+TEST_F(InputBindingsManagerTest, ADamagedStoredTextKeepsWhatWasReadAndStaysStored) {
+  Start();
+  ASSERT_EQ(actions().moveLeft.name(), "Move Left");
+  const std::string damaged = "bindings 1\naction Move Left\nkey 37\naction Jump\nkey banana\n";
+  PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, damaged);
+  RestartGame();
+
+  EXPECT_EQ(actions().moveLeft.Bindings(), Expected({Key::B}));
+  EXPECT_TRUE(actions().jump.Bindings().empty());  // no defaults on top of a stored text
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), damaged);
+  EXPECT_EQ(InputBindingsManager::instance->bindingsText, damaged);
+  EXPECT_EQ(log().Count(LogLevel::Error), 1);
+}
+
+TEST_F(InputBindingsManagerTest, OneAxisActionsReadMinusOneZeroAndOne) {
+  Start();
+  const input::InputDevicePtr pad = input().AttachController("Pad");
+  GameInputActions& a = actions();
+  struct Case {
+    const char* name;
+    const input::PlayerOneAxisAction& axis;
+    std::function<void(bool)> negative, positive;
+  };
+  const auto key = [this](KeyCode code) {
+    return [this, code](bool down) { down ? input().Press(code) : input().Release(code); };
+  };
+  const auto stick = [this, pad](InputControlType control) {
+    return [this, pad, control](bool down) {
+      down ? input().Press(pad, control) : input().Release(pad, control);
+    };
+  };
+  const Case cases[] = {
+      {"moveX", a.moveX, key(KeyCode::A), key(KeyCode::D)},
+      {"moveY", a.moveY, key(KeyCode::S), key(KeyCode::W)},
+      {"lookY", a.lookY, key(KeyCode::Comma), key(KeyCode::Period)},
+      {"cameraX", a.cameraX, stick(InputControlType::RightStickLeft),
+       stick(InputControlType::RightStickRight)},
+      {"cameraY", a.cameraY, stick(InputControlType::RightStickDown), stick(InputControlType::RightStickUp)},
+  };
+  for (const Case& c : cases) {
+    Frame();
+    EXPECT_EQ(c.axis.Value(), 0.0f) << c.name;
+    c.negative(true);
+    Frame();
+    EXPECT_EQ(c.axis.Value(), -1.0f) << c.name;
+    c.positive(true);
+    Frame();
+    EXPECT_EQ(c.axis.Value(), 0.0f) << c.name << " both";
+    c.negative(false);
+    Frame();
+    EXPECT_EQ(c.axis.Value(), 1.0f) << c.name;
+    c.positive(false);
+  }
+}
+
+TEST_F(InputBindingsManagerTest, TheInputModeFollowsTheLastInputAndPromptsFollowARealTenthOfASecondLater) {
+  Start();
+  Ref<HierarchyTextBinder> hint = Spawn<HierarchyTextBinder>("Hint");
+  Spawn<ui::UILabel>("Caption", Ref<Transform>(&hint->transform()));
+  Ref<ui::UISprite> icon = Spawn<ui::UISprite>("Icon", Ref<Transform>(&hint->transform()));
+  icon->SetEnabled(false);
+  Ref<InputBindingsManager> manager = InputBindingsManager::instance;
+  manager->boundTexts = {hint};
+  PersistentSession& session = *PersistentSession::instance;
+  const input::InputDevicePtr pad = input().AttachController("Pad");
+  Time::SetTimeScale(0.0001f);  // paused: prompts still follow
+
+  // Frames of 1/32 s: the tenth of a second has passed in the fourth frame after the switch.
+  constexpr float kStep = 1.0f / 32.0f;
+  input().Tap(pad, InputControlType::Action1);
+  Frame(kStep);
+  EXPECT_EQ(session.inputMode, 1);
+  EXPECT_EQ(manager->controllerMode, 1);
+  Frames(3, kStep);
+  EXPECT_FALSE(icon->enabled());
+  Frame(kStep);
+  EXPECT_TRUE(icon->enabled());
+
+  input().Tap(KeyCode::Space);
+  Frame(kStep);
+  EXPECT_EQ(session.inputMode, 0);
+  EXPECT_EQ(manager->controllerMode, 0);
+  Frames(3, kStep);
+  EXPECT_TRUE(icon->enabled());
+  Frame(kStep);
+  EXPECT_FALSE(icon->enabled());
+
+  // The mouse counts as keyboard input too.
+  input().Tap(pad, InputControlType::Action2);
+  Frame();
+  input().Tap(KeyCode::Mouse1);
+  Frame();
+  EXPECT_EQ(session.inputMode, 0);
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(InputBindingsManagerTest, TheStartTakesTheSessionsInputModeAndNothingFollowsWithoutASession) {
+  Start();
+  PersistentSession::instance->inputMode = 1;
+  LoadScene(3, [] { GameObject::Create("Input")->AddComponent<InputBindingsManager>(); });
+  Frame();
+  EXPECT_EQ(InputBindingsManager::instance->controllerMode, 1);
+
+  RestartGame({.session = false, .hud = false});
+  const input::InputDevicePtr pad = input().AttachController("Pad");
+  input().Tap(pad, InputControlType::Action1);
+  Frame();
+  EXPECT_EQ(InputBindingsManager::instance->controllerMode, 0);
+}
+
+TEST_F(InputBindingsManagerTest, AnAltIconPadShowsOnlyInControllerMode) {
+  // "Wireless Controller" is 19 characters long.
+  const input::InputDevicePtr pad = input().AttachController("Wireless Controller");
+  Ref<InputBindingsManager> manager = Start();
+  EXPECT_EQ(manager->activeDevice, pad);
+  EXPECT_FALSE(manager->joystickPresent);  // keyboard mode clears it every frame
+
+  input().Tap(pad, InputControlType::Action1);
+  Frame();
+  EXPECT_EQ(manager->controllerMode, 1);
+  input().AttachController("Other Pad");  // a device event checks the joysticks again
+  Frame();
+  EXPECT_TRUE(manager->joystickPresent);
+  Frame();
+  EXPECT_TRUE(manager->joystickPresent);
+
+  input().Tap(KeyCode::E);
+  Frame();
+  Frame();
+  EXPECT_FALSE(manager->joystickPresent);
+
+  input().DetachController(pad);
+  // The length is counted in characters, not bytes.
+  const std::pair<const char*, bool> names[] = {
+      {"Wireless Controller2", false}, {"Wireless Controlle", false}, {"Wireless Contrôleur", true}};
+  for (const auto& [name, present] : names) {
+    const input::InputDevicePtr other = input().AttachController(name);
+    manager->ScanJoystickNames();
+    EXPECT_EQ(manager->joystickPresent, present) << name;
+    input().DetachController(other);
+  }
+}
+
+TEST_F(InputBindingsManagerTest, TheInterfaceConfirmsThroughSubmitAndJump) {
+  Start();
+  struct Case {
+    KeyCode uiKey;
+    std::function<void()> press;
+    bool down;
+  };
+  const input::InputDevicePtr pad = input().AttachController("Pad");
+  const Case cases[] = {
+      {KeyCode::Return, [this] { input().Tap(KeyCode::Return); }, true},
+      {KeyCode::JoystickButton0, [this] { input().Tap(KeyCode::Space); }, true},
+      {KeyCode::JoystickButton0, [this, pad] { input().Tap(pad, InputControlType::Action1); }, true},
+      {KeyCode::Escape, [this] { input().Tap(KeyCode::Escape); }, true},  // any other key: the engine's
+      {KeyCode::Return, [this] { input().Tap(KeyCode::Space); }, false},
+  };
+  for (const Case& c : cases) {
+    c.press();
+    Frame();
+    EXPECT_EQ(ui::UICamera::GetKeyDown(c.uiKey), c.down) << input::KeyCodeName(c.uiKey);
+    EXPECT_EQ(ui::UICamera::GetKey(c.uiKey), c.down) << input::KeyCodeName(c.uiKey);
+    Frame();
+    EXPECT_EQ(ui::UICamera::GetKeyUp(c.uiKey), c.down) << input::KeyCodeName(c.uiKey);
+  }
+
+  // Rebinding Submit moves the interface's confirm key with it.
+  actions().submit.ListenForBindingReplacing(actions().submit.Bindings()[0]);
+  input().Tap(KeyCode::Y);
+  Frame();
+  input().Tap(KeyCode::Return);
+  Frame();
+  EXPECT_FALSE(ui::UICamera::GetKeyDown(KeyCode::Return));
+  input().Tap(KeyCode::Y);
+  Frame();
+  EXPECT_TRUE(ui::UICamera::GetKeyDown(KeyCode::Return));
+
+  // Without a manager the engine's keys answer again.
+  Object::Destroy(Ref<GameObject>(&InputBindingsManager::instance->gameObject()));
+  input().Tap(KeyCode::Return);
+  Frame();
+  EXPECT_TRUE(ui::UICamera::GetKeyDown(KeyCode::Return));
+}
+
+}  // namespace
+}  // namespace vg::test
