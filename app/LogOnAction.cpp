@@ -12,14 +12,14 @@ void LogOnAction::Reflect(ClassBuilder<LogOnAction>& c) {
 }
 
 void LogOnAction::Update() {
-  const Ref<InputBindingsManager>& manager = InputBindingsManager::instance;
-  if (!manager) return;
-  if (m_manager != manager) {
-    m_manager = manager;
-    m_action = manager->actions.FindAction(action);
-    if (m_action == nullptr) Debug::LogError(fmt::format("LogOnAction: no action named '{}'", action), this);
+  if (!InputBindingsManager::instance) return;
+  const input::PlayerAction* found = InputBindingsManager::instance->actions.FindAction(action);
+  if (found == nullptr) {
+    if (!m_warned) Debug::LogError(fmt::format("LogOnAction: no action named '{}'", action), this);
+    m_warned = true;
+  } else if (found->WasPressed()) {
+    Debug::Log(message, this);
   }
-  if (m_action != nullptr && m_action->WasPressed()) Debug::Log(message, this);
 }
 
 }  // namespace vg::player

@@ -4,13 +4,6 @@
 
 #include "platform/core/Core.h"
 
-namespace vg {
-class InputBindingsManager;
-namespace input {
-class PlayerAction;
-}
-}  // namespace vg
-
 namespace vg::player {
 
 // Writes its message to the log in each frame the game's action of that name is pressed: the trace
@@ -24,9 +17,7 @@ class LogOnAction : public MonoBehaviour {
   std::string message;
 
  private:
-  // Looked up again whenever the scene's bindings manager changes.
-  Ref<InputBindingsManager> m_manager;
-  const input::PlayerAction* m_action = nullptr;
+  bool m_warned = false;  // an unknown action name is logged once
 };
 
 }  // namespace vg::player

@@ -4,8 +4,8 @@
 
 namespace vg {
 
-// A control hint of the menus and the HUD: a text (child 0) and a button icon (child 1), laid out for
-// the input in use. For now only the icon follows the input mode; the captions come with the menus.
+// A control hint of the menus and the HUD: a text (child 0) and a button icon (child 1); the icon shows
+// only while the player is on a controller.
 class HierarchyTextBinder : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<HierarchyTextBinder>& c);

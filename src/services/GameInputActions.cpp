@@ -51,43 +51,42 @@ static_assert(kNamedCount == GameInputActions::kNamedActions);
 
 }  // namespace
 
+GameInputActions::Action& GameInputActions::CreateNamedActions() {
+  for (const std::string_view name : kNames) CreatePlayerAction(std::string(name));
+  return *Actions()[kMoveLeft];
+}
+
 GameInputActions::GameInputActions()
-    : m_named([this] {
-        std::array<Action*, kNamedActions> named{};
-        for (std::size_t i = 0; i < kNamedActions; ++i)
-          named[i] = &CreatePlayerAction(std::string(kNames[i]));
-        return named;
-      }()),
-      moveLeft(*m_named[kMoveLeft]),
-      moveRight(*m_named[kMoveRight]),
+    : moveLeft(CreateNamedActions()),
+      moveRight(Named(kMoveRight)),
       moveX(CreateOneAxisPlayerAction(moveLeft, moveRight)),
-      moveUp(*m_named[kMoveUp]),
-      moveDown(*m_named[kMoveDown]),
+      moveUp(Named(kMoveUp)),
+      moveDown(Named(kMoveDown)),
       moveY(CreateOneAxisPlayerAction(moveDown, moveUp)),
-      submit(*m_named[kSubmit]),
-      jump(*m_named[kJump]),
-      crouch(*m_named[kCrouch]),
-      lookUp(*m_named[kLookUp]),
-      lookDown(*m_named[kLookDown]),
+      submit(Named(kSubmit)),
+      jump(Named(kJump)),
+      crouch(Named(kCrouch)),
+      lookUp(Named(kLookUp)),
+      lookDown(Named(kLookDown)),
       lookY(CreateOneAxisPlayerAction(lookDown, lookUp)),
-      pause(*m_named[kPause]),
-      progressMenu(*m_named[kProgressMenu]),
-      interact(*m_named[kInteract]),
-      attack(*m_named[kAttack]),
-      recharge(*m_named[kRecharge]),
-      useItem(*m_named[kUseItem]),
-      nextItem(*m_named[kNextItem]),
-      previousItem(*m_named[kPreviousItem]),
-      selectItem1(*m_named[kSelectItem1]),
-      selectItem2(*m_named[kSelectItem2]),
-      selectItem3(*m_named[kSelectItem3]),
-      selectItem4(*m_named[kSelectItem4]),
-      selectItem5(*m_named[kSelectItem5]),
-      quickSave(*m_named[kQuickSave]),
-      cameraUp(*m_named[kCameraUp]),
-      cameraDown(*m_named[kCameraDown]),
-      cameraLeft(*m_named[kCameraLeft]),
-      cameraRight(*m_named[kCameraRight]),
+      pause(Named(kPause)),
+      progressMenu(Named(kProgressMenu)),
+      interact(Named(kInteract)),
+      attack(Named(kAttack)),
+      recharge(Named(kRecharge)),
+      useItem(Named(kUseItem)),
+      nextItem(Named(kNextItem)),
+      previousItem(Named(kPreviousItem)),
+      selectItem1(Named(kSelectItem1)),
+      selectItem2(Named(kSelectItem2)),
+      selectItem3(Named(kSelectItem3)),
+      selectItem4(Named(kSelectItem4)),
+      selectItem5(Named(kSelectItem5)),
+      quickSave(Named(kQuickSave)),
+      cameraUp(Named(kCameraUp)),
+      cameraDown(Named(kCameraDown)),
+      cameraLeft(Named(kCameraLeft)),
+      cameraRight(Named(kCameraRight)),
       cameraX(CreateOneAxisPlayerAction(cameraLeft, cameraRight)),
       cameraY(CreateOneAxisPlayerAction(cameraDown, cameraUp)) {}
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "platform/input/PlayerActionSet.h"
@@ -11,6 +10,10 @@ namespace vg {
 // the bindings (a rebinding is found again by its action's name), so they never change; the pause
 // action's name is the HUD's pause state. The bindings text lists the named actions in the order they
 // are created, which differs from the order below: the quick save comes right after the progress menu.
+//
+// Other parts of the game know some of them by older names: jump = confirm, attack = buttonAction3,
+// useItem = buttonAction4, nextItem = rightShoulder, previousItem = leftShoulder, moveX = horizontal,
+// moveY = vertical, cameraX = lookHorizontal, progressMenu = layerToggle.
 class GameInputActions : public input::PlayerActionSet {
  public:
   using Action = input::PlayerAction;
@@ -21,8 +24,9 @@ class GameInputActions : public input::PlayerActionSet {
   GameInputActions();
 
  private:
-  // Created before the fields below bind to them, in the stored order.
-  std::array<Action*, kNamedActions> m_named;
+  // Creates every named action in the stored order (before the fields bind to them); gives the first.
+  Action& CreateNamedActions();
+  Action& Named(std::size_t index) const { return *Actions()[index]; }
 
  public:
   Action& moveLeft;

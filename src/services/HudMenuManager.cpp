@@ -1,5 +1,7 @@
 #include "services/HudMenuManager.h"
 
+#include "platform/ui/UICamera.h"
+
 namespace vg {
 
 void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {

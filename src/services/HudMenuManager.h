@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 
 namespace vg {
+namespace ui {
+class UICamera;
+}
 
 // The heads-up display and menu panels. For now the panels the scene flow switches and the title
 // labels; the rest of the display comes with the HUD.
@@ -25,9 +27,9 @@ class HudMenuManager : public MonoBehaviour {
   std::vector<Ref<GameObject>> altPanels;
   // Title scene: 0 the store user line, 1 the version line.
   std::vector<Ref<ui::UILabel>> titleLabels;
-  // The options menu's pages; page 1 holds the list of key-binding rows.
+  // The options menu's pages (the menus' optionsPages); page 1 holds the list of key-binding rows.
   std::vector<Ref<GameObject>> optionPages;
-  // The row of the key binding being changed.
+  // The row of the key binding being changed (the menus' rebindIndex).
   int rebindRow = 0;
   // The interface's event camera; the bindings page switches it off while it listens for a key.
   Ref<ui::UICamera> eventCamera;

@@ -33,10 +33,15 @@ void AddDefaults(input::PlayerAction& action, std::initializer_list<Key> keys,
   if (mouse != Mouse::None) action.AddDefaultBinding(mouse);
 }
 
-// Characters, not bytes: controller names may hold any text.
-int CharacterCount(std::string_view text) {
-  return static_cast<int>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+// Controller names are counted as the engine counts text, in UTF-16 units: one per character, two for
+// one beyond the basic plane (a four-byte UTF-8 sequence).
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) length += byte >= 0xF0 ? 2 : 1;
+  }
+  return length;
 }
 
 bool IsKeyOrMouse(BindingSourceType type) {
@@ -86,8 +91,8 @@ void InputBindingsManager::Start() {
   // A damaged stored text keeps what could be read and stays stored as it is; only its absence brings
   // the defaults.
   if (PlayerPrefs::HasKey(kBindingsKey)) {
-    LoadBindings();
-    RunTrace::Note("controls", "stored bindings loaded");
+    RunTrace::Note("controls",
+                   LoadBindings() ? "stored bindings loaded" : "stored bindings loaded in part (damaged)");
   } else {
     InstallDefaultBindings();
     RunTrace::Note("controls", "default bindings stored");
@@ -132,6 +137,7 @@ void InputBindingsManager::Update() {
     RunTrace::Note("controls", "keyboard and mouse");
     return;
   }
+  // Any mode but the controller's is keyboard and mouse.
   joystickPresent = false;
   session.inputMode = 0;
   if (last != BindingSourceType::DeviceBindingSource) return;
@@ -139,6 +145,10 @@ void InputBindingsManager::Update() {
   session.inputMode = 1;
   controllerMode = 1;
   RunTrace::Note("controls", "controller");
+}
+
+void InputBindingsManager::OnEnable() {
+  if (m_refreshPending) RefreshBoundTexts();
 }
 
 void InputBindingsManager::OnDestroy() {
@@ -183,14 +193,17 @@ void InputBindingsManager::InstallDefaultBindings() {
 
 void InputBindingsManager::CheckJoysticks() {
   const auto& devices = input::InputManager::devices();
-  if ((!activeDevice || activeDevice->isNull()) && !devices.empty()) activeDevice = devices.front();
+  // A detached controller counts as none, so prompts never show the icons of one that is gone.
+  const bool attached =
+      activeDevice && std::find(devices.begin(), devices.end(), activeDevice) != devices.end();
+  if (!attached) activeDevice = devices.empty() ? input::InputDevice::Null() : devices.front();
   ScanJoystickNames();
 }
 
 void InputBindingsManager::ScanJoystickNames() {
   const auto& names = input::Input::GetJoystickNames();
   joystickPresent = std::any_of(names.begin(), names.end(), [](const std::string& name) {
-    return CharacterCount(name) == kAltIconPadNameLength;
+    return Utf16Length(name) == kAltIconPadNameLength;
   });
 }
 
@@ -201,10 +214,13 @@ void InputBindingsManager::OnRebindComplete(input::PlayerAction& action,
   // the HUD holds.
   if (const Ref<ui::UILabel> label = RebindLabel()) {
     label->SetText(binding.Name());
+  } else if (HudMenuManager::instance) {
+    Debug::LogWarning(
+        fmt::format("InputBindingsManager: the HUD has no key-binding row {} to show the new binding in",
+                    HudMenuManager::instance->rebindRow),
+        this);
   } else {
-    Debug::LogWarning(fmt::format("InputBindingsManager: no key-binding row {} to show the new binding in",
-                                  HudMenuManager::instance ? HudMenuManager::instance->rebindRow : 0),
-                      this);
+    Debug::LogWarning("InputBindingsManager: no HUD to show the new binding in", this);
   }
   if (HudMenuManager::instance && HudMenuManager::instance->eventCamera) {
     HudMenuManager::instance->eventCamera->SetEnabled(true);
@@ -212,10 +228,7 @@ void InputBindingsManager::OnRebindComplete(input::PlayerAction& action,
   SaveBindings();
 }
 
-void InputBindingsManager::OnDeviceChanged(const input::InputDevicePtr& device) {
-  (void)device;
-  CheckJoysticks();
-}
+void InputBindingsManager::OnDeviceChanged(const input::InputDevicePtr&) { CheckJoysticks(); }
 
 void InputBindingsManager::SaveBindings() {
   bindingsText = actions.Save();
@@ -229,12 +242,16 @@ bool InputBindingsManager::LoadBindings() {
 }
 
 void InputBindingsManager::RefreshBoundTexts() {
+  m_refreshPending = false;
   for (const Ref<HierarchyTextBinder>& binder : boundTexts) {
     if (binder) binder->ApplyTexts();
   }
 }
 
-void InputBindingsManager::ScheduleRefresh() { StartCoroutine(RefreshBoundTextsRoutine()); }
+void InputBindingsManager::ScheduleRefresh() {
+  m_refreshPending = true;
+  StartCoroutine(RefreshBoundTextsRoutine());
+}
 
 Coroutine InputBindingsManager::RefreshBoundTextsRoutine() {
   co_await WaitForSecondsRealtime{kRefreshDelay};

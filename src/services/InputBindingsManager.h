@@ -22,6 +22,7 @@ class InputBindingsManager : public MonoBehaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
   static inline Ref<InputBindingsManager> instance;
@@ -43,7 +44,7 @@ class InputBindingsManager : public MonoBehaviour {
   std::vector<Ref<HierarchyTextBinder>> boundTexts;
   input::InputDevicePtr activeDevice;
   // A controller whose engine name is kAltIconPadNameLength characters long is connected; kept only in
-  // controller mode.
+  // controller mode. The menus' hints call it altIconPadSeen.
   bool joystickPresent = false;
   // The options menu shows the alternate controller picture.
   bool alternateLayout = false;
@@ -70,7 +71,9 @@ class InputBindingsManager : public MonoBehaviour {
  private:
   void ScheduleRefresh();
   Coroutine RefreshBoundTextsRoutine();
-  void ShowRebindLabel(std::string_view text) const;
+
+  // A refresh is due; a deactivation ends its wait, so the next activation refreshes at once.
+  bool m_refreshPending = false;
 };
 
 }  // namespace vg

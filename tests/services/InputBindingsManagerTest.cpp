@@ -85,44 +85,53 @@ std::vector<BindingSource> Expected(std::vector<Key> keys, std::vector<InputCont
 }
 
 TEST_F(InputBindingsManagerTest, AFirstStartInstallsAndStoresTheDefaultBindings) {
-  using C = InputControlType;
   Start();
   GameInputActions& a = actions();
+  // By the kit's numbers, as the stored text holds them: keys, controller controls, the mouse control.
   struct Case {
     const PlayerAction& action;
-    std::vector<BindingSource> bindings;
+    std::vector<int> keys;
+    std::vector<int> controls;
+    int mouse = 0;
   };
   const Case cases[] = {
-      {a.moveLeft, Expected({Key::A}, {C::DPadLeft, C::LeftStickLeft})},
-      {a.moveRight, Expected({Key::D}, {C::DPadRight, C::LeftStickRight})},
-      {a.moveUp, Expected({Key::W}, {C::DPadUp, C::LeftStickUp})},
-      {a.moveDown, Expected({Key::S}, {C::DPadDown, C::LeftStickDown})},
-      {a.submit, Expected({Key::Return})},
-      {a.jump, Expected({Key::Space}, {C::Action1})},
-      {a.crouch, Expected({Key::C}, {C::LeftTrigger})},
-      {a.lookUp, Expected({Key::Period}, {C::RightStickUp})},
-      {a.lookDown, Expected({Key::Comma}, {C::RightStickDown})},
-      {a.pause, Expected({Key::Escape}, {C::Menu, C::Options, C::Start})},
-      {a.progressMenu, Expected({Key::M})},
-      {a.interact, Expected({Key::E}, {C::Action2})},
-      {a.attack, Expected({Key::J}, {C::Action3}, Mouse::LeftButton)},
-      {a.recharge, Expected({Key::Q}, {C::RightTrigger})},
-      {a.useItem, Expected({Key::K}, {C::Action4}, Mouse::RightButton)},
-      {a.nextItem, Expected({Key::RightBracket}, {C::RightBumper})},
-      {a.previousItem, Expected({Key::LeftBracket}, {C::LeftBumper})},
-      {a.selectItem1, Expected({Key::Alpha1, Key::Pad1})},
-      {a.selectItem2, Expected({Key::Alpha2, Key::Pad2})},
-      {a.selectItem3, Expected({Key::Alpha3, Key::Pad3})},
-      {a.selectItem4, Expected({Key::Alpha4, Key::Pad4})},
-      {a.selectItem5, Expected({Key::Alpha5, Key::Pad5})},
-      {a.quickSave, Expected({Key::F5})},
-      {a.cameraUp, Expected({}, {C::RightStickUp}, Mouse::PositiveY)},
-      {a.cameraDown, Expected({}, {C::RightStickDown}, Mouse::NegativeY)},
-      {a.cameraLeft, Expected({}, {C::RightStickLeft}, Mouse::NegativeX)},
-      {a.cameraRight, Expected({}, {C::RightStickRight}, Mouse::PositiveX)},
+      {a.moveLeft, {36}, {13, 3}},       // A; D-pad left, left stick left
+      {a.moveRight, {39}, {14, 4}},      // D
+      {a.moveUp, {58}, {11, 1}},         // W
+      {a.moveDown, {54}, {12, 2}},       // S
+      {a.submit, {72}, {}},              // Return
+      {a.jump, {76}, {19}},              // Space; Action1
+      {a.crouch, {38}, {15}},            // C; left trigger
+      {a.lookUp, {74}, {6}},             // Period; right stick up
+      {a.lookDown, {73}, {7}},           // Comma; right stick down
+      {a.pause, {13}, {106, 104, 101}},  // Escape; Menu, Options, Start
+      {a.progressMenu, {48}, {}},        // M
+      {a.interact, {40}, {20}},          // E; Action2
+      {a.attack, {45}, {21}, 1},         // J; Action3; left button
+      {a.recharge, {52}, {16}},          // Q; right trigger
+      {a.useItem, {46}, {22}, 2},        // K; Action4; right button
+      {a.nextItem, {68}, {18}},          // RightBracket; right bumper
+      {a.previousItem, {67}, {17}},      // LeftBracket; left bumper
+      {a.selectItem1, {27, 88}, {}},     // Alpha1, Keypad1
+      {a.selectItem2, {28, 89}, {}},
+      {a.selectItem3, {29, 90}, {}},
+      {a.selectItem4, {30, 91}, {}},
+      {a.selectItem5, {31, 92}, {}},
+      {a.quickSave, {18}, {}},      // F5
+      {a.cameraUp, {}, {6}, 7},     // right stick up; mouse y positive
+      {a.cameraDown, {}, {7}, 6},   // right stick down; mouse y negative
+      {a.cameraLeft, {}, {8}, 4},   // right stick left; mouse x negative
+      {a.cameraRight, {}, {9}, 5},  // right stick right; mouse x positive
   };
   ASSERT_EQ(std::size(cases), a.Actions().size());
-  for (const Case& c : cases) EXPECT_EQ(c.action.Bindings(), c.bindings) << c.action.name();
+  for (const Case& c : cases) {
+    std::vector<BindingSource> expected;
+    for (int key : c.keys) expected.push_back(BindingSource::Keys({static_cast<Key>(key)}));
+    for (int control : c.controls)
+      expected.push_back(BindingSource::Control(static_cast<InputControlType>(control)));
+    if (c.mouse != 0) expected.push_back(BindingSource::MouseControl(static_cast<Mouse>(c.mouse)));
+    EXPECT_EQ(c.action.Bindings(), expected) << c.action.name();
+  }
 
   EXPECT_EQ(a.pause.name(), HudMenuManager::kPauseState);
   EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), a.Save());
@@ -191,6 +200,20 @@ TEST_F(InputBindingsManagerTest, ARebindIsShownStoredAtOnceAndSurvivesARestart) 
   EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(InputBindingsManagerTest, ResettingToTheDefaultsAfterClearingStoresThemAgain) {
+  Start();
+  const std::string defaults = actions().Save();
+  actions().jump.ListenForBinding();
+  input().Tap(KeyCode::G);
+  Frame();
+  ASSERT_NE(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), defaults);
+
+  for (const auto& action : actions().Actions()) action->ClearBindings();
+  InputBindingsManager::instance->InstallDefaultBindings();
+  EXPECT_EQ(actions().Save(), defaults);
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), defaults);
+}
+
 TEST_F(InputBindingsManagerTest, AListenedKeyReplacesTheKeyBindingAndKeepsTheControllerOne) {
   Start();
   actions().jump.ListenForBinding();
@@ -208,7 +231,7 @@ TEST_F(InputBindingsManagerTest, ARebindWithoutTheBindingsPageIsStillStored) {
   Frame();
   EXPECT_EQ(actions().interact.Bindings()[0], BindingSource::Keys({Key::F}));
   EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
-  EXPECT_TRUE(log().Contains("no key-binding row"));
+  EXPECT_TRUE(log().Contains("to show the new binding in"));
 }
 
 TEST_F(InputBindingsManagerTest, BindingsStoredWithoutTheFormatMarkerAreReplacedByTheDefaults) {
@@ -306,30 +329,44 @@ TEST_F(InputBindingsManagerTest, TheInputModeFollowsTheLastInputAndPromptsFollow
   Frame(kStep);
   EXPECT_FALSE(icon->enabled());
 
+  // Keyboard mode holds the session's mode at 0.
+  session.inputMode = 1;
+  Frame(kStep);
+  EXPECT_EQ(session.inputMode, 0);
+
+  // A deactivation ends the wait; the activation after it refreshes at once.
+  input().Tap(pad, InputControlType::Action1);
+  Frame(kStep);
+  manager->gameObject().SetActive(false);
+  Frames(8, kStep);
+  EXPECT_FALSE(icon->enabled());
+  manager->gameObject().SetActive(true);
+  EXPECT_TRUE(icon->enabled());
+
   // The mouse counts as keyboard input too.
-  input().Tap(pad, InputControlType::Action2);
-  Frame();
   input().Tap(KeyCode::Mouse1);
   Frame();
   EXPECT_EQ(session.inputMode, 0);
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(InputBindingsManagerTest, TheStartTakesTheSessionsInputModeAndNothingFollowsWithoutASession) {
+TEST_F(InputBindingsManagerTest, TheNextScenesManagerStartsInTheSessionsInputMode) {
   Start();
   PersistentSession::instance->inputMode = 1;
   LoadScene(3, [] { GameObject::Create("Input")->AddComponent<InputBindingsManager>(); });
   Frame();
   EXPECT_EQ(InputBindingsManager::instance->controllerMode, 1);
+}
 
-  RestartGame({.session = false, .hud = false});
+TEST_F(InputBindingsManagerTest, WithoutASessionTheInputModeStaysPut) {
+  Start({.session = false, .hud = false});
   const input::InputDevicePtr pad = input().AttachController("Pad");
   input().Tap(pad, InputControlType::Action1);
   Frame();
   EXPECT_EQ(InputBindingsManager::instance->controllerMode, 0);
 }
 
-TEST_F(InputBindingsManagerTest, AnAltIconPadShowsOnlyInControllerMode) {
+TEST_F(InputBindingsManagerTest, AnAltIconPadIsCheckedAtStartOnDeviceEventsAndOnTheSwitchToKeys) {
   // "Wireless Controller" is 19 characters long.
   const input::InputDevicePtr pad = input().AttachController("Wireless Controller");
   Ref<InputBindingsManager> manager = Start();
@@ -339,26 +376,47 @@ TEST_F(InputBindingsManagerTest, AnAltIconPadShowsOnlyInControllerMode) {
   input().Tap(pad, InputControlType::Action1);
   Frame();
   EXPECT_EQ(manager->controllerMode, 1);
-  input().AttachController("Other Pad");  // a device event checks the joysticks again
-  Frame();
-  EXPECT_TRUE(manager->joystickPresent);
-  Frame();
-  EXPECT_TRUE(manager->joystickPresent);
+  EXPECT_FALSE(manager->joystickPresent);  // the switch to the controller checks nothing
+  Frame();                                 // the tap's release
 
+  input::InputDevicePtr other;
+  const std::pair<const char*, std::function<void()>> events[] = {
+      {"attached", [&] { other = input().AttachController("Other Pad"); }},
+      {"active device changed",
+       [&] {
+         input().Tap(other, InputControlType::Action2);
+         Frame();
+       }},
+      {"detached", [&] { input().DetachController(other); }},
+  };
+  for (const auto& [event, raise] : events) {
+    manager->joystickPresent = false;
+    raise();
+    EXPECT_TRUE(manager->joystickPresent) << event;
+    EXPECT_EQ(manager->controllerMode, 1) << event;
+  }
+
+  manager->joystickPresent = false;
   input().Tap(KeyCode::E);
   Frame();
+  EXPECT_TRUE(manager->joystickPresent);  // checked at the switch
   Frame();
   EXPECT_FALSE(manager->joystickPresent);
 
+  // A detached controller is no longer the one in use.
   input().DetachController(pad);
-  // The length is counted in characters, not bytes.
-  const std::pair<const char*, bool> names[] = {
-      {"Wireless Controller2", false}, {"Wireless Controlle", false}, {"Wireless Contrôleur", true}};
+  EXPECT_TRUE(manager->activeDevice->isNull());
+
+  // The length is counted as the engine counts text: characters, two for one beyond the basic plane.
+  const std::pair<const char*, bool> names[] = {{"Wireless Controller2", false},
+                                                {"Wireless Controlle", false},
+                                                {"Wireless Contrôleur", true},
+                                                {"Wireless Controll\U0001F3AE", true}};
   for (const auto& [name, present] : names) {
-    const input::InputDevicePtr other = input().AttachController(name);
-    manager->ScanJoystickNames();
+    const input::InputDevicePtr named = input().AttachController(name);
+    EXPECT_EQ(manager->activeDevice, named) << name;
     EXPECT_EQ(manager->joystickPresent, present) << name;
-    input().DetachController(other);
+    input().DetachController(named);
   }
 }
 
