@@ -1,14 +1,16 @@
 #include "services/GameInputActions.h"
 
+#include <array>
 #include <string_view>
 
+#include "platform/core/Checked.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
 namespace {
 
 // The named actions in the order they are created.
-enum Named : std::size_t {
+enum NamedIndex : std::size_t {
   kMoveLeft,
   kMoveRight,
   kMoveUp,
@@ -50,6 +52,10 @@ constexpr std::array<std::string_view, kNamedCount> kNames = {
 static_assert(kNamedCount == GameInputActions::kNamedActions);
 
 }  // namespace
+
+GameInputActions::Action& GameInputActions::Named(std::size_t index) const {
+  return *At(Actions(), static_cast<std::ptrdiff_t>(index));
+}
 
 GameInputActions::Action& GameInputActions::CreateNamedActions() {
   for (const std::string_view name : kNames) CreatePlayerAction(std::string(name));

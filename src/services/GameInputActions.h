@@ -11,7 +11,7 @@ namespace vg {
 // action's name is the HUD's pause state. The bindings text lists the named actions in the order they
 // are created, which differs from the order below: the quick save comes right after the progress menu.
 //
-// Other parts of the game know some of them by older names: jump = confirm, attack = buttonAction3,
+// Other subsystems call some of them: jump = confirm, attack = buttonAction3,
 // useItem = buttonAction4, nextItem = rightShoulder, previousItem = leftShoulder, moveX = horizontal,
 // moveY = vertical, cameraX = lookHorizontal, progressMenu = layerToggle.
 class GameInputActions : public input::PlayerActionSet {
@@ -24,9 +24,10 @@ class GameInputActions : public input::PlayerActionSet {
   GameInputActions();
 
  private:
-  // Creates every named action in the stored order (before the fields bind to them); gives the first.
+  // Creates every named action in the stored order and gives the first: moveLeft's initialiser, so
+  // moveLeft stays the first field.
   Action& CreateNamedActions();
-  Action& Named(std::size_t index) const { return *Actions()[index]; }
+  Action& Named(std::size_t index) const;
 
  public:
   Action& moveLeft;

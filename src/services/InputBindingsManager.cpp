@@ -207,9 +207,7 @@ void InputBindingsManager::ScanJoystickNames() {
   });
 }
 
-void InputBindingsManager::OnRebindComplete(input::PlayerAction& action,
-                                            const input::BindingSource& binding) {
-  (void)action;
+void InputBindingsManager::OnRebindComplete(input::PlayerAction&, const input::BindingSource& binding) {
   // The label is only shown; the new binding is stored and the menus get their input back whatever
   // the HUD holds.
   if (const Ref<ui::UILabel> label = RebindLabel()) {

@@ -1,16 +1,14 @@
 #!/bin/sh
 # expect_exit.sh CODE PATTERN COMMAND...: runs the command and passes when it exits with CODE and its
 # output (standard output and error together) matches the extended regular expression PATTERN.
-# Unless the caller chose one, the run gets a fresh data directory of its own, so that nothing a
-# player stored (preferences, bindings, saves) changes what it does.
+# The run gets a fresh data directory of its own, so that nothing stored before (preferences,
+# bindings, saves) changes what it does, and it stores nothing in a player's directory.
 code=$1
 pattern=$2
 shift 2
-if [ -z "$VELLUMGATE_DATA" ]; then
-  VELLUMGATE_DATA=$(mktemp -d) || exit 1
-  export VELLUMGATE_DATA
-  trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
-fi
+VELLUMGATE_DATA=$(mktemp -d) || exit 1
+export VELLUMGATE_DATA
+trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 output=$("$@" 2>&1)
 status=$?
 printf '%s\n' "$output"

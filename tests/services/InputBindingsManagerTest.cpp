@@ -212,13 +212,26 @@ TEST_F(InputBindingsManagerTest, ResettingToTheDefaultsAfterClearingStoresThemAg
   InputBindingsManager::instance->InstallDefaultBindings();
   EXPECT_EQ(actions().Save(), defaults);
   EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), defaults);
+
+  // Installing keeps what an action has.
+  actions().submit.ClearBindings();
+  actions().submit.AddDefaultBinding(Key::Tab);
+  InputBindingsManager::instance->InstallDefaultBindings();
+  EXPECT_EQ(actions().submit.Bindings(), Expected({Key::Tab, Key::Return}));
 }
 
 TEST_F(InputBindingsManagerTest, AListenedKeyReplacesTheKeyBindingAndKeepsTheControllerOne) {
   Start();
+  const input::InputDevicePtr pad = input().AttachController("Pad");
+  const input::InputDevicePtr unknown = input().AttachController("Odd Pad", input::InputDeviceStyle::Unknown,
+                                                                 input::InputDeviceClass::Controller, false);
   actions().jump.ListenForBinding();
-  input().Tap(KeyCode::Mouse0);  // neither mouse buttons
+  // Neither mouse buttons nor controllers, known or not, are listened for.
+  input().Tap(KeyCode::Mouse0);
+  input().Tap(pad, InputControlType::Action4);
+  input().Tap(unknown, InputControlType::Button0);
   Frame();
+  EXPECT_EQ(actions().jump.Bindings(), Expected({Key::Space}, {InputControlType::Action1}));
   input().Tap(KeyCode::LeftShift);  // a modifier is a key of its own
   Frame();
   EXPECT_EQ(actions().jump.Bindings(), Expected({Key::LeftShift}, {InputControlType::Action1}));
@@ -443,6 +456,14 @@ TEST_F(InputBindingsManagerTest, TheInterfaceConfirmsThroughSubmitAndJump) {
     Frame();
     EXPECT_EQ(ui::UICamera::GetKeyUp(c.uiKey), c.down) << input::KeyCodeName(c.uiKey);
   }
+
+  // Held: down only in its first frame.
+  input().Press(KeyCode::Return);
+  Frames(2);
+  EXPECT_TRUE(ui::UICamera::GetKey(KeyCode::Return));
+  EXPECT_FALSE(ui::UICamera::GetKeyDown(KeyCode::Return));
+  input().Release(KeyCode::Return);
+  Frame();
 
   // Rebinding Submit moves the interface's confirm key with it.
   actions().submit.ListenForBindingReplacing(actions().submit.Bindings()[0]);
