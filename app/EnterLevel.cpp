@@ -19,6 +19,16 @@ bool EnterLevel(int buildIndex) {
   return true;
 }
 
+bool ContinueGame() {
+  PersistentSession* session = PersistentSession::instance.get();
+  if (session == nullptr) return false;
+  session->loadMode = PersistentSession::kLoadCheckpoint;
+  session->entryType = PersistentSession::kEntryAtCheckpoint;
+  session->checkpointLoad = false;
+  SceneManager::LoadScene(GameScenes::kLoading);
+  return true;
+}
+
 bool IsGameplayScene(int buildIndex) {
   return (buildIndex >= 1 && buildIndex <= 15) || (buildIndex >= 18 && buildIndex <= 23);
 }

@@ -22,8 +22,12 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
   std::string input;
   std::string data;
   std::string trace;
-  play->add_option("--scene", options.scene, "Start in this build index instead of the start scene")
-      ->check(CLI::Range(0, 25));
+  CLI::Option* scene =
+      play->add_option("--scene", options.scene, "Start in this build index instead of the start scene")
+          ->check(CLI::Range(0, 25));
+  play->add_flag("--continue", options.continueGame,
+                 "Continue from the saved checkpoint, as the title's continue entry does")
+      ->excludes(scene);
   CLI::Option* seconds = play->add_option("--seconds", options.seconds, "Seconds to play (default 12)")
                              ->check(CLI::Range(0.0, 1.0e6));
   play->add_option("--frames", options.frames, "Frames to play instead of seconds")

@@ -8,7 +8,8 @@ namespace vg::player {
 // What `vellumgate play` was asked to do.
 struct PlayOptions {
   std::filesystem::path contentDirectory;
-  std::optional<int> scene;  // else the build list's start scene
+  std::optional<int> scene;   // else the build list's start scene
+  bool continueGame = false;  // from the saved checkpoint, entered from the title
   std::optional<double> seconds;
   std::optional<long long> frames;
   double dt = 0.02;

@@ -70,18 +70,20 @@ int PlayContent(const PlayOptions& options) {
   if (!buildList) return Fail(error);
   const int startScene = options.scene.value_or(buildList->startScene());
   // A gameplay scene is entered as the menus enter it: from the title, through the loading scene.
-  const bool throughTitle = options.scene && IsGameplayScene(startScene);
+  const bool throughTitle = (options.scene && IsGameplayScene(startScene)) || options.continueGame;
   if (buildList->Find(startScene) == nullptr) {
     return Fail(
         fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
   }
+  const std::string asked =
+      options.continueGame ? std::string("--continue") : fmt::format("--scene {}", startScene);
   if (throughTitle && buildList->Find(GameScenes::kTitle) == nullptr) {
-    return Fail(fmt::format("--scene {}: {} has no title scene (build index {}) to enter the level from",
-                            startScene, buildFile.string(), GameScenes::kTitle));
+    return Fail(fmt::format("{}: {} has no title scene (build index {}) to enter the level from", asked,
+                            buildFile.string(), GameScenes::kTitle));
   }
   if (throughTitle && buildList->Find(GameScenes::kLoading) == nullptr) {
-    return Fail(fmt::format("--scene {}: {} has no loading scene (build index {}) to enter the level through",
-                            startScene, buildFile.string(), GameScenes::kLoading));
+    return Fail(fmt::format("{}: {} has no loading scene (build index {}) to enter the level through", asked,
+                            buildFile.string(), GameScenes::kLoading));
   }
   TraceOutput trace;
   if (!options.traceFile.empty()) {
@@ -109,11 +111,12 @@ int PlayContent(const PlayOptions& options) {
   const long long frames = options.FrameCount();
   ProgressLine progress(frames, options.quiet);
   if (throughTitle) {
-    if (!engine.LoadSceneNow(GameScenes::kTitle) || !EnterLevel(startScene)) {
+    const bool entered = engine.LoadSceneNow(GameScenes::kTitle) &&
+                         (options.continueGame ? ContinueGame() : EnterLevel(startScene));
+    if (!entered) {
       return Fail(
-          fmt::format("--scene {}: the title scene (build index {}) has no PersistentSession to enter "
-                      "the level with",
-                      startScene, GameScenes::kTitle));
+          fmt::format("{}: the title scene (build index {}) has no PersistentSession to enter the level with",
+                      asked, GameScenes::kTitle));
     }
   } else {
     engine.LoadSceneNow(startScene);

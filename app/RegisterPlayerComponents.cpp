@@ -7,6 +7,7 @@
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
 #include "PlaySoundOnEvent.h"
+#include "SaveCheckpointAfter.h"
 #include "platform/core/Registry.h"
 
 namespace vg::player {
@@ -19,6 +20,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LogOnAction>("LogOnAction");
   registry.Register<EnterLevelAfter>("EnterLevelAfter");
   registry.Register<EndLevelAfter>("EndLevelAfter");
+  registry.Register<SaveCheckpointAfter>("SaveCheckpointAfter");
 }
 
 }  // namespace vg::player

@@ -3,6 +3,8 @@
 namespace vg {
 
 void LevelDirector::Reflect(ClassBuilder<LevelDirector>& c) {
+  c.Field("stage", &LevelDirector::stage);
+  c.Field("controlEnabled", &LevelDirector::controlEnabled);
   c.StaticReset([] { instance = {}; });
 }
 

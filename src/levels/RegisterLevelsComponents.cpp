@@ -1,7 +1,9 @@
 #include "levels/RegisterLevelsComponents.h"
 
+#include "levels/HazardState.h"
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
+#include "levels/SceneLightingManager.h"
 #include "platform/core/Registry.h"
 
 namespace vg {
@@ -9,6 +11,8 @@ namespace vg {
 void RegisterLevelsComponents(Registry& registry) {
   registry.Register<LevelRoom>("LevelRoom");
   registry.Register<LevelDirector>("LevelDirector");
+  registry.Register<SceneLightingManager>("SceneLightingManager");
+  registry.Register<HazardState>("HazardState");
 }
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Core.h"
+#include "services/PreferenceKeys.h"
 
 namespace vg {
 
@@ -15,7 +16,7 @@ class OptionsMenu : public MonoBehaviour {
 
   static inline Ref<OptionsMenu> instance;
   // The stored detail option: 1 shows the rooms' detail behaviours, 0 hides them.
-  static constexpr std::string_view kDetailKey = "DetailExtras";
+  static constexpr std::string_view kDetailKey = PreferenceKeys::kDetailExtras;
 
   // The child of a room's extras (its second child) that holds the detail behaviours.
   std::string detailChildName = "Detail";

@@ -3,6 +3,7 @@
 namespace vg {
 
 void PlayerCharacterRig::Reflect(ClassBuilder<PlayerCharacterRig>& c) {
+  c.Field("controlEnabled", &PlayerCharacterRig::controlEnabled);
   c.StaticReset([] { instance = {}; });
 }
 

@@ -3,6 +3,7 @@
 namespace vg {
 
 void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
+  c.Field("surfaceContact", &PlayerController::surfaceContact);
   c.StaticReset([] { instance = {}; });
 }
 

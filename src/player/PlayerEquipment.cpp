@@ -4,6 +4,7 @@ namespace vg {
 
 void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
   c.Field("energy", &PlayerEquipment::energy);
+  c.Field("currentItemType", &PlayerEquipment::currentItemType);
   c.StaticReset([] { instance = {}; });
 }
 

@@ -4,7 +4,7 @@
 
 namespace vg {
 
-// The player's items and energy. For now the energy others read.
+// The player's items and energy. For now the energy and the selected item others read.
 class PlayerEquipment : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);
@@ -13,6 +13,7 @@ class PlayerEquipment : public MonoBehaviour {
   static inline Ref<PlayerEquipment> instance;
 
   float energy = 100.0f;
+  int currentItemType = 0;  // the selected item 0 to 4; 5 = none
 };
 
 }  // namespace vg

@@ -1,5 +1,7 @@
 #include "services/HudMenuManager.h"
 
+#include <fmt/format.h>
+
 #include "platform/ui/UICamera.h"
 
 namespace vg {
@@ -22,6 +24,19 @@ void HudMenuManager::ShowPanel(int index, bool active, int list) {
   } else if (list == 0) {
     At(altPanels, index)->SetActive(active);
   }
+}
+
+void HudMenuManager::ShowTimedMessage(std::string_view /*key*/, float /*duration*/,
+                                      std::string_view /*suffix*/, bool /*showIcon*/,
+                                      std::string_view /*iconSprite*/, bool /*saveBanner*/) {
+  constexpr int kMessagePanel = 1;
+  if (!InRange(panels, kMessagePanel) || !panels[kMessagePanel]) {
+    Debug::LogWarning(fmt::format("HudMenuManager: no timed-message panel (panels[{}]) to show a message on",
+                                  kMessagePanel),
+                      this);
+    return;
+  }
+  panels[kMessagePanel]->SetActive(true);
 }
 
 }  // namespace vg

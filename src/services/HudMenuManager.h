@@ -36,6 +36,11 @@ class HudMenuManager : public MonoBehaviour {
 
   // list 1: panels[index]; list 0: altPanels[index]; any other list: nothing.
   void ShowPanel(int index, bool active, int list);
+  // Shows a message on the timed-message panel (panels[1]): the text of `key` with the suffix, or,
+  // with saveBanner, the save banner, for `duration` seconds of real time. For now it switches the
+  // panel on; the texts and fades come with the rest of the HUD.
+  void ShowTimedMessage(std::string_view key, float duration, std::string_view suffix, bool showIcon,
+                        std::string_view iconSprite, bool saveBanner);
 };
 
 }  // namespace vg

@@ -8,6 +8,7 @@
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCode.h"
 #include "services/GameInputActions.h"
+#include "services/PreferenceKeys.h"
 
 namespace vg {
 
@@ -29,7 +30,7 @@ class InputBindingsManager : public MonoBehaviour {
 
   // Preferences: the bindings text, and the marker of its format (bindings stored before the marker
   // existed are dropped once).
-  static constexpr std::string_view kBindingsKey = "Bindings";
+  static constexpr std::string_view kBindingsKey = PreferenceKeys::kBindings;
   static constexpr std::string_view kBindingsFormatKey = "BindingsFormat";
   static constexpr int kBindingsFormat = 1;
   // Prompts follow an input-mode switch this much later (real time, so a paused game refreshes too).

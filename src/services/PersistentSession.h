@@ -27,6 +27,7 @@ class PersistentSession : public MonoBehaviour {
   Vector3 spawnPosition;    // the checkpoint position the loading scene handed over
 
   static constexpr int kLoadTarget = 100;
+  static constexpr int kLoadCheckpoint = 0;
   static constexpr int kEntryAtCheckpoint = 100;
 };
 

@@ -8,6 +8,7 @@
 #include "menus/GameLanguages.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
+#include "platform/saves/SaveGame.h"
 #include "platform/ui/Localization.h"
 #include "services/GameScenes.h"
 #include "services/PersistentSession.h"
@@ -105,11 +106,14 @@ TEST_F(LoadingScreenTest, ACheckpointRestartLoadsTheRecordsSceneAndHandsOverItsR
     session.entryRoom = 9;
     session.hubEntryRoom = 9;
     const Ref<PersistentSession> kept(&session);
-    SaveManager::current.checkpointScene = c.scene;
-    SaveManager::current.checkpointRoom = c.room;
-    SaveManager::current.checkpointX = 5.5f;
-    SaveManager::current.checkpointY = -2.0f;
-    SaveManager::current.checkpointZ = 1.0f;
+    // The loading scene's save manager reads the record from the current-progress file.
+    SaveData record;
+    record.checkpointScene = c.scene;
+    record.checkpointRoom = c.room;
+    record.checkpointX = 5.5f;
+    record.checkpointY = -2.0f;
+    record.checkpointZ = 1.0f;
+    ASSERT_TRUE(saves::SaveGame::Save(SaveManager::SlotId(0), record));
     LoadLoadingScene();
     PlayUntilLoaded();
     EXPECT_EQ(ActiveScene(), c.scene);
@@ -122,15 +126,24 @@ TEST_F(LoadingScreenTest, ACheckpointRestartLoadsTheRecordsSceneAndHandsOverItsR
 }
 
 TEST_F(LoadingScreenTest, ARecordWhoseSceneCannotLoadSendsTheGameToTheTitle) {
-  for (const int scene : {GameScenes::kLoading, 12}) {
-    SCOPED_TRACE("checkpoint scene " + std::to_string(scene));
+  // The loading scene itself is no scene a file may name; scene 12 is one the build does not hold.
+  struct Case {
+    int scene;
+    LogLevel level;
+    const char* text;
+  };
+  for (const Case& c : {Case{GameScenes::kLoading, LogLevel::Warning, "checkpointScene = 17"},
+                        Case{12, LogLevel::Error, "cannot be loaded"}}) {
+    SCOPED_TRACE("checkpoint scene " + std::to_string(c.scene));
     NextRun();
     Session(0, 3);
-    SaveManager::current.checkpointScene = scene;
+    SaveData record;
+    record.checkpointScene = c.scene;
+    ASSERT_TRUE(saves::SaveGame::Save(SaveManager::SlotId(0), record));
     LoadLoadingScene();
     PlayUntilLoaded();
     EXPECT_EQ(ActiveScene(), 0);
-    EXPECT_EQ(log().Count(LogLevel::Error, "cannot be loaded"), 1);
+    EXPECT_EQ(log().Count(c.level, c.text), 1);
   }
 }
 

@@ -1,0 +1,7 @@
+#include "levels/HazardState.h"
+
+namespace vg {
+
+void HazardState::Reflect(ClassBuilder<HazardState>& c) { c.Field("inLethalFog", &HazardState::inLethalFog); }
+
+}  // namespace vg

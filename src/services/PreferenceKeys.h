@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/ui/Localization.h"
+#include "services/AchievementIds.h"
+
+// The preference keys of the game. The typed preference layer (SaveManager::SetPref and the getters)
+// takes only the keys of kAllowed; the others are read and written directly where they are used.
+namespace vg::PreferenceKeys {
+
+// The options, in the list's order.
+inline constexpr std::string_view kHighDynamicRange = "HDR";
+inline constexpr std::string_view kMusicVolume = "MusicVolume";
+inline constexpr std::string_view kEffectsVolume = "EffectsVolume";
+inline constexpr std::string_view kAmbienceVolume = "AmbienceVolume";
+inline constexpr std::string_view kSaveSlots = "SaveSlots";  // the number of save slots
+inline constexpr std::string_view kResolutionWidth = "ResolutionWidth";
+inline constexpr std::string_view kResolutionHeight = "ResolutionHeight";
+inline constexpr std::string_view kBindings = "Bindings";  // the input kit's text of the key bindings
+inline constexpr std::string_view kQuality = "Quality";
+inline constexpr std::string_view kShadowResolution = "ShadowResolution";
+inline constexpr std::string_view kAntiAliasing = "AntiAliasing";
+inline constexpr std::string_view kVerticalSync = "VSync";
+inline constexpr std::string_view kDetailExtras = "DetailExtras";
+inline constexpr std::string_view kCursor = "Cursor";
+inline constexpr std::string_view kFullScreen = "FullScreen";
+// The interface kit's localization reads the same key by itself.
+inline constexpr std::string_view kLanguage = ui::kLanguagePreferenceKey;
+inline constexpr std::string_view kCameraEffect = "CameraEffect";
+inline constexpr std::string_view kReserved = "Reserved";  // listed; nothing uses it
+
+// Not on the list.
+inline constexpr std::string_view kRecordReset = "RecordReset";
+inline constexpr std::string_view kImportDone = "PrefsImported";
+
+// The type tags callers pass with a value.
+inline constexpr std::string_view kTextTag = "string";
+inline constexpr std::string_view kIntTag = "int";
+inline constexpr std::string_view kFloatTag = "float";
+
+inline constexpr std::array<std::string_view, 18> kOptions{
+    kHighDynamicRange, kMusicVolume, kEffectsVolume, kAmbienceVolume,   kSaveSlots,    kResolutionWidth,
+    kResolutionHeight, kBindings,    kQuality,       kShadowResolution, kAntiAliasing, kVerticalSync,
+    kDetailExtras,     kCursor,      kFullScreen,    kLanguage,         kCameraEffect, kReserved};
+
+// The options, then the achievements.
+inline constexpr std::array<std::string_view, kOptions.size() + kAchievementIds.size()> kAllowed = [] {
+  std::array<std::string_view, kOptions.size() + kAchievementIds.size()> keys{};
+  std::size_t i = 0;
+  for (const std::string_view key : kOptions) keys[i++] = key;
+  for (const std::string_view key : kAchievementIds) keys[i++] = key;
+  return keys;
+}();
+
+}  // namespace vg::PreferenceKeys
