@@ -20,6 +20,10 @@ class SceneFlowTest : public GameFlowTest {
  protected:
   void SetUp() override {
     GameFlowTest::SetUp();
+    StartAtTitle();
+  }
+
+  void StartAtTitle() {
     engine().RegisterSceneBuilder(kTitle, [] { BuildTitleScene(); });
     engine().RegisterSceneBuilder(kLoading, [] { BuildLoadingScene(); });
     for (int stage : {kStage, kNextStage}) {
@@ -69,6 +73,22 @@ TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWher
   EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
   EXPECT_TRUE(level.actions->walkIn);
   EXPECT_EQ(PersistentSession::instance, session);
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(SceneFlowTest, ACheckpointSavedBeforeTheGameQuitIsWhereTheNextRunContinues) {
+  EnterThroughLoading(PersistentSession::kLoadTarget, kStage, 0);
+  PlayUntil(kStage);
+  ASSERT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(50.0f, 4.0f, 0.0f), kStage, 2, true, false));
+
+  // A new run: nothing but the files is left of the last one.
+  Restart();
+  StartAtTitle();
+  EXPECT_EQ(SaveManager::current.checkpointScene, 0);
+  EnterThroughLoading(PersistentSession::kLoadCheckpoint, kTitle, PersistentSession::kEntryAtCheckpoint);
+  PlayUntil(kStage);
+  EXPECT_EQ(level.player->position(), Vector3(50.0f, 4.0f, 0.0f));
+  EXPECT_EQ(level.flow->currentRoom, 2);
   EXPECT_EQ(Errors(), "");
 }
 
