@@ -62,7 +62,7 @@ class SaveManagerTest : public EngineTest {
 
 TEST_F(SaveManagerTest, ACheckpointTakesThePlayersStateAndGoesIntoTheProgressFileOnly) {
   DateTime::SetFixedNow(DateTime{2026, 12, 26, 14, 5, 9});
-  Scene(kStage, [this] {
+  Scene(kStage, [] {
     Ref<GameObject> player = GameObject::Create("Player");
     player->AddComponent<PlayerStatus>()->health = 2.0f;
     Ref<PlayerEquipment> equipment = player->AddComponent<PlayerEquipment>();
