@@ -19,7 +19,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
+#include "platform/saves/SaveGame.h"
 #include "services/GameScenes.h"
+#include "services/SaveManager.h"
 
 namespace vg::player {
 namespace {
@@ -56,6 +58,22 @@ struct TraceOutput {
   }
 };
 
+// A run that continues needs a checkpoint to continue from; the game's own continue entry is not
+// offered without one.
+bool SavedCheckpointReadable(std::string& error) {
+  const std::string id = SaveManager::SlotId(0);
+  const std::filesystem::path file = saves::SaveGame::Directory() / (id + ".save");
+  if (!saves::SaveGame::Exists(id)) {
+    error = fmt::format("no checkpoint is saved yet ({} does not exist)", file.string());
+    return false;
+  }
+  if (!saves::SaveGame::Load<SaveData>(id)) {
+    error = fmt::format("the saved checkpoint {} cannot be read", file.string());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int PlayContent(const PlayOptions& options) {
@@ -71,7 +89,7 @@ int PlayContent(const PlayOptions& options) {
   const int startScene = options.scene.value_or(buildList->startScene());
   // A gameplay scene is entered as the menus enter it: from the title, through the loading scene.
   const bool throughTitle = (options.scene && IsGameplayScene(startScene)) || options.continueGame;
-  if (buildList->Find(startScene) == nullptr) {
+  if (!options.continueGame && buildList->Find(startScene) == nullptr) {
     return Fail(
         fmt::format("--scene {}: {} has no scene with that build index", startScene, buildFile.string()));
   }
@@ -100,6 +118,7 @@ int PlayContent(const PlayOptions& options) {
   Engine engine(engineOptions);
   // The trace carries the log; it is not printed a second time.
   Debug::SetPrintToStderr(false);
+  if (options.continueGame && !SavedCheckpointReadable(error)) return Fail("--continue: " + error);
   if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
   if (!SceneManager::UseBuildList(*buildList, error)) return Fail(error);
   auto* input = engine.FindModule<input::InputModule>();

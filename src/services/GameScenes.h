@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/BuildList.h"
+
 namespace vg::GameScenes {
 
 // Build indices with a role of their own.
@@ -8,6 +10,10 @@ inline constexpr int kHub = 1;
 // Every scene change but the return to the title goes through it.
 inline constexpr int kLoading = 17;
 // The game's scenes are the build indices 0 to kLastScene.
-inline constexpr int kLastScene = 24;
+inline constexpr int kLastScene = BuildList::kMaxBuildIndex;
+// A saved room from here on means "no room": the scene's own start.
+inline constexpr int kNoRoom = 100;
+// The hub's rooms are its stages 0 to kLastHubStage.
+inline constexpr int kLastHubStage = 4;
 
 }  // namespace vg::GameScenes

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string_view>
 
-#include "platform/ui/Localization.h"
-#include "services/AchievementIds.h"
-
 // The preference keys of the game. The typed preference layer (SaveManager::SetPref and the getters)
-// takes only the keys of kAllowed; the others are read and written directly where they are used.
+// takes only the options below and the achievements; the others are read and written directly where
+// they are used.
 namespace vg::PreferenceKeys {
 
 // The options, in the list's order.
@@ -28,7 +25,7 @@ inline constexpr std::string_view kDetailExtras = "DetailExtras";
 inline constexpr std::string_view kCursor = "Cursor";
 inline constexpr std::string_view kFullScreen = "FullScreen";
 // The interface kit's localization reads the same key by itself.
-inline constexpr std::string_view kLanguage = ui::kLanguagePreferenceKey;
+inline constexpr std::string_view kLanguage = "Language";
 inline constexpr std::string_view kCameraEffect = "CameraEffect";
 inline constexpr std::string_view kReserved = "Reserved";  // listed; nothing uses it
 
@@ -45,14 +42,5 @@ inline constexpr std::array<std::string_view, 18> kOptions{
     kHighDynamicRange, kMusicVolume, kEffectsVolume, kAmbienceVolume,   kSaveSlots,    kResolutionWidth,
     kResolutionHeight, kBindings,    kQuality,       kShadowResolution, kAntiAliasing, kVerticalSync,
     kDetailExtras,     kCursor,      kFullScreen,    kLanguage,         kCameraEffect, kReserved};
-
-// The options, then the achievements.
-inline constexpr std::array<std::string_view, kOptions.size() + kAchievementIds.size()> kAllowed = [] {
-  std::array<std::string_view, kOptions.size() + kAchievementIds.size()> keys{};
-  std::size_t i = 0;
-  for (const std::string_view key : kOptions) keys[i++] = key;
-  for (const std::string_view key : kAchievementIds) keys[i++] = key;
-  return keys;
-}();
 
 }  // namespace vg::PreferenceKeys

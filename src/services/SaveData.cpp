@@ -1,7 +1,6 @@
 #include "services/SaveData.h"
 
 #include <array>
-#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -49,67 +48,195 @@ void ImportField(const FieldInfo& field, const std::string& key, SaveData& recor
 }  // namespace
 
 void SaveData::Reflect(ClassBuilder<SaveData>& c) {
-  // The save files name each field by its member's name.
-#define F(name) c.Field(#name, &SaveData::name);
-  F(currentItem)
-  F(equipmentCount) F(ownsEquipment1) F(ownsEquipment2) F(ownsEquipment3) F(equipmentFlag5) F(
-      ownsEquipment4) F(checkpointScene) F(checkpointRoom) F(hubIntroState) F(openingDialogueDone)
-      F(cutsceneValue) F(cutsceneFlag1) F(outfitIndex) F(eventFlag1) F(eventFlag2) F(stageClearCount) F(
-          stageClearCountCopy) F(hubStageCount1) F(hubStageCount2) F(hubStageCount3) F(hubStageCount4)
-          F(hubStageCount5) F(sideStageCount1) F(sideStageCount2) F(sideStageCount3) F(sideStageCount4) F(
-              sideStageCount5) F(sideStageCount6) F(hubStageItemFound1) F(hubStageItemFound2)
-              F(hubStageItemFound3) F(hubStageItemFound4) F(hubStageItemFound5) F(hubStageItemFound6) F(
-                  hubStageItemFound7) F(hubStageItemFound8) F(hubStageItemFound9) F(hubStageItemFound10)
-                  F(hubStageItemFound11) F(hubStageItemFound12) F(hubStageItemFound13) F(
-                      hubStageItemFound14) F(hubStageItemFound15) F(hubStageItemFound16)
-                      F(hubStageItemFound17) F(hubStageItemFound18) F(hubStageItemFound19) F(
-                          hubStageItemFound20) F(sideStageItemFound1)
-                          F(sideStageItemFound2) F(sideStageItemFound3) F(sideStageItemFound4) F(sideStageItemFound5) F(sideStageItemFound6) F(sideStageItemFound7) F(sideStageItemFound8) F(sideStageItemFound9) F(sideStageItemFound10) F(sideStageItemFound11) F(sideStageItemFound12) F(sideStageItemFound13) F(sideStageItemFound14) F(sideStageItemFound15) F(sideStageItemFound16) F(sideStageItemFound17) F(sideStageItemFound18) F(sideStageItemFound19) F(sideStageItemFound20) F(sideStageItemFound21) F(sideStageItemFound22) F(sideStageItemFound23) F(sideStageItemFound24) F(sideStageItemFound25) F(sideStageItemFound26) F(sideStageItemFound27) F(sideStageItemFound28) F(sideStageItemFound29) F(sideStageItemFound30) F(sideStageItemFound31) F(sideStageItemFound32) F(sideStageItemFound33) F(sideStageItemFound34) F(sideStageItemFound35) F(sideStageItemFound36) F(sideStageItemFound37) F(sideStageItemFound38) F(sideStageItemFound39) F(sideStageItemFound40) F(sideStageItemFound41) F(sideStageItemFound42) F(sideStageItemFound43) F(sideStageItemFound44) F(sideStageItemFound45) F(sideStageItemFound46) F(
-                              sideStageItemFound47) F(sideStageItemFound48)
-                              F(
-                                  sideStageItemFound49) F(sideStageItemFound50)
-                                  F(
-                                      sideStageItemFound51) F(sideStageItemFound52)
-                                      F(
-                                          sideStageItemFound53) F(sideStageItemFound54)
-                                          F(
-                                              sideStageItemFound55) F(sideStageItemFound56)
-                                              F(
-                                                  sideStageItemFound57) F(sideStageItemFound58)
-                                                  F(
-                                                      sideStageItemFound59) F(sideStageItemFound60)
-                                                      F(pickupCount) F(liftPuzzleSolved) F(menuSaveMarker) F(eventFlag3) F(eventFlag4) F(eventFlag5) F(
-                                                          eventFlag6) F(dialogueFlag1) F(storyProgress) F(respawnFlag)
-                                                          F(bossStageCleared1) F(bossStageCleared2) F(bossStageCleared3) F(bossStageCleared4) F(
-                                                              bossStageCleared5) F(bossStageCleared6) F(menuFlag) F(companionStage)
-                                                              F(dialogueFlag2) F(hubIntroFlag1) F(hubIntroFlag2) F(
-                                                                  hubIntroFlag3) F(hubIntroFlag4) F(hubIntroFlag5) F(hubIntroFlag6) F(dialogueFlag3)
-                                                                  F(dialogueFlag4) F(dialogueFlag5) F(dialogueFlag6) F(
-                                                                      dialogueFlag7) F(dialogueFlag8) F(eventFlag7) F(stageCompleted2)
-                                                                      F(stageCompleted3) F(stageCompleted4) F(stageCompleted6) F(
-                                                                          stageCompleted8) F(stageCompleted10) F(stageCompleted12) F(stageCompleted14) F(dialogueProgress)
-                                                                          F(killCount1) F(
-                                                                              killCount2) F(killCount3) F(killCount4)
-                                                                              F(killCount5) F(registryCounter) F(
-                                                                                  worldVariantA) F(dialogueFlag9) F(eventFlag8)
-                                                                                  F(eventFlag9) F(eventFlag10) F(
-                                                                                      killCount6) F(killCount7) F(killCount8)
-                                                                                      F(killCount9) F(worldVariantB) F(
-                                                                                          dialogueFlag10) F(weatherTriggered)
-                                                                                          F(killCount10) F(killCount11) F(
-                                                                                              killCount12) F(cutsceneFlag2)
-                                                                                              F(hubStageState) F(
-                                                                                                  finaleReached) F(switchLightFlag)
-                                                                                                  F(killCount13) F(killCount14) F(
-                                                                                                      killCount15) F(parallaxChoice)
-                                                                                                      F(checkpointX) F(
-                                                                                                          checkpointY) F(checkpointZ)
-                                                                                                          F(health) F(
-                                                                                                              maxHealth)
-                                                                                                              F(energy) F(
-                                                                                                                  maxEnergy)
-                                                                                                                  F(slotLabel)
-#undef F
+  // The save files and the import know each field by this text and its place: a member renamed keeps
+  // its text, and a new field goes at the end.
+  c.Field("currentItem", &SaveData::currentItem);
+  c.Field("equipmentCount", &SaveData::equipmentCount);
+  c.Field("ownsEquipment1", &SaveData::ownsEquipment1);
+  c.Field("ownsEquipment2", &SaveData::ownsEquipment2);
+  c.Field("ownsEquipment3", &SaveData::ownsEquipment3);
+  c.Field("equipmentFlag5", &SaveData::equipmentFlag5);
+  c.Field("ownsEquipment4", &SaveData::ownsEquipment4);
+  c.Field("checkpointScene", &SaveData::checkpointScene);
+  c.Field("checkpointRoom", &SaveData::checkpointRoom);
+  c.Field("hubIntroState", &SaveData::hubIntroState);
+  c.Field("openingDialogueDone", &SaveData::openingDialogueDone);
+  c.Field("cutsceneValue", &SaveData::cutsceneValue);
+  c.Field("cutsceneFlag1", &SaveData::cutsceneFlag1);
+  c.Field("outfitIndex", &SaveData::outfitIndex);
+  c.Field("eventFlag1", &SaveData::eventFlag1);
+  c.Field("eventFlag2", &SaveData::eventFlag2);
+  c.Field("stageClearCount", &SaveData::stageClearCount);
+  c.Field("stageClearCountCopy", &SaveData::stageClearCountCopy);
+  c.Field("hubStageCount1", &SaveData::hubStageCount1);
+  c.Field("hubStageCount2", &SaveData::hubStageCount2);
+  c.Field("hubStageCount3", &SaveData::hubStageCount3);
+  c.Field("hubStageCount4", &SaveData::hubStageCount4);
+  c.Field("hubStageCount5", &SaveData::hubStageCount5);
+  c.Field("sideStageCount1", &SaveData::sideStageCount1);
+  c.Field("sideStageCount2", &SaveData::sideStageCount2);
+  c.Field("sideStageCount3", &SaveData::sideStageCount3);
+  c.Field("sideStageCount4", &SaveData::sideStageCount4);
+  c.Field("sideStageCount5", &SaveData::sideStageCount5);
+  c.Field("sideStageCount6", &SaveData::sideStageCount6);
+  c.Field("hubStageItemFound1", &SaveData::hubStageItemFound1);
+  c.Field("hubStageItemFound2", &SaveData::hubStageItemFound2);
+  c.Field("hubStageItemFound3", &SaveData::hubStageItemFound3);
+  c.Field("hubStageItemFound4", &SaveData::hubStageItemFound4);
+  c.Field("hubStageItemFound5", &SaveData::hubStageItemFound5);
+  c.Field("hubStageItemFound6", &SaveData::hubStageItemFound6);
+  c.Field("hubStageItemFound7", &SaveData::hubStageItemFound7);
+  c.Field("hubStageItemFound8", &SaveData::hubStageItemFound8);
+  c.Field("hubStageItemFound9", &SaveData::hubStageItemFound9);
+  c.Field("hubStageItemFound10", &SaveData::hubStageItemFound10);
+  c.Field("hubStageItemFound11", &SaveData::hubStageItemFound11);
+  c.Field("hubStageItemFound12", &SaveData::hubStageItemFound12);
+  c.Field("hubStageItemFound13", &SaveData::hubStageItemFound13);
+  c.Field("hubStageItemFound14", &SaveData::hubStageItemFound14);
+  c.Field("hubStageItemFound15", &SaveData::hubStageItemFound15);
+  c.Field("hubStageItemFound16", &SaveData::hubStageItemFound16);
+  c.Field("hubStageItemFound17", &SaveData::hubStageItemFound17);
+  c.Field("hubStageItemFound18", &SaveData::hubStageItemFound18);
+  c.Field("hubStageItemFound19", &SaveData::hubStageItemFound19);
+  c.Field("hubStageItemFound20", &SaveData::hubStageItemFound20);
+  c.Field("sideStageItemFound1", &SaveData::sideStageItemFound1);
+  c.Field("sideStageItemFound2", &SaveData::sideStageItemFound2);
+  c.Field("sideStageItemFound3", &SaveData::sideStageItemFound3);
+  c.Field("sideStageItemFound4", &SaveData::sideStageItemFound4);
+  c.Field("sideStageItemFound5", &SaveData::sideStageItemFound5);
+  c.Field("sideStageItemFound6", &SaveData::sideStageItemFound6);
+  c.Field("sideStageItemFound7", &SaveData::sideStageItemFound7);
+  c.Field("sideStageItemFound8", &SaveData::sideStageItemFound8);
+  c.Field("sideStageItemFound9", &SaveData::sideStageItemFound9);
+  c.Field("sideStageItemFound10", &SaveData::sideStageItemFound10);
+  c.Field("sideStageItemFound11", &SaveData::sideStageItemFound11);
+  c.Field("sideStageItemFound12", &SaveData::sideStageItemFound12);
+  c.Field("sideStageItemFound13", &SaveData::sideStageItemFound13);
+  c.Field("sideStageItemFound14", &SaveData::sideStageItemFound14);
+  c.Field("sideStageItemFound15", &SaveData::sideStageItemFound15);
+  c.Field("sideStageItemFound16", &SaveData::sideStageItemFound16);
+  c.Field("sideStageItemFound17", &SaveData::sideStageItemFound17);
+  c.Field("sideStageItemFound18", &SaveData::sideStageItemFound18);
+  c.Field("sideStageItemFound19", &SaveData::sideStageItemFound19);
+  c.Field("sideStageItemFound20", &SaveData::sideStageItemFound20);
+  c.Field("sideStageItemFound21", &SaveData::sideStageItemFound21);
+  c.Field("sideStageItemFound22", &SaveData::sideStageItemFound22);
+  c.Field("sideStageItemFound23", &SaveData::sideStageItemFound23);
+  c.Field("sideStageItemFound24", &SaveData::sideStageItemFound24);
+  c.Field("sideStageItemFound25", &SaveData::sideStageItemFound25);
+  c.Field("sideStageItemFound26", &SaveData::sideStageItemFound26);
+  c.Field("sideStageItemFound27", &SaveData::sideStageItemFound27);
+  c.Field("sideStageItemFound28", &SaveData::sideStageItemFound28);
+  c.Field("sideStageItemFound29", &SaveData::sideStageItemFound29);
+  c.Field("sideStageItemFound30", &SaveData::sideStageItemFound30);
+  c.Field("sideStageItemFound31", &SaveData::sideStageItemFound31);
+  c.Field("sideStageItemFound32", &SaveData::sideStageItemFound32);
+  c.Field("sideStageItemFound33", &SaveData::sideStageItemFound33);
+  c.Field("sideStageItemFound34", &SaveData::sideStageItemFound34);
+  c.Field("sideStageItemFound35", &SaveData::sideStageItemFound35);
+  c.Field("sideStageItemFound36", &SaveData::sideStageItemFound36);
+  c.Field("sideStageItemFound37", &SaveData::sideStageItemFound37);
+  c.Field("sideStageItemFound38", &SaveData::sideStageItemFound38);
+  c.Field("sideStageItemFound39", &SaveData::sideStageItemFound39);
+  c.Field("sideStageItemFound40", &SaveData::sideStageItemFound40);
+  c.Field("sideStageItemFound41", &SaveData::sideStageItemFound41);
+  c.Field("sideStageItemFound42", &SaveData::sideStageItemFound42);
+  c.Field("sideStageItemFound43", &SaveData::sideStageItemFound43);
+  c.Field("sideStageItemFound44", &SaveData::sideStageItemFound44);
+  c.Field("sideStageItemFound45", &SaveData::sideStageItemFound45);
+  c.Field("sideStageItemFound46", &SaveData::sideStageItemFound46);
+  c.Field("sideStageItemFound47", &SaveData::sideStageItemFound47);
+  c.Field("sideStageItemFound48", &SaveData::sideStageItemFound48);
+  c.Field("sideStageItemFound49", &SaveData::sideStageItemFound49);
+  c.Field("sideStageItemFound50", &SaveData::sideStageItemFound50);
+  c.Field("sideStageItemFound51", &SaveData::sideStageItemFound51);
+  c.Field("sideStageItemFound52", &SaveData::sideStageItemFound52);
+  c.Field("sideStageItemFound53", &SaveData::sideStageItemFound53);
+  c.Field("sideStageItemFound54", &SaveData::sideStageItemFound54);
+  c.Field("sideStageItemFound55", &SaveData::sideStageItemFound55);
+  c.Field("sideStageItemFound56", &SaveData::sideStageItemFound56);
+  c.Field("sideStageItemFound57", &SaveData::sideStageItemFound57);
+  c.Field("sideStageItemFound58", &SaveData::sideStageItemFound58);
+  c.Field("sideStageItemFound59", &SaveData::sideStageItemFound59);
+  c.Field("sideStageItemFound60", &SaveData::sideStageItemFound60);
+  c.Field("pickupCount", &SaveData::pickupCount);
+  c.Field("liftPuzzleSolved", &SaveData::liftPuzzleSolved);
+  c.Field("menuSaveMarker", &SaveData::menuSaveMarker);
+  c.Field("eventFlag3", &SaveData::eventFlag3);
+  c.Field("eventFlag4", &SaveData::eventFlag4);
+  c.Field("eventFlag5", &SaveData::eventFlag5);
+  c.Field("eventFlag6", &SaveData::eventFlag6);
+  c.Field("dialogueFlag1", &SaveData::dialogueFlag1);
+  c.Field("storyProgress", &SaveData::storyProgress);
+  c.Field("respawnFlag", &SaveData::respawnFlag);
+  c.Field("bossStageCleared1", &SaveData::bossStageCleared1);
+  c.Field("bossStageCleared2", &SaveData::bossStageCleared2);
+  c.Field("bossStageCleared3", &SaveData::bossStageCleared3);
+  c.Field("bossStageCleared4", &SaveData::bossStageCleared4);
+  c.Field("bossStageCleared5", &SaveData::bossStageCleared5);
+  c.Field("bossStageCleared6", &SaveData::bossStageCleared6);
+  c.Field("menuFlag", &SaveData::menuFlag);
+  c.Field("companionStage", &SaveData::companionStage);
+  c.Field("dialogueFlag2", &SaveData::dialogueFlag2);
+  c.Field("hubIntroFlag1", &SaveData::hubIntroFlag1);
+  c.Field("hubIntroFlag2", &SaveData::hubIntroFlag2);
+  c.Field("hubIntroFlag3", &SaveData::hubIntroFlag3);
+  c.Field("hubIntroFlag4", &SaveData::hubIntroFlag4);
+  c.Field("hubIntroFlag5", &SaveData::hubIntroFlag5);
+  c.Field("hubIntroFlag6", &SaveData::hubIntroFlag6);
+  c.Field("dialogueFlag3", &SaveData::dialogueFlag3);
+  c.Field("dialogueFlag4", &SaveData::dialogueFlag4);
+  c.Field("dialogueFlag5", &SaveData::dialogueFlag5);
+  c.Field("dialogueFlag6", &SaveData::dialogueFlag6);
+  c.Field("dialogueFlag7", &SaveData::dialogueFlag7);
+  c.Field("dialogueFlag8", &SaveData::dialogueFlag8);
+  c.Field("eventFlag7", &SaveData::eventFlag7);
+  c.Field("stageCompleted2", &SaveData::stageCompleted2);
+  c.Field("stageCompleted3", &SaveData::stageCompleted3);
+  c.Field("stageCompleted4", &SaveData::stageCompleted4);
+  c.Field("stageCompleted6", &SaveData::stageCompleted6);
+  c.Field("stageCompleted8", &SaveData::stageCompleted8);
+  c.Field("stageCompleted10", &SaveData::stageCompleted10);
+  c.Field("stageCompleted12", &SaveData::stageCompleted12);
+  c.Field("stageCompleted14", &SaveData::stageCompleted14);
+  c.Field("dialogueProgress", &SaveData::dialogueProgress);
+  c.Field("killCount1", &SaveData::killCount1);
+  c.Field("killCount2", &SaveData::killCount2);
+  c.Field("killCount3", &SaveData::killCount3);
+  c.Field("killCount4", &SaveData::killCount4);
+  c.Field("killCount5", &SaveData::killCount5);
+  c.Field("registryCounter", &SaveData::registryCounter);
+  c.Field("worldVariantA", &SaveData::worldVariantA);
+  c.Field("dialogueFlag9", &SaveData::dialogueFlag9);
+  c.Field("eventFlag8", &SaveData::eventFlag8);
+  c.Field("eventFlag9", &SaveData::eventFlag9);
+  c.Field("eventFlag10", &SaveData::eventFlag10);
+  c.Field("killCount6", &SaveData::killCount6);
+  c.Field("killCount7", &SaveData::killCount7);
+  c.Field("killCount8", &SaveData::killCount8);
+  c.Field("killCount9", &SaveData::killCount9);
+  c.Field("worldVariantB", &SaveData::worldVariantB);
+  c.Field("dialogueFlag10", &SaveData::dialogueFlag10);
+  c.Field("weatherTriggered", &SaveData::weatherTriggered);
+  c.Field("killCount10", &SaveData::killCount10);
+  c.Field("killCount11", &SaveData::killCount11);
+  c.Field("killCount12", &SaveData::killCount12);
+  c.Field("cutsceneFlag2", &SaveData::cutsceneFlag2);
+  c.Field("hubStageState", &SaveData::hubStageState);
+  c.Field("finaleReached", &SaveData::finaleReached);
+  c.Field("switchLightFlag", &SaveData::switchLightFlag);
+  c.Field("killCount13", &SaveData::killCount13);
+  c.Field("killCount14", &SaveData::killCount14);
+  c.Field("killCount15", &SaveData::killCount15);
+  c.Field("parallaxChoice", &SaveData::parallaxChoice);
+  c.Field("checkpointX", &SaveData::checkpointX);
+  c.Field("checkpointY", &SaveData::checkpointY);
+  c.Field("checkpointZ", &SaveData::checkpointZ);
+  c.Field("health", &SaveData::health);
+  c.Field("maxHealth", &SaveData::maxHealth);
+  c.Field("energy", &SaveData::energy);
+  c.Field("maxEnergy", &SaveData::maxEnergy);
+  c.Field("slotLabel", &SaveData::slotLabel);
 }
 
 std::string SaveData::ImportKey(int number, int slot) {
@@ -117,13 +244,19 @@ std::string SaveData::ImportKey(int number, int slot) {
 }
 
 bool SaveData::ImportSlot(int slot) {
+  const std::string id = SaveManager::SlotId(slot);
+  // The preferences only ever hold saves older than any file, so a file is never replaced.
+  if (saves::SaveGame::Exists(id)) {
+    Debug::LogWarning(fmt::format("SaveData.ImportSlot: slot {} already has a save file; it is kept", slot));
+    return true;
+  }
+  // Fresh, so that a key this slot lacks does not take another slot's value.
   SaveData record;
   for (const auto& [first, last] : kImportOrder) {
     for (int number = first; number <= last; ++number) {
       ImportField(FieldAt(number), ImportKey(number, slot), record);
     }
   }
-  const std::string id = SaveManager::SlotId(slot);
   if (!saves::SaveGame::Save(id, record)) {
     Debug::LogError(fmt::format("SaveData.ImportSlot: slot {} could not be written to {}", slot, id));
     return false;
@@ -134,13 +267,23 @@ bool SaveData::ImportSlot(int slot) {
 
 void SaveData::ImportAllSlotsOnce() {
   if (PlayerPrefs::HasKey(PreferenceKeys::kImportDone)) return;
+  bool written = true;
   if (PlayerPrefs::HasKey(PreferenceKeys::kSaveSlots)) {
-    // The count is read again each time round; 64 bits so that the largest count cannot overflow.
-    for (int64_t n = 0; n < int64_t{PlayerPrefs::GetInt(PreferenceKeys::kSaveSlots)} + 1; ++n) {
-      ImportSlot(static_cast<int>(n));
+    // The count is read again each time round. A count past the menus' last slot is no count the
+    // game stored; it stops there rather than at the count.
+    for (int n = 0; n <= PlayerPrefs::GetInt(PreferenceKeys::kSaveSlots); ++n) {
+      if (n > SaveManager::kMostSlots) {
+        Debug::LogWarning(
+            fmt::format("SaveData.ImportAllSlotsOnce: the stored slot count {} is past the last "
+                        "slot {}; slots from {} on are not imported",
+                        PlayerPrefs::GetInt(PreferenceKeys::kSaveSlots), SaveManager::kMostSlots, n));
+        break;
+      }
+      written = ImportSlot(n) && written;
     }
   }
-  PlayerPrefs::SetInt(PreferenceKeys::kImportDone, 1);
+  // A slot that could not be written is tried again on the next run.
+  if (written) PlayerPrefs::SetInt(PreferenceKeys::kImportDone, 1);
 }
 
 }  // namespace vg

@@ -25,25 +25,29 @@ namespace vg {
 //   19-23    hubStageCount1-5     hubStageClears, tallyA
 //   24-29    sideStageCount1-6    sideStageClears, tallyB
 //   30-49    hubStageItemFound    hubPickupTaken[0-19]
+//   50-109   sideStageItemFound   stagePickupTaken[0-59]
 //   110      pickupCount          statCounterB
 //   113-116  eventFlag3-6         scene5/6/24ItemTaken, finaleStepA/B, performanceItemTaken, finaleStepD
 //   117      dialogueFlag1        equipmentHandedOver, firstEquipmentReceived
 //   119      respawnFlag          encounterDone
+//   120-125  bossStageCleared1-6  bossStageCleared[0-5]
 //   126      menuFlag             riddleAnswered
 //   128      dialogueFlag2        thresholdTalksUnlocked
 //   129-134  hubIntroFlag1-6      npcDone[0-5], thresholdTalkDone1-6
-//   135-140  dialogueFlag3-8      sideStageCompleted
+//   135-140  dialogueFlag3-8      sideStageCompleted[0-5]
 //   141      eventFlag7           scene10ItemTaken
 //   142      stageCompleted2      scene2Exited, firstHubReturnDone
-//   143-148  stageCompleted3-12   hubProgress0-5 (143 travelUnlocked, 148 hostBranchFlag)
+//   143-148  stageCompleted3-12   hubProgress0-5 (143 travelUnlocked, 148 hostBranchFlag, flag148)
+//   149      stageCompleted14     scene14Exited
 //   150      dialogueProgress     growProgress, hubProgress
 //   157      worldVariantA        scene8Daylight, ambienceBright, progressMarkA
-//   158-161  dialogueFlag9, eventFlag8-10   scene8RescueDone, storyFlagsB, eventFlagA-D
-//   166      worldVariantB        scene10Darkness, progressMarkB
+//   158-161  dialogueFlag9, eventFlag8-10   scene8RescueDone, storyFlagsB, eventFlagA-D, flag159-161
+//   166      worldVariantB        scene10Darkness, scene10Dark, progressMarkB
 //   167      dialogueFlag10       stage3EventDone, hubEventDone
 //   168      weatherTriggered     lightSwitchUsed
 //   172      cutsceneFlag2        scene10EventDone
 //   173      hubStageState        textKeyNumber, hostDialogueIndex
+//   175      switchLightFlag      flag175
 //   179      parallaxChoice       parallaxShown, parallaxEnabled
 struct SaveData {
   static void Reflect(ClassBuilder<SaveData>& c);
@@ -52,9 +56,10 @@ struct SaveData {
 
   // Fills a fresh record from the preferences where an older version kept slot `slot` (one key per
   // field) and writes it to that slot's file; the live record is left alone. A flag is set by its key's
-  // presence. False when the file could not be written.
+  // presence. A slot that already has a file keeps it. False when the file could not be written.
   static bool ImportSlot(int slot);
-  // Imports slots 0 to the stored slot count, once per installation.
+  // Imports slots 0 to the stored slot count (at most SaveManager::kMostSlots), once per installation
+  // (a run in which a slot could not be written does not count).
   static void ImportAllSlotsOnce();
   // The preference key of field `number` for slot `slot` in the import.
   static std::string ImportKey(int number, int slot);

@@ -1,6 +1,7 @@
 #include "services/SaveDataRanges.h"
 
 #include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,9 +11,30 @@
 namespace vg {
 namespace {
 
-// Rooms from here on mean "no room": the scene's own start.
-constexpr int kNoRoom = 100;
-constexpr int kLastHubStage = 4;
+struct IntRange {
+  int SaveData::*field;
+  std::string_view name;
+  int low;
+  int high;
+};
+
+constexpr IntRange kIntRanges[] = {
+    {&SaveData::currentItem, "currentItem", 0, 4},
+    {&SaveData::outfitIndex, "outfitIndex", 0, 2},
+    {&SaveData::menuSaveMarker, "menuSaveMarker", 0, 1},
+    {&SaveData::parallaxChoice, "parallaxChoice", 0, 1},
+    {&SaveData::hubStageCount1, "hubStageCount1", 0, 4},
+    {&SaveData::hubStageCount2, "hubStageCount2", 0, 4},
+    {&SaveData::hubStageCount3, "hubStageCount3", 0, 4},
+    {&SaveData::hubStageCount4, "hubStageCount4", 0, 4},
+    {&SaveData::hubStageCount5, "hubStageCount5", 0, 4},
+    {&SaveData::sideStageCount1, "sideStageCount1", 0, 10},
+    {&SaveData::sideStageCount2, "sideStageCount2", 0, 10},
+    {&SaveData::sideStageCount3, "sideStageCount3", 0, 10},
+    {&SaveData::sideStageCount4, "sideStageCount4", 0, 10},
+    {&SaveData::sideStageCount5, "sideStageCount5", 0, 10},
+    {&SaveData::sideStageCount6, "sideStageCount6", 0, 10},
+};
 
 class Checker {
  public:
@@ -53,25 +75,10 @@ int SaveDataRanges::Enforce(SaveData& record, std::string_view source) {
           [](int v) { return v >= 0 && v <= GameScenes::kLastScene && v != GameScenes::kLoading; });
   // A hub checkpoint's room is its stage.
   const bool hub = record.checkpointScene == GameScenes::kHub;
-  c.Check(&SaveData::checkpointRoom, "checkpointRoom",
-          [hub](int v) { return v >= kNoRoom || (v >= 0 && (!hub || v <= kLastHubStage)); });
-#define VG_RANGE(field, low, high) c.Range(&SaveData::field, #field, low, high)
-  VG_RANGE(currentItem, 0, 4);
-  VG_RANGE(outfitIndex, 0, 2);
-  VG_RANGE(menuSaveMarker, 0, 1);
-  VG_RANGE(parallaxChoice, 0, 1);
-  VG_RANGE(hubStageCount1, 0, 4);
-  VG_RANGE(hubStageCount2, 0, 4);
-  VG_RANGE(hubStageCount3, 0, 4);
-  VG_RANGE(hubStageCount4, 0, 4);
-  VG_RANGE(hubStageCount5, 0, 4);
-  VG_RANGE(sideStageCount1, 0, 10);
-  VG_RANGE(sideStageCount2, 0, 10);
-  VG_RANGE(sideStageCount3, 0, 10);
-  VG_RANGE(sideStageCount4, 0, 10);
-  VG_RANGE(sideStageCount5, 0, 10);
-  VG_RANGE(sideStageCount6, 0, 10);
-#undef VG_RANGE
+  c.Check(&SaveData::checkpointRoom, "checkpointRoom", [hub](int v) {
+    return v >= GameScenes::kNoRoom || (v >= 0 && (!hub || v <= GameScenes::kLastHubStage));
+  });
+  for (const IntRange& range : kIntRanges) c.Range(range.field, range.name, range.low, range.high);
   // The position is one value: a broken coordinate takes the whole of it back to the origin.
   if (!std::isfinite(record.checkpointX) || !std::isfinite(record.checkpointY) ||
       !std::isfinite(record.checkpointZ)) {

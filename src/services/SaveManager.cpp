@@ -1,7 +1,5 @@
 #include "services/SaveManager.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "bosses/Boss.h"
@@ -22,12 +20,11 @@
 #include "services/HudMenuManager.h"
 #include "services/InputBindingsManager.h"
 #include "services/PersistentSession.h"
+#include "services/PreferenceKeys.h"
 
 namespace vg {
 namespace {
 
-// Rooms from here on mean "no room": the scene's own start.
-constexpr int kNoRoom = 100;
 constexpr int kNewGameScene = 2;
 // In scene 2 the indicator waits for the opening dialogue; scene 16 shows none.
 constexpr int kOpeningScene = 2;
@@ -37,7 +34,8 @@ constexpr int kLastBossScene = 15;
 constexpr int kDarkScene = 12;
 // The one scene where the player may save while riding a moving object.
 constexpr int kRideSaveScene = 11;
-constexpr std::array<int, 2> kEndingRange{18, 23};
+constexpr int kFirstEndingScene = 18;
+constexpr int kLastEndingScene = 23;
 constexpr float kHubSaveDelay = 1.0f;
 // A save in the first room this early in a level goes ahead even where the rules would refuse it.
 constexpr float kEarlySaveWindow = 2.0f;
@@ -92,8 +90,14 @@ void SaveManager::Awake() {
   instance = Ref<SaveManager>(this);
   const int scene = ActiveScene();
   if (scene > GameScenes::kTitle) {
-    // Nothing is written for a first play: the first checkpoint writes the file.
-    current = ReadSlot(0).value_or(SaveData{});
+    // Nothing is written for a first play: the first checkpoint writes the file. A file that cannot
+    // be read leaves the record in play, which is all that is left of the progress.
+    bool damaged = false;
+    if (std::optional<SaveData> saved = ReadSlot(0, &damaged)) {
+      current = std::move(*saved);
+    } else if (!damaged) {
+      current = SaveData{};
+    }
   } else if (scene == GameScenes::kTitle) {
     // An installation without slots has nothing to reset; one with slots but without the reset key
     // starts once from a fresh record.
@@ -131,7 +135,7 @@ bool SaveManager::CanSave(bool checkpointSave, bool needGround) {
   const int scene = ActiveScene();
   if (scene == kFinaleScene && !LevelCompleted()) return false;
   if (scene == kLastBossScene && !BossDefeated()) return false;
-  if (scene >= kEndingRange[0] && scene <= kEndingRange[1] && !LevelCompleted()) return false;
+  if (scene >= kFirstEndingScene && scene <= kLastEndingScene && !LevelCompleted()) return false;
   if (Boss::instance && !BossDefeated()) return false;
   if (scene == kDarkScene) {
     if (SceneLightingManager::instance && SceneLightingManager::instance->darkness) return false;
@@ -151,11 +155,9 @@ bool SaveManager::SaveCheckpoint(int slot, Vector3 position, int scene, int room
   current.checkpointY = position.y;
   current.checkpointZ = position.z;
   if (PlayerStatus::instance) current.health = PlayerStatus::instance->health;
-  if (const Ref<PlayerEquipment>& equipment = PlayerEquipment::instance) {
-    current.energy = equipment->energy;
-    if (equipment->currentItemType >= 0 && equipment->currentItemType < kNoItem) {
-      current.currentItem = equipment->currentItemType;
-    }
+  if (PlayerEquipment::instance) {
+    current.energy = PlayerEquipment::instance->energy;
+    StoreCurrentItem();
   }
   current.checkpointScene = scene;
   current.checkpointRoom = room;
@@ -167,8 +169,8 @@ bool SaveManager::SaveCheckpoint(int slot, Vector3 position, int scene, int room
   bool written = slot <= 0 || WriteSlot(slot, current, "SaveCheckpoint");
   written = WriteSlot(0, current, "SaveCheckpoint") && written;
   if (!written) return false;
-  RunTrace::Note("checkpoint", fmt::format("scene {}, room {}, at ({:g}, {:g}, {:g})", scene, room,
-                                           position.x, position.y, position.z));
+  RunTrace::Note("saved", fmt::format("checkpoint in scene {}, room {}, at ({:g}, {:g}, {:g})", scene, room,
+                                      position.x, position.y, position.z));
   if (ShowsIndicator(ActiveScene())) ShowSaveIndicator();
   return true;
 }
@@ -189,7 +191,7 @@ void SaveManager::LoadCheckpoint() {
   }
   if (PersistentSession* session = PersistentSession::instance.get()) {
     session->spawnPosition = Vector3(current.checkpointX, current.checkpointY, current.checkpointZ);
-    if (current.checkpointRoom < kNoRoom) {
+    if (current.checkpointRoom < GameScenes::kNoRoom) {
       if (current.checkpointScene == GameScenes::kHub) {
         session->hubEntryRoom = current.checkpointRoom;
       } else {

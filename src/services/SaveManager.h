@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "platform/core/Core.h"
-#include "services/PreferenceKeys.h"
 #include "services/SaveData.h"
 
 namespace vg {
@@ -26,9 +25,9 @@ class SaveManager : public MonoBehaviour {
   static inline Ref<SaveManager> instance;
   // The live record; never absent. Loading a file or a new game replaces it as a whole.
   static inline SaveData current;
-  // The keys the preference layer takes, fixed from the start of the program.
-  static constexpr std::array<std::string_view, PreferenceKeys::kAllowed.size()> allowedKeys =
-      PreferenceKeys::kAllowed;
+  // The keys the preference layer takes, fixed from the start of the program: the options of
+  // PreferenceKeys::kOptions, then the achievements.
+  static const std::array<std::string_view, 84> allowedKeys;
   // The slot the menus have selected; only they use it.
   static inline int selectedSlot = 0;
   // Erases every preference when the component is created.
@@ -37,6 +36,8 @@ class SaveManager : public MonoBehaviour {
   // Save file identifiers: the prefix followed by the slot number; slot 0 is the current progress.
   static constexpr std::string_view kSlotPrefix = "progress";
   static std::string SlotId(int slot);
+  // The menus never number a slot above this.
+  static constexpr int kMostSlots = 20;
   // A slot's label: the date and time of its last save, e.g. "2026-12-26 14:05".
   static constexpr std::string_view kLabelDateFormat = "yyyy-MM-dd";
   static constexpr std::string_view kLabelSeparator = " ";
@@ -45,9 +46,10 @@ class SaveManager : public MonoBehaviour {
   // Whether a checkpoint save is allowed now. checkpointSave is true for the game's own saves and false
   // for a save from the menus; needGround refuses the save while the player has no ground under it.
   static bool CanSave(bool checkpointSave, bool needGround);
-  // Stores the checkpoint in the live record and writes the current-progress file, and the slot's file
-  // when slot is above 0. The save indicator shows once everything is written. False when the save is
-  // refused or a file could not be written (logged; the file before stays as it was).
+  // Stores the checkpoint in the live record and writes the slot's file when slot is above 0, then the
+  // current-progress file. The save indicator shows once both are written. False when the save is
+  // refused, or when a file could not be written: that failure is logged and leaves that file as it
+  // was (the other one is still written, and the live record holds the checkpoint).
   static bool SaveCheckpoint(int slot, Vector3 position, int scene, int room, bool checkpointSave,
                              bool needGround);
   // Hands the record's checkpoint to the session and loads its scene.
@@ -74,6 +76,7 @@ class SaveManager : public MonoBehaviour {
 
   // The preference layer: only the keys of allowedKeys are written or read. A value goes with the tag
   // of its type (PreferenceKeys::kTextTag, kIntTag, kFloatTag); an empty value counts as an empty text.
+  // A text value is a view: it lives only for the call it is passed to.
   using PrefValue = std::variant<std::monostate, int, float, std::string_view>;
   static bool IsAllowedKey(std::string_view key);
   // False, storing nothing, for an unlisted key, an unknown tag or a value of another type than its
@@ -86,8 +89,9 @@ class SaveManager : public MonoBehaviour {
   static std::string GetPrefString(std::string_view key);
 
  private:
-  // The slot's checked record; nothing when it has no file, or an unreadable one (logged).
-  static std::optional<SaveData> ReadSlot(int slot);
+  // The slot's checked record; nothing when it has no file or an unreadable one, which is set aside
+  // (logged) and sets *damaged.
+  static std::optional<SaveData> ReadSlot(int slot, bool* damaged = nullptr);
   static bool WriteSlot(int slot, const SaveData& record, std::string_view operation);
   static void QuickSave();
   // Loads the record's checkpoint scene asynchronously.

@@ -1,26 +1,45 @@
 // The save manager's typed preferences: only listed keys, each value with the tag of its type.
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <variant>
 
 #include <fmt/format.h>
 
 #include "platform/core/PlayerPrefs.h"
+#include "platform/ui/Localization.h"
+#include "services/AchievementIds.h"
+#include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 
 namespace vg {
 namespace {
 
-std::string_view KindOf(const SaveManager::PrefValue& value) {
-  constexpr std::array<std::string_view, 4> kKinds{"an empty value", "an int", "a float", "a text"};
-  return kKinds[value.index()];
+static_assert(PreferenceKeys::kLanguage == ui::kLanguagePreferenceKey,
+              "the interface kit reads the language under the same key");
+
+constexpr std::array<std::string_view, 4> kKinds{"an empty value", "an int", "a float", "a text"};
+static_assert(std::variant_size_v<SaveManager::PrefValue> == kKinds.size());
+
+constexpr std::array<std::string_view, 84> AllowedKeys() {
+  static_assert(PreferenceKeys::kOptions.size() + kAchievementIds.size() == 84);
+  std::array<std::string_view, 84> keys{};
+  std::size_t i = 0;
+  for (const std::string_view key : PreferenceKeys::kOptions) keys[i++] = key;
+  for (const std::string_view key : kAchievementIds) keys[i++] = key;
+  return keys;
 }
 
 bool Refuse(std::string_view key, const SaveManager::PrefValue& value, std::string_view typeTag) {
   Debug::LogWarning(fmt::format("SaveManager.SetPref(\"{}\"): {} cannot be stored with the type tag \"{}\"",
-                                key, KindOf(value), typeTag));
+                                key, kKinds[value.index()], typeTag));
   return false;
 }
 
 }  // namespace
+
+constinit const std::array<std::string_view, 84> SaveManager::allowedKeys = AllowedKeys();
 
 bool SaveManager::IsAllowedKey(std::string_view key) {
   return std::find(allowedKeys.begin(), allowedKeys.end(), key) != allowedKeys.end();
@@ -43,7 +62,9 @@ bool SaveManager::SetPref(std::string_view key, const PrefValue& value, std::str
     if (!IsAllowedKey(key)) return false;
     PlayerPrefs::SetFloat(key, *number);
   } else {
-    return Refuse(key, value, typeTag);
+    Debug::LogWarning(
+        fmt::format("SaveManager.SetPref(\"{}\"): \"{}\" is no type tag; nothing is stored", key, typeTag));
+    return false;
   }
   return true;
 }

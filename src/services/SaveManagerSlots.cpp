@@ -1,4 +1,8 @@
 // The save manager's slot files: the menus' operations and the completion score.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/saves/SaveGame.h"
@@ -18,12 +22,17 @@ bool ValidSlot(int slot, std::string_view operation) {
 
 }  // namespace
 
-std::optional<SaveData> SaveManager::ReadSlot(int slot) {
+std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
   const std::string id = SlotId(slot);
   if (slot < 0 || !SaveGame::Exists(id)) return std::nullopt;
   std::optional<SaveData> record = SaveGame::Load<SaveData>(id);
   if (!record) {
-    Debug::LogWarning(fmt::format("SaveManager: the save {} cannot be read; it counts as missing", id));
+    // Kept for the player, out of the way of the next save; the slot reads as empty from now on.
+    SaveGame::SetAside(id);
+    Debug::LogWarning(fmt::format(
+        "SaveManager: the save {} cannot be read; it counts as missing and is kept as {}.save.damaged", id,
+        id));
+    if (damaged != nullptr) *damaged = true;
     return std::nullopt;
   }
   SaveDataRanges::Enforce(*record, id);
@@ -81,7 +90,6 @@ int SaveManager::Completion(const SaveData& r) {
   add(r.bossStageCleared6, 4);
   add(r.eventFlag1, 1);
   add(r.eventFlag2, 1);
-  score += r.pickupCount;
   for (int count :
        {r.hubStageCount1, r.hubStageCount2, r.hubStageCount3, r.hubStageCount4, r.hubStageCount5}) {
     add(count == 4, 1);
@@ -90,7 +98,10 @@ int SaveManager::Completion(const SaveData& r) {
                     r.sideStageCount5, r.sideStageCount6}) {
     add(count == 10, 3);
   }
-  return score;
+  // The pickups count as they stand; a count no game reaches cannot take the sum past the int range.
+  const int64_t total = int64_t{score} + r.pickupCount;
+  return static_cast<int>(
+      std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool SaveManager::DeleteSlot(int slot) {

@@ -155,6 +155,22 @@ TEST_F(SaveDataTest, AllSlotsUpToTheStoredCountAreImportedOncePerInstallation) {
   EXPECT_FALSE(SaveGame::Exists(SaveManager::SlotId(1)));
 }
 
+TEST_F(SaveDataTest, AnImportNeverReplacesASaveFileAndStopsAtTheLastSlotTheMenusNumber) {
+  Hud();
+  SaveData newer;
+  newer.storyProgress = 20;
+  ASSERT_TRUE(SaveGame::Save(SaveManager::SlotId(0), newer));
+  PlayerPrefs::SetInt(SaveData::ImportKey(118, 0), 3);
+  PlayerPrefs::SetInt(PreferenceKeys::kSaveSlots, std::numeric_limits<int>::max());
+
+  SaveData::ImportAllSlotsOnce();
+  EXPECT_EQ(Slot(0).storyProgress, 20);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "slot 0 already has a save file; it is kept"), 1);
+  EXPECT_TRUE(SaveGame::Exists(SaveManager::SlotId(SaveManager::kMostSlots)));
+  EXPECT_FALSE(SaveGame::Exists(SaveManager::SlotId(SaveManager::kMostSlots + 1)));
+  EXPECT_EQ(log().Count(LogLevel::Warning, "slots from 21 on are not imported"), 1);
+}
+
 TEST_F(SaveDataTest, WithoutAStoredSlotCountTheImportOnlyRecordsThatItRan) {
   PlayerPrefs::SetInt(SaveData::ImportKey(118, 0), 3);
   SaveData::ImportAllSlotsOnce();
@@ -162,12 +178,22 @@ TEST_F(SaveDataTest, WithoutAStoredSlotCountTheImportOnlyRecordsThatItRan) {
   EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kImportDone), 1);
 }
 
-TEST_F(SaveDataTest, AnImportWhoseFileCannotBeWrittenSaysSoAndShowsNoIndicator) {
+TEST_F(SaveDataTest, AnImportWhoseFileCannotBeWrittenSaysSoShowsNoIndicatorAndRunsAgain) {
   const Ref<GameObject> indicator = Hud();
   SaveGame::FailNextWrite();
   EXPECT_FALSE(SaveData::ImportSlot(1));
   EXPECT_FALSE(indicator->activeSelf());
   EXPECT_EQ(log().Count(LogLevel::Error, "slot 1 could not be written"), 1);
+
+  PlayerPrefs::SetInt(PreferenceKeys::kSaveSlots, 1);
+  PlayerPrefs::SetInt(SaveData::ImportKey(118, 1), 8);
+  SaveGame::FailNextWrite();  // slot 0
+  SaveData::ImportAllSlotsOnce();
+  EXPECT_FALSE(PlayerPrefs::HasKey(PreferenceKeys::kImportDone));
+  SaveData::ImportAllSlotsOnce();
+  EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kImportDone), 1);
+  EXPECT_TRUE(SaveGame::Exists(SaveManager::SlotId(0)));
+  EXPECT_EQ(Slot(1).storyProgress, 8);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(SaveManagerPrefsTest, AValueThatDoesNotMatchItsTagOrAnUnknownTagStoresNot
                         Case{7, kTextTag, "an int cannot be stored with the type tag \"string\""},
                         Case{std::string_view("loud"), kFloatTag, "a text cannot be stored"},
                         Case{std::monostate{}, kIntTag, "an empty value cannot be stored"},
-                        Case{1, "bool", "with the type tag \"bool\""}}) {
+                        Case{1, "bool", "\"bool\" is no type tag"}}) {
     SCOPED_TRACE(c.said);
     log().Clear();
     EXPECT_FALSE(SaveManager::SetPref(Keys::kMusicVolume, c.value, c.tag));

@@ -1,7 +1,10 @@
 #include "services/SaveManager.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -204,6 +207,10 @@ TEST_F(SaveManagerTest, TheCompletionScoreAddsUpToAHundredForAFinishedGame) {
   r.hubStageCount1 = 3;
   r.sideStageCount6 = 9;
   EXPECT_EQ(SaveManager::Completion(r), 96);
+  // A pickup count no game reaches stops at the largest score.
+  SaveData edited = r;
+  edited.pickupCount = std::numeric_limits<int>::max();
+  EXPECT_EQ(SaveManager::Completion(edited), std::numeric_limits<int>::max());
 
   Scene(kStage);
   SaveManager::current = r;
@@ -227,7 +234,13 @@ TEST_F(SaveManagerTest, AMissingOrDamagedSlotReadsAsEmptyAndLoadsAsAFreshRecord)
     EXPECT_EQ(Differences(SaveManager::current, SaveData{}), "");
   }
   EXPECT_EQ(log().Count(LogLevel::Info, "holds no save; it gives a fresh record"), 4);
-  EXPECT_EQ(log().Count(LogLevel::Warning, "cannot be read; it counts as missing"), 2 * 4);
+  // A damaged file is said once and kept aside, out of the way of the next save into its slot.
+  EXPECT_EQ(log().Count(LogLevel::Warning, "cannot be read; it counts as missing"), 2);
+  for (int slot : {2, 4}) {
+    EXPECT_FALSE(SaveGame::Exists(SaveManager::SlotId(slot)));
+    EXPECT_TRUE(
+        std::filesystem::exists(SaveGame::Directory() / (SaveManager::SlotId(slot) + ".save.damaged")));
+  }
 }
 
 TEST_F(SaveManagerTest, ValuesNoSaveHoldsTakeTheirDefaultsWhenTheFileIsRead) {
@@ -283,10 +296,15 @@ TEST_F(SaveManagerTest, AGameplaySceneStartsFromTheProgressFileOrAFreshRecordWit
   Scene(4);
   EXPECT_EQ(SaveManager::current.storyProgress, 4);
 
+  // A damaged file leaves the record in play, and is kept where the next checkpoint does not reach it.
   WriteBytes(0, "damaged");
   Scene(kStage);
-  EXPECT_EQ(SaveManager::current.storyProgress, 0);
+  EXPECT_EQ(SaveManager::current.storyProgress, 4);
   EXPECT_EQ(log().Count(LogLevel::Warning, "the save progress0 cannot be read"), 1);
+  ASSERT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(), kStage, 0, true, false));
+  EXPECT_EQ(File(0)->storyProgress, 4);
+  std::ifstream aside(SaveGame::Directory() / "progress0.save.damaged");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "damaged");
 }
 
 TEST_F(SaveManagerTest, TheTitleResetsTheRecordOnceForAnInstallationWithSlotsButNoResetKey) {

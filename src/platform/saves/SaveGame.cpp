@@ -141,4 +141,15 @@ bool SaveGame::Move(std::string_view from, std::string_view to) {
   return !ec || Refuse("Move", to, ec.message());
 }
 
+bool SaveGame::SetAside(std::string_view id) {
+  std::filesystem::path path;
+  if (!PathOf("SetAside", id, path)) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return true;
+  std::filesystem::path aside = path;
+  aside += ".damaged";
+  std::filesystem::rename(path, aside, ec);
+  return !ec || Refuse("SetAside", id, ec.message());
+}
+
 }  // namespace vg::saves

@@ -39,6 +39,10 @@ class SaveGame {
   // Both replace the target; the source must be a sound save file, else nothing changes.
   static bool Copy(std::string_view from, std::string_view to);
   static bool Move(std::string_view from, std::string_view to);
+  // Renames the identifier's file to "<id>.save.damaged" (replacing an older one), whatever it holds:
+  // a save that cannot be loaded is kept for the player, and the identifier counts as missing, so the
+  // next save does not write over it. A missing file is no failure.
+  static bool SetAside(std::string_view id);
 
   static bool IsValidId(std::string_view id);
   static std::filesystem::path Directory();

@@ -277,6 +277,18 @@ TEST_F(SaveGameTest, ADamagedSaveLoadsAsAFailure) {
   }
 }
 
+TEST_F(SaveGameTest, ASaveSetAsideIsKeptWholeAndItsIdentifierIsFreeAgain) {
+  ASSERT_TRUE(SaveGame::Save("slot0", Small{3}));
+  WriteFile(FileOf("slot0"), "damaged");
+  EXPECT_TRUE(SaveGame::SetAside("slot0"));
+  EXPECT_FALSE(SaveGame::Exists("slot0"));
+  EXPECT_EQ(ReadFile(std::filesystem::path(FileOf("slot0")) += ".damaged"), "damaged");
+  ASSERT_TRUE(SaveGame::Save("slot0", Small{4}));
+  EXPECT_EQ(LoadedValue("slot0"), 4);
+  EXPECT_TRUE(SaveGame::SetAside("none")) << "a missing file is no failure";
+  EXPECT_FALSE(SaveGame::SetAside("../escape"));
+}
+
 TEST_F(SaveGameTest, FieldsTheFileDoesNotHaveKeepTheirDefaults) {
   WriteFile((std::filesystem::create_directories(dataDirectory() / "saves"), FileOf("old")),
             saves::SaveFile::Compose("Everything", R"({"number": 5, "droppedField": true})"));
