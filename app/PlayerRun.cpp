@@ -62,7 +62,7 @@ struct TraceOutput {
 // offered without one.
 bool SavedCheckpointReadable(std::string& error) {
   const std::string id = SaveManager::SlotId(0);
-  const std::filesystem::path file = saves::SaveGame::Directory() / (id + ".save");
+  const std::filesystem::path file = saves::SaveGame::FileOf(id);
   if (!saves::SaveGame::Exists(id)) {
     error = fmt::format("no checkpoint is saved yet ({} does not exist)", file.string());
     return false;

@@ -83,6 +83,7 @@ void SaveManager::Reflect(ClassBuilder<SaveManager>& c) {
     instance = {};
     current = SaveData{};
     selectedSlot = 0;
+    recordAheadOfFile = false;
   });
 }
 
@@ -90,10 +91,15 @@ void SaveManager::Awake() {
   instance = Ref<SaveManager>(this);
   const int scene = ActiveScene();
   if (scene > GameScenes::kTitle) {
-    // Nothing is written for a first play: the first checkpoint writes the file. A file that cannot
-    // be read leaves the record in play, which is all that is left of the progress.
+    // Nothing is written for a first play: the first checkpoint writes the file. Where the file is
+    // behind the record in play (it could not be read or written), the record is all that is left of
+    // the progress and stays.
     bool damaged = false;
-    if (std::optional<SaveData> saved = ReadSlot(0, &damaged)) {
+    if (recordAheadOfFile) {
+      Debug::Log(
+          "SaveManager: the current progress could not be saved before; the game goes on with the "
+          "record in play");
+    } else if (std::optional<SaveData> saved = ReadSlot(0, &damaged)) {
       current = std::move(*saved);
     } else if (!damaged) {
       current = SaveData{};

@@ -89,6 +89,10 @@ class SaveManager : public MonoBehaviour {
   static std::string GetPrefString(std::string_view key);
 
  private:
+  // The live record holds progress the current-progress file does not (the file could not be read or
+  // written), so a new scene keeps the record instead of reading the file.
+  static inline bool recordAheadOfFile = false;
+
   // The slot's checked record; nothing when it has no file or an unreadable one, which is set aside
   // (logged) and sets *damaged.
   static std::optional<SaveData> ReadSlot(int slot, bool* damaged = nullptr);

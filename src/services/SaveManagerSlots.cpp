@@ -1,6 +1,7 @@
 // The save manager's slot files: the menus' operations and the completion score.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 #include <fmt/format.h>
@@ -28,10 +29,18 @@ std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
   std::optional<SaveData> record = SaveGame::Load<SaveData>(id);
   if (!record) {
     // Kept for the player, out of the way of the next save; the slot reads as empty from now on.
-    SaveGame::SetAside(id);
-    Debug::LogWarning(fmt::format(
-        "SaveManager: the save {} cannot be read; it counts as missing and is kept as {}.save.damaged", id,
-        id));
+    std::filesystem::path aside;
+    if (SaveGame::SetAside(id, &aside)) {
+      Debug::LogWarning(
+          fmt::format("SaveManager: the save {} cannot be read; it counts as missing and is kept as {}", id,
+                      aside.string()));
+    } else {
+      Debug::LogError(
+          fmt::format("SaveManager: the save {} cannot be read, nor be moved out of the way; it counts "
+                      "as missing",
+                      id));
+    }
+    if (slot == 0) recordAheadOfFile = true;
     if (damaged != nullptr) *damaged = true;
     return std::nullopt;
   }
@@ -41,9 +50,11 @@ std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
 
 bool SaveManager::WriteSlot(int slot, const SaveData& record, std::string_view operation) {
   const std::string id = SlotId(slot);
-  if (SaveGame::Save(id, record)) return true;
-  Debug::LogError(fmt::format("SaveManager.{}: the progress could not be written to {}", operation, id));
-  return false;
+  const bool written = SaveGame::Save(id, record);
+  if (slot == 0) recordAheadOfFile = !written;
+  if (!written)
+    Debug::LogError(fmt::format("SaveManager.{}: the progress could not be written to {}", operation, id));
+  return written;
 }
 
 SaveData SaveManager::LoadSlot(int slot) {

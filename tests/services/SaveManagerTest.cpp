@@ -307,6 +307,34 @@ TEST_F(SaveManagerTest, AGameplaySceneStartsFromTheProgressFileOrAFreshRecordWit
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "damaged");
 }
 
+TEST_F(SaveManagerTest, TheRecordInPlayOutlivesAProgressFileThatCouldNotBeReadOrWritten) {
+  SaveData saved;
+  saved.storyProgress = 4;
+  ASSERT_TRUE(SaveGame::Save(SaveManager::SlotId(0), saved));
+  Scene(4);
+  WriteBytes(0, "damaged");
+  // Through the loading scene into the stage: neither starts from a fresh record.
+  for (int scene : {GameScenes::kLoading, kStage}) {
+    Scene(scene);
+    EXPECT_EQ(SaveManager::current.storyProgress, 4) << "scene " << scene;
+  }
+
+  SaveManager::current.storyProgress = 9;
+  SaveGame::FailNextWrite();
+  EXPECT_FALSE(SaveManager::SaveCheckpoint(0, Vector3(), 4, 1, true, false));
+  for (int scene : {GameScenes::kLoading, 4}) {
+    Scene(scene);
+    EXPECT_EQ(SaveManager::current.storyProgress, 9) << "scene " << scene;
+    EXPECT_EQ(SaveManager::current.checkpointScene, 4) << "scene " << scene;
+  }
+
+  // Once the file has caught up, a new scene reads it again: progress since the checkpoint is undone.
+  ASSERT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(), 4, 1, true, false));
+  SaveManager::current.storyProgress = 11;
+  Scene(GameScenes::kLoading);
+  EXPECT_EQ(SaveManager::current.storyProgress, 9);
+}
+
 TEST_F(SaveManagerTest, TheTitleResetsTheRecordOnceForAnInstallationWithSlotsButNoResetKey) {
   // A new installation: only the key is set, and the record stays as it is.
   SaveManager::current.storyProgress = 5;

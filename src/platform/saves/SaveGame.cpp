@@ -141,15 +141,28 @@ bool SaveGame::Move(std::string_view from, std::string_view to) {
   return !ec || Refuse("Move", to, ec.message());
 }
 
-bool SaveGame::SetAside(std::string_view id) {
+std::filesystem::path SaveGame::FileOf(std::string_view id) {
+  return IsValidId(id) ? Directory() / (std::string(id) + ".save") : std::filesystem::path();
+}
+
+bool SaveGame::SetAside(std::string_view id, std::filesystem::path* aside) {
+  if (aside != nullptr) aside->clear();
   std::filesystem::path path;
   if (!PathOf("SetAside", id, path)) return false;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return true;
-  std::filesystem::path aside = path;
-  aside += ".damaged";
-  std::filesystem::rename(path, aside, ec);
-  return !ec || Refuse("SetAside", id, ec.message());
+  // A copy kept before may be the only one of some progress: it is never replaced.
+  std::filesystem::path target = path;
+  target += ".damaged";
+  for (int n = 2; std::filesystem::exists(target, ec) || ec; ++n) {
+    if (ec) return Refuse("SetAside", id, ec.message());
+    target = path;
+    target += fmt::format(".damaged-{}", n);
+  }
+  std::filesystem::rename(path, target, ec);
+  if (ec) return Refuse("SetAside", id, ec.message());
+  if (aside != nullptr) *aside = target;
+  return true;
 }
 
 }  // namespace vg::saves

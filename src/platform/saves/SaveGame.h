@@ -39,13 +39,16 @@ class SaveGame {
   // Both replace the target; the source must be a sound save file, else nothing changes.
   static bool Copy(std::string_view from, std::string_view to);
   static bool Move(std::string_view from, std::string_view to);
-  // Renames the identifier's file to "<id>.save.damaged" (replacing an older one), whatever it holds:
-  // a save that cannot be loaded is kept for the player, and the identifier counts as missing, so the
-  // next save does not write over it. A missing file is no failure.
-  static bool SetAside(std::string_view id);
+  // Renames the identifier's file to "<id>.save.damaged" (or, when a file of that name is kept already,
+  // "<id>.save.damaged-2", -3, ...), whatever it holds: a save that cannot be loaded is kept for the
+  // player, and the identifier counts as missing, so the next save does not write over it. The new
+  // name goes into `aside`. A missing file is no failure (and leaves `aside` empty).
+  static bool SetAside(std::string_view id, std::filesystem::path* aside = nullptr);
 
   static bool IsValidId(std::string_view id);
   static std::filesystem::path Directory();
+  // The identifier's file; empty for an identifier that is not valid.
+  static std::filesystem::path FileOf(std::string_view id);
   // For tests: the next write stops half way and fails.
   static void FailNextWrite();
 

@@ -280,11 +280,21 @@ TEST_F(SaveGameTest, ADamagedSaveLoadsAsAFailure) {
 TEST_F(SaveGameTest, ASaveSetAsideIsKeptWholeAndItsIdentifierIsFreeAgain) {
   ASSERT_TRUE(SaveGame::Save("slot0", Small{3}));
   WriteFile(FileOf("slot0"), "damaged");
-  EXPECT_TRUE(SaveGame::SetAside("slot0"));
+  std::filesystem::path aside;
+  EXPECT_TRUE(SaveGame::SetAside("slot0", &aside));
   EXPECT_FALSE(SaveGame::Exists("slot0"));
-  EXPECT_EQ(ReadFile(std::filesystem::path(FileOf("slot0")) += ".damaged"), "damaged");
+  EXPECT_EQ(aside, FileOf("slot0").string() + ".damaged");
+  EXPECT_EQ(ReadFile(aside), "damaged");
   ASSERT_TRUE(SaveGame::Save("slot0", Small{4}));
   EXPECT_EQ(LoadedValue("slot0"), 4);
+  // A second one goes next to the first, which stays as it was.
+  WriteFile(FileOf("slot0"), "damaged again");
+  EXPECT_TRUE(SaveGame::SetAside("slot0", &aside));
+  EXPECT_EQ(aside, FileOf("slot0").string() + ".damaged-2");
+  EXPECT_EQ(ReadFile(aside), "damaged again");
+  EXPECT_EQ(ReadFile(FileOf("slot0").string() + ".damaged"), "damaged");
+  EXPECT_EQ(SaveGame::FileOf("slot0"), FileOf("slot0"));
+  EXPECT_EQ(SaveGame::FileOf("../slot0"), std::filesystem::path());
   EXPECT_TRUE(SaveGame::SetAside("none")) << "a missing file is no failure";
   EXPECT_FALSE(SaveGame::SetAside("../escape"));
 }
