@@ -97,8 +97,8 @@ void SaveManager::Awake() {
     bool damaged = false;
     if (recordAheadOfFile) {
       Debug::Log(
-          "SaveManager: the current progress could not be saved before; the game goes on with the "
-          "record in play");
+          "SaveManager: the current-progress file is behind the record in play (it could not be read or "
+          "written); the game goes on with the record in play");
     } else if (std::optional<SaveData> saved = ReadSlot(0, &damaged)) {
       current = std::move(*saved);
     } else if (!damaged) {
