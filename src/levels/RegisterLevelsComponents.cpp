@@ -1,5 +1,6 @@
 #include "levels/RegisterLevelsComponents.h"
 
+#include "levels/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
@@ -13,6 +14,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<LevelDirector>("LevelDirector");
   registry.Register<SceneLightingManager>("SceneLightingManager");
   registry.Register<HazardState>("HazardState");
+  registry.Register<CutsceneC>("CutsceneC");
 }
 
 }  // namespace vg

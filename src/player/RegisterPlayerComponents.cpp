@@ -6,6 +6,7 @@
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
 
 namespace vg {
@@ -17,6 +18,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerStatus>("PlayerStatus");
   registry.Register<PlayerEquipment>("PlayerEquipment");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
+  registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }
 
 }  // namespace vg

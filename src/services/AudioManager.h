@@ -1,25 +1,118 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
+#include "platform/ui/UISlider.h"
+#include "services/SoundSet.h"
 
 namespace vg {
 
-// The sound service. For now the one-shot sounds of the manager's own sources and the level-end sound.
+// The sound service, one per scene. One-shot sounds play on the first idle source of a fixed pool and
+// looping sounds on a second pool, so nothing is created while the game runs; a full pool drops the
+// request. It also plays the scene's music and ambience and applies the three volume preferences.
+// Other components start its fades by name, so the routine names below are part of its interface.
 class AudioManager : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<AudioManager>& c);
   void Awake() override;
+  void Start() override;
 
   static inline Ref<AudioManager> instance;
 
-  Ref<AudioClip> levelEndClip;
+  static constexpr int kGroupCount = 7;
+  // PlayRandomFromGroup with the current group plays groups 0 to kSurfaceGroupCount - 1 only.
+  static constexpr int kSurfaceGroupCount = 6;
 
-  // Puts the clip on the first of the object's sources that is not playing and plays it there; nothing
-  // when all are playing.
+  static constexpr float kDefaultMusicVolume = 0.5f;
+  static constexpr float kDefaultEffectsVolume = 0.4f;
+  static constexpr float kDefaultAmbienceVolume = 0.2f;
+
+  // The scenes' music, each the name of a clip that LoadSceneClips loads for its scene.
+  static constexpr std::string_view kTitleMusic = "TitleTheme";
+  static constexpr std::string_view kOpeningMusicAfterDialogue = "Wanderer";
+  static constexpr std::string_view kOpeningMusicFirstVisit = "OpeningStory";
+  static constexpr std::string_view kWoodsMusic = "WoodsPath";  // scenes 3 and 18, and their restarts
+  static constexpr std::string_view kRiverMusic = "RiverCaves";
+  static constexpr std::string_view kRuinsMusic = "Ruins";
+  static constexpr std::string_view kMarshMusic = "Marsh";
+  static constexpr std::string_view kDarkwoodMusic = "Darkwood";
+  static constexpr std::string_view kLanternMusic = "Lanterns";
+  static constexpr std::string_view kStoryReelMusic = "StoryReel";
+  static constexpr std::string_view kBellsMusic = "Bells";
+
+  // The channels of SetVolume.
+  static constexpr std::string_view kMasterChannel = "Master";
+  static constexpr std::string_view kMusicChannel = "Music";
+  static constexpr std::string_view kEffectsChannel = "Effects";
+  static constexpr std::string_view kAmbienceChannel = "Ambience";
+
+  // Settings of the scene.
+  Ref<AudioSource> ambienceSource;
+  Ref<AudioSource> musicSource;
+  Ref<Component> sfxRoot;   // its object carries the one-shot pool
+  Ref<Component> loopRoot;  // its object carries the loop pool
+  // Built on creation from the two roots' sources, in component order.
+  std::vector<Ref<AudioSource>> loopSources;
+  std::vector<Ref<AudioSource>> sfxSources;
+  // Music, effects and ambience; the options menu fills them from the preferences and stores them back.
+  std::vector<Ref<ui::UISlider>> volumeSliders;
+  std::array<ClipList, kGroupCount> clipGroups;
+  int currentGroup = 0;  // the ground under the player picks it
+  Ref<AudioClip> levelEndClip;
+  ClipList menuClips;
+  ClipList ambienceClips;
+  // The scene's music, loaded on creation; a resource that is missing or not a clip leaves an empty entry.
+  ClipList sceneClips;
+  // Set while the player is in a zone with music of its own: the scene set-up then starts none.
+  bool sceneMusicSuppressed = false;
+
   void PlaySfx(const Ref<AudioClip>& clip);
-  // Fades a channel out (0 the music, 1 the ambience).
-  Coroutine FadeRoutine(int channel);
+  // Stops the first one-shot source holding the clip.
+  void StopSfx(const Ref<AudioClip>& clip);
+  void StopAllSfx();
+  // Starts the clip on an idle loop source (twice started, it runs twice), or stops the first one
+  // holding it and clears that source's clip.
+  void SetLoop(bool play, const Ref<AudioClip>& clip);
+  // Stops every playing loop source; their clips stay.
+  void StopAllLoops();
+  void PlayRandomFromGroup(bool useCurrentGroup, int group);
+  // 0 to n - 1 from the engine's generator; 0 when n is 0.
+  static int RandomIndex(int n);
+
+  // Switches the music to the scene clip of that name and plays it from the start at the music volume;
+  // with no such clip the previous one plays again.
+  void PlayMusic(std::string_view clipName);
+  // Sets a channel's source volumes for now; the preferences stay as they are.
+  void SetVolume(std::string_view channel, float value);
+
+  // Started by name. 0 fades the music out over 3 seconds and stops it; 1 the ambience, which goes on
+  // playing silently.
+  Coroutine FadeRoutine(int which);
+  Coroutine FadeInAmbience(int index);
+  Coroutine ChangeAmbience(int index);
+  Coroutine CrossfadeMusic(std::string clipName);
+
+ private:
+  static constexpr float kFadeOutSeconds = 3.0f;
+  static constexpr float kFadeInSeconds = 1.0f;
+  static constexpr float kCrossfadeHalfSeconds = 1.0f;
+
+  void BuildPools();
+  void LoadSceneClips(int buildIndex);
+  void HearFromPlayer();
+  void ApplyVolumePreferences();
+  void StartSceneAudio(int buildIndex);
+  void StartAmbience(int index);
+  void StopMusic();
+  // The last scene clip of that name goes on the music source; none leaves it as it is.
+  void AssignSceneClip(std::string_view clipName);
+  void SetPoolVolumes(float volume);
 };
 
 }  // namespace vg

@@ -9,6 +9,7 @@
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
+#include "services/SoundSet.h"
 #include "services/StaticRegistry.h"
 
 namespace vg {
@@ -24,6 +25,7 @@ void RegisterServicesComponents(Registry& registry) {
   registry.Register<ScreenFadeOverlay>("ScreenFadeOverlay");
   registry.Register<PersistAcrossScenes>("PersistAcrossScenes");
   registry.Register<StaticRegistry>("StaticRegistry");
+  registry.Register<SoundSet>("SoundSet");
 }
 
 }  // namespace vg

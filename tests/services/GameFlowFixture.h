@@ -18,6 +18,7 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
+#include "services/AudioRig.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
@@ -42,7 +43,7 @@ struct LevelOptions {
 
 // A gameplay scene with every manager the flow uses: the player with its model, the main camera with
 // the follow camera and the fade, the HUD with four panels and the options menu, the sound manager with
-// one source, the dialogue sequencer, and rooms whose extras hold a "Detail" child with a light.
+// one one-shot source, the dialogue sequencer, and rooms whose extras hold a "Detail" child with a light.
 class GameFlowTest : public EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 64.0f;
@@ -127,9 +128,9 @@ class GameFlowTest : public EngineTest {
     for (int i = 0; i < 4; ++i) level.hud->panels.push_back(GameObject::Create("Panel " + std::to_string(i)));
     hud->AddComponent<OptionsMenu>();
 
-    Ref<GameObject> audio = GameObject::Create("Audio");
-    audio->AddComponent<AudioManager>()->levelEndClip = level.endClip = Object::New<AudioClip>(1.5f);
-    level.sfx = audio->AddComponent<AudioSource>();
+    const AudioRig audio = AudioRig::Build(1, 0);
+    audio.manager->levelEndClip = level.endClip = Object::New<AudioClip>(1.5f);
+    level.sfx = audio.sfx[0];
     GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = true;
 
     if (options.bossKind) GameObject::Create("Boss")->AddComponent<Boss>()->kind = *options.bossKind;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -251,6 +254,18 @@ class ClassBuilder {
   requires std::is_base_of_v<U, T> ClassBuilder& Field(std::string name, M U::*member) {
     m_info.fields.push_back(FieldInfo{std::move(name), &TypeOf<M>(), [member](void* p) -> void* {
                                         return &(static_cast<U*>(detail::Self<T>(p))->*member);
+                                      }});
+    return *this;
+  }
+
+  // One element of a fixed-size array member as a field of its own: consecutive settings that the
+  // code reads as one array.
+  template <class M, std::size_t N, class U>
+  requires std::is_base_of_v<U, T> ClassBuilder& Field(std::string name, std::array<M, N> U::*member,
+                                                       std::size_t index) {
+    if (index >= N) throw std::out_of_range("field " + name + " lies past the end of its array");
+    m_info.fields.push_back(FieldInfo{std::move(name), &TypeOf<M>(), [member, index](void* p) -> void* {
+                                        return &(static_cast<U*>(detail::Self<T>(p))->*member)[index];
                                       }});
     return *this;
   }

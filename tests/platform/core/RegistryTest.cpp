@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class Configured : public MonoBehaviour {
     c.Field("mode", &Configured::mode);
     c.Field("records", &Configured::records);
     c.Field("offset", &Configured::offset);
+    c.Field("lane0", &Configured::lanes, 0);
+    c.Field("lane1", &Configured::lanes, 1);
   }
   float speed = 2.0f;
   std::string label;
@@ -39,6 +42,7 @@ class Configured : public MonoBehaviour {
   Mode mode = Mode::Idle;
   std::vector<Record> records;
   Vector3 offset;
+  std::array<std::vector<int>, 2> lanes;
 };
 
 class Manager : public MonoBehaviour {
@@ -49,7 +53,7 @@ class Manager : public MonoBehaviour {
 
 TEST_F(RegistryTest, FieldsDescribeTheirTypesAndNestedRecords) {
   const ClassInfo& info = Registry::ClassOf<Configured>();
-  ASSERT_EQ(info.fields.size(), 6u);
+  ASSERT_EQ(info.fields.size(), 8u);
   EXPECT_EQ(info.FindField("speed")->type->kind, TypeKind::Float);
   EXPECT_EQ(info.FindField("nullable")->type->kind, TypeKind::OptString);
   EXPECT_EQ(info.FindField("mode")->type->kind, TypeKind::Enum);
@@ -63,6 +67,9 @@ TEST_F(RegistryTest, FieldsDescribeTheirTypesAndNestedRecords) {
   float* speed = static_cast<float*>(info.FindField("speed")->address(static_cast<Object*>(c.get())));
   *speed = 7.5f;
   EXPECT_EQ(c->speed, 7.5f);
+  // The elements of an array member are fields of their own.
+  EXPECT_EQ(info.FindField("lane1")->type->kind, TypeKind::List);
+  EXPECT_EQ(info.FindField("lane1")->address(static_cast<Object*>(c.get())), &c->lanes[1]);
 }
 
 TEST_F(RegistryTest, RegisteredNamesAndOrdersAndEntryPoints) {

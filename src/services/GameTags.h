@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace vg::GameTags {
+
+// The tag by which triggers and services recognise the player.
+inline constexpr std::string_view kPlayerTag = "Player";
+
+}  // namespace vg::GameTags
