@@ -7,7 +7,7 @@ namespace vg {
 
 // The player character's clips, for the side-view player and the hub character alike. It does nothing
 // itself: the player's components read the slots and play them through the AudioManager. Slots that
-// the callers index must hold enough clips (the scenes fill them); an index past the end is a
+// the callers index must hold enough clips (the scenes fill them); ClipAt past the end is a
 // ScriptError.
 class PlayerSoundSet : public MonoBehaviour {
  public:

@@ -67,7 +67,7 @@ void AudioManager::LoadSceneClips(int buildIndex) {
 // Scene 4 is heard from the player rather than from the camera rig.
 void AudioManager::HearFromPlayer() {
   if (Ref<AudioListener> own = GetComponent<AudioListener>()) own->SetEnabled(false);
-  if (Ref<GameObject> player = GameObject::FindWithTag(GameTags::kPlayerTag)) {
+  if (Ref<GameObject> player = GameObject::FindWithTag(PlayerTag)) {
     player->AddComponent<AudioListener>();
   } else {
     Debug::LogWarning("AudioManager: no player to hear the scene from", this);
@@ -175,7 +175,7 @@ void AudioManager::StartSceneAudio(int buildIndex) {
     case 16:
       musicSource->SetLoop(false);
       PlayMusic(kStoryReelMusic);
-      if (CutsceneC::instance) PlaySfx(CutsceneC::instance->sceneClip);
+      PlaySfx(CutsceneC::instance->sceneClip);
       break;
     case 18:
       PlayMusic(kWoodsMusic);

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace vg::GameTags {
+namespace vg {
 
 // The tag by which triggers and services recognise the player.
-inline constexpr std::string_view kPlayerTag = "Player";
+inline constexpr std::string_view PlayerTag = "Player";
 
-}  // namespace vg::GameTags
+}  // namespace vg

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Checked.h"
 #include "platform/core/Core.h"
 #include "platform/core/ScriptError.h"
 
@@ -19,6 +20,9 @@ using ClipList = std::vector<Ref<AudioClip>>;
 inline Ref<AudioClip> FirstClip(const ClipList& slot) {
   return slot.empty() ? Ref<AudioClip>{} : slot.front();
 }
+
+// Clip `index` of a slot the caller indexes; past the clips the scene filled it is a ScriptError.
+inline const Ref<AudioClip>& ClipAt(const ClipList& slot, int index) { return At(slot, index); }
 
 // Slot `number`, counted from 1, of a set whose slot members the table lists in order; any other number
 // is a ScriptError.

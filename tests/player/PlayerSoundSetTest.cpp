@@ -21,6 +21,10 @@ TEST_F(PlayerSoundSetTest, TheSlotsKeepTheirOrderAndAreReachedByNumber) {
   EXPECT_EQ(info.fields[0].name, "jumpClips");
   EXPECT_EQ(info.fields[11].name, "grabClip");
   EXPECT_EQ(info.fields[33].name, "arenaLoopClip");
+  for (int number = 1; number <= PlayerSoundSet::kSlotCount; ++number) {
+    EXPECT_EQ(info.fields[number - 1].address(static_cast<Object*>(sounds.get())), &sounds->Slot(number))
+        << number;
+  }
   EXPECT_EQ(&sounds->Slot(12), &sounds->grabClip);
   EXPECT_EQ(&sounds->Slot(34), &sounds->arenaLoopClip);
   EXPECT_EQ(FirstClip(sounds->grabClip)->name(), "Grab");

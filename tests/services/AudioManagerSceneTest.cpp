@@ -18,8 +18,8 @@
 namespace vg::test {
 namespace {
 
-// Scenes with the bundled music, six ambience clips "A0" to "A5", and a music source that already
-// holds "Before" (so a scene that leaves the music alone shows it).
+// Scenes with the bundled music, six ambience clips "A0" to "A5", and a looping music source that
+// already holds "Before" (so a scene that leaves the music alone shows it).
 class AudioSceneTest : public AudioManagerTest {
  protected:
   void SetUp() override {
@@ -37,6 +37,7 @@ class AudioSceneTest : public AudioManagerTest {
     return Enter(buildIndex, [&](AudioRig& rig) {
       for (int i = 0; i < 6; ++i) rig.manager->ambienceClips.push_back(Clip("A" + std::to_string(i), 30.0f));
       rig.music->SetClip(Clip("Before"));
+      rig.music->SetLoop(true);
       if (extra) extra(rig);
     });
   }
@@ -51,6 +52,7 @@ struct Setting {
   bool checkpointLoad = false;
   float checkpointY = 0.0f;
   int worldVariantA = 0;
+  bool musicLoopedBefore = true;  // the music source's loop flag as the scene has it
 };
 
 void Prepare(AudioRig& rig, const Setting& s, int buildIndex) {
@@ -58,6 +60,7 @@ void Prepare(AudioRig& rig, const Setting& s, int buildIndex) {
   SaveManager::current.checkpointY = s.checkpointY;
   SaveManager::current.worldVariantA = s.worldVariantA;
   rig.manager->sceneMusicSuppressed = s.suppressed;
+  rig.music->SetLoop(s.musicLoopedBefore);
   if (s.entryType) {
     Ref<PersistentSession> session = GameObject::Create("Session")->AddComponent<PersistentSession>();
     session->entryType = *s.entryType;
@@ -68,6 +71,7 @@ void Prepare(AudioRig& rig, const Setting& s, int buildIndex) {
     // Only the room it wakes in matters here, not the flow's own start.
     GameObject::Create("Flow")->AddComponent<GameFlowManager>()->SetEnabled(false);
   }
+  if (buildIndex == 16) GameObject::Create("Cutscene")->AddComponent<CutsceneC>();
 }
 
 TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
@@ -75,45 +79,45 @@ TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
     int scene;
     Setting setting;
     std::string music;  // "Before": left alone; "": switched off
-    bool musicLoops;    // where the scene sets it
-    int ambience;       // -1: none started
+    bool musicLoops;
+    int ambience;  // -1: none started
     int group;
   };
   const Case cases[] = {
-      {0, {}, "TitleTheme", true, -1, 0},
-      {1, {}, "Before", false, -1, 0},
-      {2, {.dialogueDone = true}, "Wanderer", true, -1, 2},
+      {0, {.musicLoopedBefore = false}, "TitleTheme", true, -1, 0},
+      {1, {}, "Before", true, -1, 0},
+      {2, {.dialogueDone = true, .musicLoopedBefore = false}, "Wanderer", true, -1, 2},
       {2, {}, "OpeningStory", false, -1, 2},
-      {3, {}, "WoodsPath", false, 0, 1},
-      {3, {.suppressed = true}, "Before", false, 0, 1},
-      {4, {.entryType = 0, .entryRoom = 3}, "RiverCaves", false, 1, 2},
-      {4, {.entryType = 0}, "RiverCaves", false, 0, 1},
-      {4, {.suppressed = true, .entryType = 100, .checkpointY = 1.0f}, "Before", false, 0, 1},
-      {4, {.entryType = 100}, "RiverCaves", false, 1, 1},
-      {4, {}, "RiverCaves", false, 1, 1},
-      {5, {}, "", false, 1, 0},
-      {19, {}, "", false, 1, 0},
-      {6, {}, "Ruins", false, 2, 0},
-      {20, {}, "Ruins", false, 2, 0},
-      {7, {}, "", false, -1, 0},
-      {13, {}, "", false, -1, 0},
-      {24, {}, "", false, -1, 0},
-      {8, {.worldVariantA = 1}, "Marsh", false, 3, 0},
-      {8, {.suppressed = true}, "Before", false, 1, 0},
-      {9, {}, "", false, 3, 0},
-      {14, {}, "", false, 3, 0},
-      {10, {}, "Darkwood", false, 4, 0},
-      {22, {}, "Darkwood", false, 4, 0},
-      {11, {}, "", false, 4, 0},
-      {12, {}, "Lanterns", false, -1, 0},
-      {23, {}, "Lanterns", false, -1, 0},
-      {15, {.entryType = 0}, "", false, 5, 0},
-      {15, {.entryType = 100, .checkpointLoad = true}, "", false, -1, 0},
+      {3, {}, "WoodsPath", true, 0, 1},
+      {3, {.suppressed = true}, "Before", true, 0, 1},
+      {4, {.entryType = 0, .entryRoom = 3}, "RiverCaves", true, 1, 2},
+      {4, {.entryType = 0}, "RiverCaves", true, 0, 1},
+      {4, {.suppressed = true, .entryType = 100, .checkpointY = 1.0f}, "Before", true, 0, 1},
+      {4, {.entryType = 100}, "RiverCaves", true, 1, 1},
+      {4, {}, "RiverCaves", true, 1, 1},
+      {5, {}, "", true, 1, 0},
+      {19, {}, "", true, 1, 0},
+      {6, {}, "Ruins", true, 2, 0},
+      {20, {}, "Ruins", true, 2, 0},
+      {7, {}, "", true, -1, 0},
+      {13, {}, "", true, -1, 0},
+      {24, {}, "", true, -1, 0},
+      {8, {.worldVariantA = 1}, "Marsh", true, 3, 0},
+      {8, {.suppressed = true}, "Before", true, 1, 0},
+      {9, {}, "", true, 3, 0},
+      {14, {}, "", true, 3, 0},
+      {10, {}, "Darkwood", true, 4, 0},
+      {22, {}, "Darkwood", true, 4, 0},
+      {11, {}, "", true, 4, 0},
+      {12, {}, "Lanterns", true, -1, 0},
+      {23, {}, "Lanterns", true, -1, 0},
+      {15, {.entryType = 0}, "", true, 5, 0},
+      {15, {.entryType = 100, .checkpointLoad = true}, "", true, -1, 0},
       {16, {}, "StoryReel", false, -1, 0},
-      {17, {}, "Before", false, -1, 0},
-      {18, {}, "WoodsPath", false, 0, 0},
-      {21, {}, "Bells", false, -1, 0},
-      {25, {}, "Before", false, -1, 0},
+      {17, {}, "Before", true, -1, 0},
+      {18, {}, "WoodsPath", true, 0, 0},
+      {21, {}, "Bells", true, -1, 0},
+      {25, {}, "Before", true, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.scene));

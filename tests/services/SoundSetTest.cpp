@@ -38,11 +38,18 @@ TEST_F(SoundSetTest, ScenesFillTheSlotsByNameAndCallersReachThemByNumber) {
   EXPECT_THROW(set->Slot(0), ScriptError);
   EXPECT_THROW(set->Slot(36), ScriptError);
 
+  EXPECT_EQ(ClipAt(set->clipList, 2)->name(), "Step");
+  EXPECT_THROW(ClipAt(set->clipList, 3), ScriptError);
+
+  // The scenes' field names and the callers' numbers name the same slots.
   const ClassInfo& info = Registry::ClassOf<SoundSet>();
   ASSERT_EQ(info.fields.size(), 35u);
   EXPECT_EQ(info.fields[0].name, "clip01");
   EXPECT_EQ(info.fields[15].name, "clipList");
   EXPECT_EQ(info.fields[34].name, "clip35");
+  for (int number = 1; number <= SoundSet::kSlotCount; ++number) {
+    EXPECT_EQ(info.fields[number - 1].address(static_cast<Object*>(set.get())), &set->Slot(number)) << number;
+  }
 
   const Ref<AudioManager> audio = GameObject::Find("Audio")->GetComponent<AudioManager>();
   EXPECT_EQ(audio->clipGroups[0].size(), 1u);
