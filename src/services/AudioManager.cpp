@@ -4,6 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/UISlider.h"
 
 namespace vg {
 
@@ -30,22 +31,25 @@ void AudioManager::Reflect(ClassBuilder<AudioManager>& c) {
 
 void AudioManager::Awake() {
   instance = Ref<AudioManager>(this);
+  WarnOfMissingSettings();
   BuildPools();
   LoadSceneClips(SceneManager::GetActiveScene().buildIndex);
 }
 
+// A scene author sees which setting is missing before the first sound fails.
+void AudioManager::WarnOfMissingSettings() const {
+  if (!musicSource) Debug::LogWarning("AudioManager: no musicSource, the scene's music will not play", this);
+  if (!ambienceSource) {
+    Debug::LogWarning("AudioManager: no ambienceSource, the scene's ambience will not play", this);
+  }
+  if (!sfxRoot) Debug::LogWarning("AudioManager: no sfxRoot, one-shot sounds will not play", this);
+  if (!loopRoot) Debug::LogWarning("AudioManager: no loopRoot, looping sounds will not play", this);
+}
+
+// A scene without a root has an empty pool: its requests are dropped like those of a full one.
 void AudioManager::BuildPools() {
-  // A scene without a root has an empty pool: its requests are dropped like those of a full one.
-  if (sfxRoot) {
-    sfxSources = sfxRoot->GetComponents<AudioSource>();
-  } else {
-    Debug::LogWarning("AudioManager: no sfxRoot, one-shot sounds will not play", this);
-  }
-  if (loopRoot) {
-    loopSources = loopRoot->GetComponents<AudioSource>();
-  } else {
-    Debug::LogWarning("AudioManager: no loopRoot, looping sounds will not play", this);
-  }
+  if (sfxRoot) sfxSources = sfxRoot->GetComponents<AudioSource>();
+  if (loopRoot) loopSources = loopRoot->GetComponents<AudioSource>();
 }
 
 void AudioManager::PlaySfx(const Ref<AudioClip>& clip) {

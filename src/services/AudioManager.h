@@ -8,8 +8,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
-#include "platform/ui/UISlider.h"
-#include "services/SoundSet.h"
+#include "services/ClipList.h"
+
+namespace vg::ui {
+class UISlider;
+}
 
 namespace vg {
 
@@ -103,6 +106,7 @@ class AudioManager : public MonoBehaviour {
   static constexpr float kFadeInSeconds = 1.0f;
   static constexpr float kCrossfadeHalfSeconds = 1.0f;
 
+  void WarnOfMissingSettings() const;
   void BuildPools();
   void LoadSceneClips(int buildIndex);
   void HearFromPlayer();

@@ -1,5 +1,6 @@
 // The audio manager's music and ambience: switching the music and the fades other components start by
-// name. The fades count scaled time, and each frame's step starts from the current volume.
+// name. The fades count scaled time; each step of a fade-out starts from the current volume, so it
+// falls quickly at first.
 
 #include "platform/core/Checked.h"
 #include "platform/core/Mathf.h"

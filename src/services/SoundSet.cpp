@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/ScriptError.h"
+
 namespace vg {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr std::array<SlotMember, SoundSet::kSlotCount> kSlots = {
 constexpr int kListSlot = 16;
 
 }  // namespace
+
+void ThrowNoSuchSlot(int number, int slotCount) {
+  throw ScriptError(fmt::format("Sound slot {} does not exist (1 to {})", number, slotCount));
+}
 
 void SoundSet::Reflect(ClassBuilder<SoundSet>& c) {
   for (int number = 1; number <= kSlotCount; ++number) {

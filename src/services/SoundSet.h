@@ -1,36 +1,20 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cstddef>
-#include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Checked.h"
 #include "platform/core/Core.h"
-#include "platform/core/ScriptError.h"
+#include "services/ClipList.h"
 
 namespace vg {
 
-// A slot of a sound set: one clip is a list of one, an empty slot a list of none.
-using ClipList = std::vector<Ref<AudioClip>>;
-
-// The slot's first clip, or none when it is empty (playing none is harmless).
-inline Ref<AudioClip> FirstClip(const ClipList& slot) {
-  return slot.empty() ? Ref<AudioClip>{} : slot.front();
-}
-
-// Clip `index` of a slot the caller indexes; past the clips the scene filled it is a ScriptError.
-inline const Ref<AudioClip>& ClipAt(const ClipList& slot, int index) { return At(slot, index); }
+[[noreturn]] void ThrowNoSuchSlot(int number, int slotCount);
 
 // Slot `number`, counted from 1, of a set whose slot members the table lists in order; any other number
 // is a ScriptError.
 template <class Set, std::size_t N>
 const ClipList& SlotByNumber(const Set& set, const std::array<ClipList Set::*, N>& slots, int number) {
-  if (number < 1 || number > static_cast<int>(N)) {
-    throw ScriptError(fmt::format("Sound slot {} does not exist (1 to {})", number, N));
-  }
+  if (number < 1 || number > static_cast<int>(N)) ThrowNoSuchSlot(number, static_cast<int>(N));
   return set.*slots[static_cast<std::size_t>(number - 1)];
 }
 

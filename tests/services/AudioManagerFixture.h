@@ -32,7 +32,7 @@ class AudioManagerTest : public EngineTest {
     return AudioClip::Create(name, length);
   }
 
-  // The scene clips a set-up does nothing with.
+  // A build index whose set-up starts nothing.
   static constexpr int kQuietScene = 1;
 };
 

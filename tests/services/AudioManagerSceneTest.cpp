@@ -1,7 +1,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,30 @@ TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
     EXPECT_EQ(rig.ambience->isPlaying(), c.ambience >= 0);
     EXPECT_EQ(rig.manager->currentGroup, c.group);
   }
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(AudioSceneTest, EachSceneLoadsItsOwnTracksAndTheOnesItShares) {
+  // How many tracks build indices 0 to 25 load.
+  const std::size_t counts[] = {1, 5, 2, 4, 2, 1, 1, 2, 3, 1, 1, 1, 1, 1, 0, 5, 1, 0, 1, 1, 1, 1, 1, 1, 2, 0};
+  std::vector<std::vector<std::string>> names;
+  std::set<std::string> distinct;
+  for (int scene = 0; scene < static_cast<int>(std::size(counts)); ++scene) {
+    const AudioRig rig = EnterWithAmbience(scene, [&](AudioRig& r) { Prepare(r, {}, scene); });
+    std::vector<std::string>& loaded = names.emplace_back();
+    for (const Ref<AudioClip>& clip : rig.manager->sceneClips) {
+      ASSERT_TRUE(clip) << "scene " << scene;
+      loaded.push_back(clip->name());
+      distinct.insert(clip->name());
+    }
+    EXPECT_EQ(loaded.size(), counts[scene]) << "scene " << scene;
+  }
+  EXPECT_EQ(distinct.size(), 31u);
+  EXPECT_EQ(names[2][1], names[3][3]);
+  EXPECT_EQ(names[3][1], names[18][0]);
+  EXPECT_EQ(names[3][2], names[4][1]);
+  EXPECT_EQ(names[8][2], names[9][0]);
+  for (auto [a, b] : {std::pair{5, 19}, {6, 20}, {9, 21}, {10, 22}, {12, 23}}) EXPECT_EQ(names[a], names[b]);
   EXPECT_EQ(Errors(), "");
 }
 

@@ -181,15 +181,17 @@ TEST_F(AudioManagerTest, SetVolumeSetsOneChannelForNowAndStoresNothing) {
   EXPECT_FLOAT_EQ(SaveManager::GetPrefFloat(Keys::kEffectsVolume), 0.4f);
 }
 
-TEST_F(AudioManagerTest, WithoutItsPoolRootsTheManagerWarnsAndDropsEverySound) {
+TEST_F(AudioManagerTest, AManagerMissingItsSettingsSaysWhichAndDropsEverySound) {
   LoadScene(kQuietScene, [] {
     Ref<GameObject> object = GameObject::Create("Audio");
     Ref<AudioManager> manager = object->AddComponent<AudioManager>();
-    manager->musicSource = manager->ambienceSource = object->AddComponent<AudioSource>();
+    manager->ambienceSource = object->AddComponent<AudioSource>();
   });
   Frame();
   AudioManager::instance->PlaySfx(Clip("A"));
   AudioManager::instance->SetLoop(true, Clip("B"));
+  EXPECT_EQ(log().Count(LogLevel::Warning, "no musicSource"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "no ambienceSource"), 0);
   EXPECT_EQ(log().Count(LogLevel::Warning, "no sfxRoot"), 1);
   EXPECT_EQ(log().Count(LogLevel::Warning, "no loopRoot"), 1);
   EXPECT_EQ(AudioRecorder::PlayCount("A") + AudioRecorder::PlayCount("B"), 0);
