@@ -38,9 +38,11 @@ void AudioManager::Awake() {
 
 // A scene author sees which setting is missing before the first sound fails.
 void AudioManager::WarnOfMissingSettings() const {
-  if (!musicSource) Debug::LogWarning("AudioManager: no musicSource, the scene's music will not play", this);
+  // The scene set-up needs both sources: without one it stops with an error.
+  if (!musicSource)
+    Debug::LogWarning("AudioManager: no musicSource, the scene's sound set-up will fail", this);
   if (!ambienceSource) {
-    Debug::LogWarning("AudioManager: no ambienceSource, the scene's ambience will not play", this);
+    Debug::LogWarning("AudioManager: no ambienceSource, the scene's sound set-up will fail", this);
   }
   if (!sfxRoot) Debug::LogWarning("AudioManager: no sfxRoot, one-shot sounds will not play", this);
   if (!loopRoot) Debug::LogWarning("AudioManager: no loopRoot, looping sounds will not play", this);
@@ -104,7 +106,7 @@ void AudioManager::StopAllLoops() {
 
 void AudioManager::PlayRandomFromGroup(bool useCurrentGroup, int group) {
   const int chosen = useCurrentGroup ? currentGroup : group;
-  const int groupCount = useCurrentGroup ? kSurfaceGroupCount : kGroupCount;
+  const int groupCount = useCurrentGroup ? kCurrentGroupCount : kGroupCount;
   if (chosen < 0 || chosen >= groupCount) return;
   const ClipList& clips = clipGroups[static_cast<std::size_t>(chosen)];
   if (clips.empty()) return;

@@ -29,8 +29,8 @@ class AudioManager : public MonoBehaviour {
   static inline Ref<AudioManager> instance;
 
   static constexpr int kGroupCount = 7;
-  // PlayRandomFromGroup with the current group plays groups 0 to kSurfaceGroupCount - 1 only.
-  static constexpr int kSurfaceGroupCount = 6;
+  // PlayRandomFromGroup with the current group plays groups 0 to kCurrentGroupCount - 1 only.
+  static constexpr int kCurrentGroupCount = 6;
 
   static constexpr float kDefaultMusicVolume = 0.5f;
   static constexpr float kDefaultEffectsVolume = 0.4f;
@@ -66,13 +66,14 @@ class AudioManager : public MonoBehaviour {
   // Music, effects and ambience; the options menu fills them from the preferences and stores them back.
   std::vector<Ref<ui::UISlider>> volumeSliders;
   std::array<ClipList, kGroupCount> clipGroups;
-  int currentGroup = 0;  // the ground under the player picks it
+  int currentGroup = 0;  // set by the scene set-up, the player, the hub director and the checkpoints
   Ref<AudioClip> levelEndClip;
   ClipList menuClips;
   ClipList ambienceClips;
   // The scene's music, loaded on creation; a resource that is missing or not a clip leaves an empty entry.
   ClipList sceneClips;
-  // Set while the player is in a zone with music of its own: the scene set-up then starts none.
+  // Set while the player is in a zone with music of its own: the scene set-up then starts no music in
+  // scenes 3, 4 and 8.
   bool sceneMusicSuppressed = false;
 
   void PlaySfx(const Ref<AudioClip>& clip);

@@ -109,8 +109,11 @@ TEST_F(AudioFadeTest, CrossfadeMusicFallsSilentSwitchesThenRisesToTheStoredVolum
   rig.manager->PlayMusic("Day");
   rig.manager->StartCoroutine("CrossfadeMusic", std::string("Night"));
   Frames(1);
-  EXPECT_FLOAT_EQ(rig.music->volume(), 0.5f * (1.0f - kScaledFrame));
-  Frames(126);
+  const float afterOne = 0.5f * (1.0f - kScaledFrame);
+  EXPECT_FLOAT_EQ(rig.music->volume(), afterOne);
+  Frames(1);  // from the current volume, not the one the fade began with
+  EXPECT_FLOAT_EQ(rig.music->volume(), afterOne * (1.0f - 2.0f * kScaledFrame));
+  Frames(125);
   EXPECT_EQ(rig.music->clip()->name(), "Day");
   EXPECT_TRUE(rig.music->isPlaying());
   Frames(1);

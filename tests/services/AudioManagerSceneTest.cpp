@@ -95,6 +95,7 @@ TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
       {3, {.suppressed = true}, "Before", true, 0, 1},
       {4, {.entryType = 0, .entryRoom = 3}, "RiverCaves", true, 1, 2},
       {4, {.entryType = 0}, "RiverCaves", true, 0, 1},
+      {4, {.entryType = 0, .entryRoom = 2}, "RiverCaves", true, 0, 1},
       {4, {.suppressed = true, .entryType = 100, .checkpointY = 1.0f}, "Before", true, 0, 1},
       {4, {.entryType = 100}, "RiverCaves", true, 1, 1},
       {4, {}, "RiverCaves", true, 1, 1},

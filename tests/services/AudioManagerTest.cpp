@@ -88,6 +88,12 @@ TEST_F(AudioManagerTest, ALoopStartedTwiceRunsTwiceAndNeedsTwoStops) {
     EXPECT_FALSE(loop->isPlaying());
     EXPECT_EQ(loop->clip(), hum);
   }
+
+  // A disabled loop source takes the clip and stays silent, as a one-shot source does.
+  rig.loops[0]->SetEnabled(false);
+  rig.manager->SetLoop(true, wind);
+  EXPECT_EQ(rig.loops[0]->clip(), wind);
+  EXPECT_EQ(AudioRecorder::PlayCount(wind.get()), 0);
 }
 
 TEST_F(AudioManagerTest, PlayRandomFromGroupPlaysOnlyTheGroupsItAccepts) {

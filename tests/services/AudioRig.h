@@ -9,9 +9,9 @@
 
 namespace vg::test {
 
-// An audio manager placed as the scenes place it: the music and ambience sources on its own object and
-// the one-shot and loop pools on two children. Build it inside a scene builder, so that it wakes with
-// the scene once its fields are set.
+// An audio manager with what the scenes give it: music and ambience sources (here on its own object;
+// only the references matter) and the one-shot and loop pools on two children. Build it inside a scene
+// builder, so that it wakes with the scene once its fields are set.
 struct AudioRig {
   Ref<AudioManager> manager;
   Ref<AudioSource> music;
