@@ -39,8 +39,9 @@ void AudioManager::Awake() {
 // A scene author sees which setting is missing before the first sound fails.
 void AudioManager::WarnOfMissingSettings() const {
   // The scene set-up needs both sources: without one it stops with an error.
-  if (!musicSource)
+  if (!musicSource) {
     Debug::LogWarning("AudioManager: no musicSource, the scene's sound set-up will fail", this);
+  }
   if (!ambienceSource) {
     Debug::LogWarning("AudioManager: no ambienceSource, the scene's sound set-up will fail", this);
   }
