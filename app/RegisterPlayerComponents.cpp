@@ -8,6 +8,7 @@
 #include "LogOnStart.h"
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
+#include "ShowHudTextAfter.h"
 #include "platform/core/Registry.h"
 
 namespace vg::player {
@@ -21,6 +22,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<EnterLevelAfter>("EnterLevelAfter");
   registry.Register<EndLevelAfter>("EndLevelAfter");
   registry.Register<SaveCheckpointAfter>("SaveCheckpointAfter");
+  registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
 }
 
 }  // namespace vg::player

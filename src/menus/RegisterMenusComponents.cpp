@@ -2,6 +2,7 @@
 
 #include "menus/HierarchyTextBinder.h"
 #include "menus/LoadingScreen.h"
+#include "menus/MenuButtonHandler.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StoreClient.h"
 #include "platform/core/Registry.h"
@@ -13,6 +14,7 @@ void RegisterMenusComponents(Registry& registry) {
   registry.Register<LoadingScreen>("LoadingScreen");
   registry.Register<OptionsMenu>("OptionsMenu");
   registry.Register<HierarchyTextBinder>("HierarchyTextBinder");
+  registry.Register<MenuButtonHandler>("MenuButtonHandler");
 }
 
 }  // namespace vg

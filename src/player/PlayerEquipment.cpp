@@ -3,8 +3,9 @@
 namespace vg {
 
 void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
-  c.Field("energy", &PlayerEquipment::energy);
   c.Field("currentItemType", &PlayerEquipment::currentItemType);
+  c.Field("maxEnergy", &PlayerEquipment::maxEnergy);
+  c.Field("energy", &PlayerEquipment::energy);
   c.StaticReset([] { instance = {}; });
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UISprite.h"
 
 namespace vg {
 
-// The player's items and energy. For now the energy and the selected item others read.
+// The player's items and energy. For now the energy, its bar, the item icon and the selected item
+// others read.
 class PlayerEquipment : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);
@@ -12,8 +15,11 @@ class PlayerEquipment : public MonoBehaviour {
 
   static inline Ref<PlayerEquipment> instance;
 
-  float energy = 100.0f;
   int currentItemType = 0;  // the selected item 0 to 4; 5 = none
+  float maxEnergy = 100.0f;
+  float energy = 100.0f;
+  Ref<ui::UIProgressBar> energyBar;  // on the HUD's status panel
+  Ref<ui::UISprite> itemIcon;        // on the HUD's status panel
 };
 
 }  // namespace vg

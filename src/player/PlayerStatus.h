@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "platform/ui/UIProgressBar.h"
 
 namespace vg {
 
@@ -12,6 +13,7 @@ class PlayerStatus : public MonoBehaviour {
 
   static inline Ref<PlayerStatus> instance;
 
+  Ref<ui::UIProgressBar> healthBar;  // on the HUD's status panel
   float health = 3.0f;
   float maxHealth = 3.0f;
   bool canTakeDamage = true;

@@ -1,46 +1,163 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Core.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
+
+namespace vg::ui {
+class UICamera;
+class UIFont;
+class UIPopupList;
+}  // namespace vg::ui
 
 namespace vg {
-namespace ui {
-class UICamera;
-}
 
-// The heads-up display and menu panels. For now the panels the scene flow switches and the title
-// labels; the rest of the display comes with the HUD.
+// The heads-up display and the menu objects of a scene, one per scene. Everything else switches its
+// panels by index and shows texts through it: subtitles, timed messages, hints and the save banner,
+// whose fades run in real time so that they finish while the game is paused. It also sets the panels
+// up for the scene, keeps the item slots and grows a status bar after an upgrade.
+//
+// HUD panels (`panels`, list 1 of ShowPanel):
+//   0 subtitle (labels[0])        1 timed message (labels[1]; child 1 the icon; labels[9] the save banner)
+//   2 hint (labels[2])            3 status: child 0 health bar, child 1 energy bar, child 2 item icon
+//   4 a menu panel                5 progress menu            6 a cutscene panel
+//   7 a cutscene panel, the only one on in scene 16         8 interaction prompt (a label and a sprite)
+//   9 two-way hint: child 0 or child 1
+// Menu panels (`altPanels`, list 0): in the title 0 and 1 the title menu (the first child of 1 continues a
+// saved game); elsewhere 0 the pause menu, 4 its buttons, 7 the save list.
+//
+// The menus call some of these fields by other names:
+//   menuCooldown = saveCooldown     sectionMarkers = selectionMarkers   optionPages = optionsPages
+//   rebindRow = rebindIndex         menuSubState = optionsPage          menuMode = bindingsPageShown
+//   menuHighlight = infoBox         menuPages = inventoryPages          saveSlotRows = saveRows
+//   saveSlotExtras = saveRowExtras
+// and the seven lists that only the menus use, menuObjectsA to menuObjectsG in declaration order, are
+// here under the menus' names:
+//   A selectorWidgets   B statLabels   C optionCaptions   D loadRows   E loadRowExtras
+//   F slotsFullObjects  G riddleLabels
 class HudMenuManager : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<HudMenuManager>& c);
   void Awake() override;
+  void Start() override;
+  void Update() override;
 
   static inline Ref<HudMenuManager> instance;
 
   // The menu state while the game is paused; the pause action carries the same name.
   static constexpr std::string_view kPauseState = "Pause";
+  // The menu state of the title scene; the title labels carry it as their tag.
+  static constexpr std::string_view kTitleMenuState = "TitleMenu";
+  // Panels and labels by index.
+  static constexpr int kSubtitlePanel = 0;
+  static constexpr int kMessagePanel = 1;
+  static constexpr int kHintPanel = 2;
+  static constexpr int kStatusPanel = 3;
+  static constexpr int kCutscenePanel = 7;
+  static constexpr int kPromptPanel = 8;
+  static constexpr int kTwoWayHintPanel = 9;
+  static constexpr int kSubtitleLabel = 0;
+  static constexpr int kMessageLabel = 1;
+  static constexpr int kHintLabel = 2;
+  static constexpr int kSaveBannerLabel = 9;
+  static constexpr int kItemSlots = 5;
+  static constexpr int kNoItemPart = 10;  // in itemSlotParts
+  // Hiding the subtitle closes the dialogue this many seconds later.
+  static constexpr float kDialogueCloseDelay = 0.1f;
+  // Put between a timed message and its suffix.
+  static constexpr std::string_view kSuffixSeparator = ": ";
+  // How much wider a status bar grows with an upgrade, and over how many seconds.
+  static constexpr int kUpgradeWidth = 50;
+  static constexpr float kUpgradeSeconds = 3.0f;
+  static constexpr float kEnergyUpgrade = 50.0f;
+  static constexpr float kHealthUpgrade = 1.0f;
 
   std::vector<Ref<GameObject>> panels;
   std::vector<Ref<GameObject>> altPanels;
-  // Title scene: 0 the store user line, 1 the version line.
-  std::vector<Ref<ui::UILabel>> titleLabels;
-  // The options menu's pages (the menus' optionsPages); page 1 holds the list of key-binding rows.
+  std::vector<Ref<ui::UIWidget>> selectorWidgets;
+  // Page 1 holds the list of key-binding rows.
   std::vector<Ref<GameObject>> optionPages;
-  // The row of the key binding being changed (the menus' rebindIndex).
-  int rebindRow = 0;
+  // 0 subtitle, 1 timed message, 2 hint, 9 save banner (its text is the scene's; only its colour fades).
+  std::vector<Ref<ui::UILabel>> labels;
+  std::vector<Ref<ui::UILabel>> statLabels;
+  std::string currentSubtitleKey;                 // of the subtitle shown last
+  std::vector<Ref<ui::UIWidget>> sectionMarkers;  // one per menu section
+  int menuSection = 0;                            // 0 to 5
+  std::string menuState;                          // which menu is open; empty while playing
+  std::string menuSubState;
+  std::vector<Ref<ui::UIWidget>> itemSlotIcons;  // slots 0 to 4
+  // 0 to 4 and 5 to 9: two more widgets of each slot; 10: shown while no item is owned.
+  std::vector<Ref<ui::UIWidget>> itemSlotParts;
+  Ref<ui::UIWidget> menuHighlight;
+  std::vector<Ref<ui::UILabel>> optionCaptions;
+  std::vector<Ref<GameObject>> loadRows;
+  std::vector<Ref<GameObject>> saveSlotRows;
+  std::vector<Ref<GameObject>> loadRowExtras;
+  std::vector<Ref<GameObject>> saveSlotExtras;
+  std::vector<Ref<GameObject>> slotsFullObjects;
   // The interface's event camera; the bindings page switches it off while it listens for a key.
   Ref<ui::UICamera> eventCamera;
+  int rebindRow = 0;  // the key-binding row being changed
+  int menuMode = 1;
+  std::vector<Ref<GameObject>> stageButtons;  // the progress menu's five stage buttons
+  Ref<ui::UIPopupList> languagePopup;
+  std::vector<Ref<ui::UILabel>> riddleLabels;
+  std::vector<Ref<GameObject>> menuPages;
+  // Set by the menus, which ignore some clicks until it runs out; counts down in real seconds.
+  float menuCooldown = 0.0f;
+  // 0 a pause-menu button that works in some scenes only; 1 a pause-menu label that names the scene.
+  std::vector<Ref<ui::UIWidget>> pauseButtons;
+  std::vector<Ref<ui::UIFont>> languageFonts;
+  std::vector<Ref<ui::UILabel>> localizedLabels;
+  // Title scene: 0 the store user line, 1 the version line.
+  std::vector<Ref<ui::UILabel>> titleLabels;
+  bool isPaused = false;
+  bool promptLabelWasEnabled = false;
+  bool promptIconWasEnabled = false;
+  // Only the menus use these.
+  Ref<Component> languageCaption;  // shows the current language on the language page
+  Ref<Behaviour> bindingsNavigation;
+  Ref<Behaviour> inventoryNavigation;
+  Ref<GameObject> clickEffectPrefab;
 
-  // list 1: panels[index]; list 0: altPanels[index]; any other list: nothing.
+  // list 1: panels[index]; list 0: altPanels[index]; any other list: nothing. Showing the subtitle panel
+  // opens the dialogue; hiding it closes the dialogue a tenth of a second later.
   void ShowPanel(int index, bool active, int list);
-  // Shows a message on the timed-message panel (panels[1]): the text of `key` with the suffix, or,
-  // with saveBanner, the save banner, for `duration` seconds of real time. For now it switches the
-  // panel on; the texts and fades come with the rest of the HUD.
+  // Shows the key's text as the subtitle until someone hides panel 0, and opens the dialogue.
+  void ShowSubtitle(std::string_view key);
+  void ShowHint(std::string_view key);
+  // The timed-message panel with the key's text (and the suffix) faded in, held for `duration` real
+  // seconds and faded out; with a duration of 0 or less the text stays, without the suffix, with the
+  // icon when asked. With saveBanner the scene's save banner fades the same way instead.
   void ShowTimedMessage(std::string_view key, float duration, std::string_view suffix, bool showIcon,
                         std::string_view iconSprite, bool saveBanner);
+  // As many item slots as items owned, in order; the no-item widget while none is.
+  void RefreshItemSlots();
+  void SetPanel9ChildActive(bool active, bool firstChild);
+  // Selects the buttons under root that a controller starts on.
+  void SelectButtonsUnder(const Ref<GameObject>& root);
+  // Clears the dialogue flag, unless the subtitle panel is showing again.
+  void CloseDialogue();
+  // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum
+  // goes into the record and fills the bar.
+  Coroutine UpgradeBarRoutine(int which);
+  // Half a real second later, enables the back buttons of the save list again.
+  Coroutine UnlockButtonsRoutine();
+
+ private:
+  void SetUpTitle();
+  void SetUpGameplay(int scene);
+  Coroutine TimedMessageRoutine(std::string key, float duration, std::string suffix, bool showIcon,
+                                std::string iconSprite);
+  Coroutine SaveBannerRoutine(float duration);
+  // Fades the label in, holds it `duration` real seconds and fades it out.
+  Coroutine FadeInHoldOut(Ref<ui::UILabel> label, float duration);
+  Ref<ui::UISprite> MessageIcon() const;
 };
 
 }  // namespace vg

@@ -25,6 +25,7 @@
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 
@@ -123,10 +124,8 @@ class GameFlowTest : public EngineTest {
     level.camera->distance = options.cameraDistance;
     level.overlay = camera->AddComponent<ScreenFadeOverlay>();
 
-    Ref<GameObject> hud = GameObject::Create("Hud");
-    level.hud = hud->AddComponent<HudMenuManager>();
-    for (int i = 0; i < 4; ++i) level.hud->panels.push_back(GameObject::Create("Panel " + std::to_string(i)));
-    hud->AddComponent<OptionsMenu>();
+    level.hud = HudRig::Build().hud;
+    level.hud->gameObject().AddComponent<OptionsMenu>();
 
     const AudioRig audio = AudioRig::Build(1, 0);
     audio.manager->levelEndClip = level.endClip = Object::New<AudioClip>(1.5f);

@@ -16,6 +16,7 @@
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -58,7 +59,7 @@ class InputBindingsManagerTest : public EngineTest {
 
  private:
   void BuildHud() {
-    Ref<HudMenuManager> hud = Spawn<HudMenuManager>("Hud");
+    Ref<HudMenuManager> hud = HudRig::Build().hud;
     eventCamera = hud->gameObject().AddComponent<ui::UICamera>();
     hud->eventCamera = eventCamera;
     hud->optionPages = {GameObject::Create("Volume"), GameObject::Create("Bindings")};

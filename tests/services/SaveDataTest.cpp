@@ -13,6 +13,7 @@
 #include "services/SaveManager.h"
 #include "services/SaveRecords.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -25,12 +26,9 @@ class SaveDataTest : public EngineTest {
  protected:
   // A HUD whose timed-message panel shows the save indicator.
   Ref<GameObject> Hud() {
-    Ref<HudMenuManager> hud = Spawn<HudMenuManager>("Hud");
-    for (int i = 0; i < 2; ++i) {
-      hud->panels.push_back(GameObject::Create("Panel " + std::to_string(i)));
-      hud->panels.back()->SetActive(false);
-    }
-    return hud->panels[1];
+    const HudRig rig = HudRig::Build();
+    rig.panels[HudMenuManager::kMessagePanel]->SetActive(false);
+    return rig.panels[HudMenuManager::kMessagePanel];
   }
 
   static SaveData Slot(int slot) {

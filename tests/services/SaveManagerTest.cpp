@@ -25,6 +25,7 @@
 #include "services/PreferenceKeys.h"
 #include "services/SaveRecords.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -40,12 +41,7 @@ class SaveManagerTest : public EngineTest {
   // manager when `withManager`, and what `extra` adds; then runs its first frame.
   void Scene(int scene, const std::function<void()>& extra = {}, bool withManager = true) {
     LoadScene(scene, [this, extra, withManager] {
-      Ref<HudMenuManager> hud = Spawn<HudMenuManager>("Hud");
-      for (int i = 0; i < 2; ++i) {
-        hud->panels.push_back(GameObject::Create("Panel " + std::to_string(i)));
-        hud->panels.back()->SetActive(false);
-      }
-      indicator = hud->panels[1];
+      indicator = HudRig::Build().panels[HudMenuManager::kMessagePanel];
       if (extra) extra();
       if (withManager) Spawn<SaveManager>("Saves");
     });

@@ -5,6 +5,7 @@
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 
@@ -16,7 +17,7 @@ inline void BuildTitleScene() {
   Ref<GameObject> persistent = GameObject::Create("Session");
   persistent->AddComponent<PersistentSession>();
   persistent->AddComponent<StoreClient>()->applicationId = kTestApplicationId;
-  Ref<HudMenuManager> hud = GameObject::Create("Hud")->AddComponent<HudMenuManager>();
+  Ref<HudMenuManager> hud = HudRig::Build().hud;
   for (const char* name : {"StoreUserLabel", "VersionLabel"}) {
     Ref<GameObject> label = GameObject::Create(name);
     label->transform().SetParent(Ref<Transform>(&hud->transform()), false);

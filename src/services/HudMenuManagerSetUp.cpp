@@ -1,0 +1,82 @@
+// The HUD's set-up for the scene it belongs to: which panels show when the scene starts.
+
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Cursor.h"
+#include "platform/ui/UIProgressBar.h"
+#include "player/PlayerEquipment.h"
+#include "services/GameScenes.h"
+#include "services/HudMenuManager.h"
+#include "services/InputBindingsManager.h"
+#include "services/PreferenceKeys.h"
+#include "services/SaveManager.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kOpeningScene = 2;
+constexpr int kCutsceneScene = 16;
+// The status panel stays hidden here.
+constexpr int kNoStatusScene = 24;
+constexpr int kTitleMenuPanels = 2;  // altPanels 0 and 1
+
+// Shows only panels[shown] (none for -1).
+void ShowOnly(std::vector<Ref<GameObject>>& panels, int shown) {
+  for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->SetActive(static_cast<int>(i) == shown);
+}
+
+}  // namespace
+
+void HudMenuManager::Start() {
+  currentSubtitleKey.clear();
+  const int scene = SceneManager::GetActiveScene().buildIndex;
+  if (scene == GameScenes::kTitle) {
+    SetUpTitle();
+  } else {
+    SetUpGameplay(scene);
+  }
+  At(labels, kMessageLabel)->SetColor(Color::clear());
+  At(labels, kSaveBannerLabel)->SetColor(Color::clear());
+}
+
+void HudMenuManager::SetUpTitle() {
+  ShowOnly(panels, -1);
+  menuState = kTitleMenuState;
+  // Continuing needs a saved game.
+  const bool saved = SaveManager::HasPref(PreferenceKeys::kSaveSlots);
+  GameObject& entry = At(altPanels, 1)->transform().GetChild(0)->gameObject();
+  entry.GetComponentInChildren<ui::UILabel>(true)->SetColor(saved ? Color::white() : Color::grey());
+  entry.GetComponent<Collider>()->SetEnabled(saved);
+  for (std::size_t i = 0; i < altPanels.size(); ++i) altPanels[i]->SetActive(i < kTitleMenuPanels);
+  const Ref<InputBindingsManager>& input = InputBindingsManager::instance;
+  if (input && input->controllerMode == 1) Cursor::SetVisible(false);
+}
+
+void HudMenuManager::SetUpGameplay(int scene) {
+  for (const Ref<GameObject>& panel : altPanels) panel->SetActive(false);
+  menuState.clear();
+  if (scene == kCutsceneScene) {
+    ShowOnly(panels, kCutscenePanel);
+  } else if (scene == GameScenes::kHub || scene == kOpeningScene || scene == GameScenes::kLoading) {
+    ShowOnly(panels, -1);
+  } else {
+    ShowOnly(panels, scene == kNoStatusScene ? -1 : kStatusPanel);
+    // A player without equipment sees neither the item icon nor the energy bar.
+    const Ref<PlayerEquipment>& equipment = PlayerEquipment::instance;
+    if (SaveManager::current.equipmentCount == 0 && equipment) {
+      equipment->itemIcon->SetEnabled(false);
+      equipment->energyBar->GetComponent<ui::UISprite>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+  }
+  if (scene != kCutsceneScene && scene != GameScenes::kLoading) {
+    // The prompt controllers show its label and icon when there is something to do.
+    const Ref<GameObject>& prompt = At(panels, kPromptPanel);
+    prompt->SetActive(true);
+    prompt->GetComponentInChildren<ui::UILabel>(true)->SetEnabled(false);
+    prompt->GetComponentInChildren<ui::UISprite>(true)->SetEnabled(false);
+  }
+  Cursor::SetVisible(false);
+}
+
+}  // namespace vg
