@@ -1,0 +1,121 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "player/PlayerEquipment.h"
+#include "player/PlayerStatus.h"
+#include "services/HudFixture.h"
+#include "services/SaveManager.h"
+
+namespace vg::test {
+namespace {
+
+class HudRoutineTest : public HudTest {
+ protected:
+  // A gameplay scene whose player's bars are the HUD's status bars.
+  HudRig EnterWithPlayer() {
+    return Enter(kGameplayScene, [this](HudRig& r) {
+      Ref<GameObject> player = GameObject::Create("Player");
+      equipment = player->AddComponent<PlayerEquipment>();
+      equipment->energyBar = r.energyBar;
+      equipment->itemIcon = r.itemIcon;
+      status = player->AddComponent<PlayerStatus>();
+      status->healthBar = r.healthBar;
+    });
+  }
+
+  static int Width(const Ref<ui::UIProgressBar>& bar) { return bar->GetComponent<ui::UISprite>()->width(); }
+  static int FillWidth(const Ref<ui::UIProgressBar>& bar) {
+    return bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width();
+  }
+
+  Ref<PlayerEquipment> equipment;
+  Ref<PlayerStatus> status;
+};
+
+TEST_F(HudRoutineTest, AnEnergyUpgradeGrowsTheBarOverThreeSecondsAndRaisesTheMaximum) {
+  const HudRig rig = EnterWithPlayer();
+  SaveManager::current.equipmentCount = 1;
+  equipment->maxEnergy = 100.0f;
+  equipment->energy = 40.0f;
+  rig.hud->StartCoroutine("UpgradeBarRoutine", 1);
+
+  Seconds(1.5f);
+  EXPECT_EQ(Width(rig.energyBar), 175);
+  EXPECT_EQ(FillWidth(rig.energyBar), 137);
+  EXPECT_NEAR(rig.energyBar->value(), 0.7f, 1e-5f);
+  EXPECT_EQ(equipment->maxEnergy, 100.0f);  // raised only at the end
+
+  Seconds(1.5f);
+  EXPECT_EQ(Width(rig.energyBar), 200);
+  EXPECT_EQ(FillWidth(rig.energyBar), 162);
+  EXPECT_EQ(rig.energyBar->value(), 1.0f);
+  EXPECT_EQ(equipment->maxEnergy, 150.0f);
+  EXPECT_EQ(equipment->energy, 150.0f);
+  EXPECT_EQ(SaveManager::current.maxEnergy, 150.0f);
+  // The health bar is left alone.
+  EXPECT_EQ(Width(rig.healthBar), 150);
+  EXPECT_EQ(status->maxHealth, 3.0f);
+}
+
+TEST_F(HudRoutineTest, AHealthUpgradeAddsAPointAndFillsItInTheRecord) {
+  const HudRig rig = EnterWithPlayer();
+  status->maxHealth = 3.0f;
+  status->health = 2.0f;
+  SaveManager::current.health = 2.0f;
+  rig.hud->StartCoroutine("UpgradeBarRoutine", 0);
+  Seconds(3.0f);
+  EXPECT_EQ(Width(rig.healthBar), 200);
+  EXPECT_EQ(FillWidth(rig.healthBar), 162);
+  EXPECT_EQ(rig.healthBar->value(), 1.0f);
+  EXPECT_EQ(status->maxHealth, 4.0f);
+  EXPECT_EQ(status->health, 4.0f);
+  EXPECT_EQ(SaveManager::current.maxHealth, 4.0f);
+  EXPECT_EQ(SaveManager::current.health, 4.0f);
+  EXPECT_EQ(Width(rig.energyBar), 150);
+}
+
+// The upgrade runs on game time: paused, the bar waits.
+TEST_F(HudRoutineTest, AnUpgradeWaitsWhileTheGameIsPaused) {
+  const HudRig rig = EnterWithPlayer();
+  Time::SetTimeScale(0.0001f);
+  rig.hud->StartCoroutine("UpgradeBarRoutine", 0);
+  Seconds(5.0f);
+  EXPECT_EQ(Width(rig.healthBar), 150);
+  EXPECT_EQ(status->maxHealth, 3.0f);
+}
+
+TEST_F(HudRoutineTest, TheBackButtonsOfTheSaveListUnlockHalfARealSecondLater) {
+  struct Button {
+    Ref<ui::UIButton> button;
+    Ref<MenuButtonHandler> handler;
+  };
+  std::vector<Button> buttons;
+  const HudRig rig = Enter(kGameplayScene, [&](HudRig& r) {
+    const Ref<GameObject> row = HudRig::Child(r.altPanels[7], "Row");
+    for (const Ref<GameObject>& parent : {r.altPanels[7], row, row}) {
+      const bool back = buttons.size() < 2;
+      const Ref<GameObject> object =
+          HudRig::Child(parent, back ? std::string(MenuButtonHandler::kBackButtonName) : "NewSlot");
+      buttons.push_back({object->AddComponent<ui::UIButton>(), object->AddComponent<MenuButtonHandler>()});
+    }
+    row->SetActive(false);  // hidden back buttons are unlocked too
+  });
+  for (const Button& b : buttons) {
+    b.button->SetEnabled(false);
+    b.handler->SetEnabled(false);
+  }
+  Time::SetTimeScale(0.0001f);
+  rig.hud->StartCoroutine("UnlockButtonsRoutine");
+  Seconds(0.484375f);
+  EXPECT_FALSE(buttons[0].button->enabled());
+  Seconds(0.03125f);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const bool back = i < 2;
+    EXPECT_EQ(buttons[i].button->enabled(), back) << "button " << i;
+    EXPECT_EQ(buttons[i].handler->enabled(), back) << "button " << i;
+  }
+}
+
+}  // namespace
+}  // namespace vg::test
