@@ -1,5 +1,7 @@
 #include "player/PlayerEquipment.h"
 
+#include "services/HudMenuManager.h"
+
 namespace vg {
 
 void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
@@ -9,6 +11,13 @@ void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
   c.StaticReset([] { instance = {}; });
 }
 
-void PlayerEquipment::Awake() { instance = Ref<PlayerEquipment>(this); }
+void PlayerEquipment::Awake() {
+  instance = Ref<PlayerEquipment>(this);
+  const Ref<GameObject> hud = GameObject::Find(HudMenuManager::kObjectName);
+  Transform& status =
+      At(hud->GetComponent<HudMenuManager>()->panels, HudMenuManager::kStatusPanel)->transform();
+  itemIcon = status.GetChild(2)->GetComponent<ui::UISprite>();
+  energyBar = status.GetChild(1)->GetComponent<ui::UIProgressBar>();
+}
 
 }  // namespace vg

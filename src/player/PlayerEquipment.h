@@ -6,8 +6,8 @@
 
 namespace vg {
 
-// The player's items and energy. For now the energy, its bar, the item icon and the selected item
-// others read.
+// The player's items and energy. For now the energy, its bar and the item icon on the HUD, and the
+// selected item others read.
 class PlayerEquipment : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);
@@ -18,8 +18,8 @@ class PlayerEquipment : public MonoBehaviour {
   int currentItemType = 0;  // the selected item 0 to 4; 5 = none
   float maxEnergy = 100.0f;
   float energy = 100.0f;
-  Ref<ui::UIProgressBar> energyBar;  // on the HUD's status panel
-  Ref<ui::UISprite> itemIcon;        // on the HUD's status panel
+  Ref<ui::UIProgressBar> energyBar;  // the HUD status panel's second child
+  Ref<ui::UISprite> itemIcon;        // its third child
 };
 
 }  // namespace vg

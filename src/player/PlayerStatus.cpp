@@ -1,14 +1,24 @@
 #include "player/PlayerStatus.h"
 
+#include "services/HudMenuManager.h"
+
 namespace vg {
 
 void PlayerStatus::Reflect(ClassBuilder<PlayerStatus>& c) {
-  c.Field("health", &PlayerStatus::health);
   c.Field("maxHealth", &PlayerStatus::maxHealth);
+  c.Field("health", &PlayerStatus::health);
   c.Field("canTakeDamage", &PlayerStatus::canTakeDamage);
   c.StaticReset([] { instance = {}; });
 }
 
 void PlayerStatus::Awake() { instance = Ref<PlayerStatus>(this); }
+
+void PlayerStatus::Start() {
+  const Ref<HudMenuManager>& hud = HudMenuManager::instance;
+  healthBar = At(hud->panels, HudMenuManager::kStatusPanel)
+                  ->transform()
+                  .GetChild(0)
+                  ->GetComponent<ui::UIProgressBar>();
+}
 
 }  // namespace vg

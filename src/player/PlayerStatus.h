@@ -10,12 +10,13 @@ class PlayerStatus : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<PlayerStatus>& c);
   void Awake() override;
+  void Start() override;
 
   static inline Ref<PlayerStatus> instance;
 
-  Ref<ui::UIProgressBar> healthBar;  // on the HUD's status panel
-  float health = 3.0f;
+  Ref<ui::UIProgressBar> healthBar;  // the HUD status panel's first child
   float maxHealth = 3.0f;
+  float health = 3.0f;
   bool canTakeDamage = true;
 };
 

@@ -36,8 +36,8 @@ namespace vg {
 //   rebindRow = rebindIndex         menuSubState = optionsPage          menuMode = bindingsPageShown
 //   menuHighlight = infoBox         menuPages = inventoryPages          saveSlotRows = saveRows
 //   saveSlotExtras = saveRowExtras
-// and the seven lists that only the menus use, menuObjectsA to menuObjectsG in declaration order, are
-// here under the menus' names:
+// and the seven lists that only the menus use, menuObjectsA to menuObjectsG, are here under the menus'
+// names, matched by position (the menus' remaining lists in the order they list them):
 //   A selectorWidgets   B statLabels   C optionCaptions   D loadRows   E loadRowExtras
 //   F slotsFullObjects  G riddleLabels
 class HudMenuManager : public MonoBehaviour {
@@ -48,6 +48,9 @@ class HudMenuManager : public MonoBehaviour {
   void Update() override;
 
   static inline Ref<HudMenuManager> instance;
+
+  // The HUD's object; the player's components find their status bars under it by this name.
+  static constexpr std::string_view kObjectName = "Hud";
 
   // The menu state while the game is paused; the pause action carries the same name.
   static constexpr std::string_view kPauseState = "Pause";

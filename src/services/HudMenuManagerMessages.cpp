@@ -17,9 +17,9 @@ void HudMenuManager::ShowTimedMessage(std::string_view key, float duration, std:
   // Callers show a message after their own work is done (a save written): a scene without the panel
   // loses the message, not their work.
   if (!InRange(panels, kMessagePanel) || !panels[kMessagePanel]) {
-    Debug::LogWarning(fmt::format("HudMenuManager: no timed-message panel (panels[{}]) to show a message on",
-                                  kMessagePanel),
-                      this);
+    Debug::LogError(fmt::format("HudMenuManager: no timed-message panel (panels[{}]) to show a message on",
+                                kMessagePanel),
+                    this);
     return;
   }
   panels[kMessagePanel]->SetActive(true);

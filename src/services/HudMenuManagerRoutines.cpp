@@ -55,7 +55,7 @@ Coroutine HudMenuManager::UpgradeBarRoutine(int which) {
 }
 
 Coroutine HudMenuManager::UnlockButtonsRoutine() {
-  // Half a second of real time, whatever the time scale was when it started.
+  // Half a second of real time at the time scale it starts with.
   co_await WaitForSeconds{Time::timeScale() * kUnlockDelay};
   // The menus lock these while the slots-full message shows; hidden ones too, so none stays locked.
   for (const Ref<Transform>& node : At(altPanels, kSaveListPanel)->GetComponentsInChildren<Transform>(true)) {

@@ -49,6 +49,7 @@ void HudMenuManager::SetUpTitle() {
   entry.GetComponentInChildren<ui::UILabel>(true)->SetColor(saved ? Color::white() : Color::grey());
   entry.GetComponent<Collider>()->SetEnabled(saved);
   for (std::size_t i = 0; i < altPanels.size(); ++i) altPanels[i]->SetActive(i < kTitleMenuPanels);
+  // Without a bindings manager no input came through a controller.
   const Ref<InputBindingsManager>& input = InputBindingsManager::instance;
   if (input && input->controllerMode == 1) Cursor::SetVisible(false);
 }

@@ -16,6 +16,7 @@
 #include "services/GameFlowManager.h"
 #include "services/SaveManager.h"
 #include "support/EngineTest.h"
+#include "support/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -66,6 +67,7 @@ class CanSaveTest : public EngineTest {
         player->AddComponent<PlayerController>()->surfaceContact = m.grounded;
         player->AddComponent<PlayerAnimation>()->isDead = m.dead;
         player->AddComponent<PlayerStatus>()->health = m.health;
+        HudRig::Build();  // where the player finds its health bar
         if (m.riding) player->transform().SetParent(&GameObject::Create("Platform")->transform(), false);
       }
       if (m.rig)

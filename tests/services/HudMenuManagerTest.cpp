@@ -145,6 +145,7 @@ TEST_F(HudTest, TheTitleShowsItsMenuAndGreysContinueUntilAGameIsSaved) {
     EXPECT_EQ(rig.continueCollider->enabled(), saved);
     EXPECT_TRUE(Cursor::visible());
     EXPECT_EQ(rig.labels[HudMenuManager::kSaveBannerLabel]->color(), Color::clear());
+    EXPECT_EQ(Errors(), "");
   }
 }
 
@@ -161,14 +162,15 @@ TEST_F(HudTest, APlayerWithoutEquipmentSeesNeitherTheItemIconNorTheEnergyBar) {
   for (const int equipment : {0, 1}) {
     SCOPED_TRACE("equipment " + std::to_string(equipment));
     SaveManager::current.equipmentCount = equipment;
-    const HudRig rig = Enter(kGameplayScene, [](HudRig& r) {
-      Ref<PlayerEquipment> player = GameObject::Create("Player")->AddComponent<PlayerEquipment>();
-      player->itemIcon = r.itemIcon;
-      player->energyBar = r.energyBar;
-    });
+    // The player finds its icon and bar on the HUD's status panel.
+    const HudRig rig =
+        Enter(kGameplayScene, [](HudRig&) { GameObject::Create("Player")->AddComponent<PlayerEquipment>(); });
+    ASSERT_EQ(PlayerEquipment::instance->itemIcon, rig.itemIcon);
+    ASSERT_EQ(PlayerEquipment::instance->energyBar, rig.energyBar);
     const Color frame = rig.energyBar->GetComponent<ui::UISprite>()->color();
     EXPECT_EQ(rig.itemIcon->enabled(), equipment > 0);
     EXPECT_EQ(frame, equipment > 0 ? Color::white() : Color(1.0f, 1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(Errors(), "");
   }
 }
 

@@ -106,12 +106,12 @@ TEST_F(HudMessageTest, ASaveBannerWithoutADurationOnlyShowsThePanel) {
   EXPECT_EQ(rig.labels[HudMenuManager::kSaveBannerLabel]->color(), Color::clear());
 }
 
-// A scene without the panel loses the message with a warning; the caller's own work goes on.
-TEST_F(HudMessageTest, AHudWithoutTheMessagePanelWarnsAndShowsNothing) {
+// A scene without the panel loses the message with an error; the caller's own work goes on.
+TEST_F(HudMessageTest, AHudWithoutTheMessagePanelLogsAnErrorAndShowsNothing) {
   const HudRig rig = Enter();
   rig.hud->panels.resize(HudMenuManager::kMessagePanel);
   rig.hud->ShowTimedMessage("Cleared", 1.0f, "", false, "", false);
-  EXPECT_EQ(log().Count(LogLevel::Warning, "no timed-message panel"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Error, "no timed-message panel"), 1);
   EXPECT_EQ(rig.labels[HudMenuManager::kMessageLabel]->text(), "");
 }
 

@@ -12,16 +12,16 @@ namespace {
 
 class HudRoutineTest : public HudTest {
  protected:
-  // A gameplay scene whose player's bars are the HUD's status bars.
+  // A gameplay scene with a player, who takes its bars from the HUD's status panel.
   HudRig EnterWithPlayer() {
-    return Enter(kGameplayScene, [this](HudRig& r) {
+    const HudRig rig = Enter(kGameplayScene, [this](HudRig&) {
       Ref<GameObject> player = GameObject::Create("Player");
       equipment = player->AddComponent<PlayerEquipment>();
-      equipment->energyBar = r.energyBar;
-      equipment->itemIcon = r.itemIcon;
       status = player->AddComponent<PlayerStatus>();
-      status->healthBar = r.healthBar;
     });
+    EXPECT_EQ(status->healthBar, rig.healthBar);
+    EXPECT_EQ(equipment->energyBar, rig.energyBar);
+    return rig;
   }
 
   static int Width(const Ref<ui::UIProgressBar>& bar) { return bar->GetComponent<ui::UISprite>()->width(); }
