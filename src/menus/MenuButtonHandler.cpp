@@ -1,5 +1,6 @@
 #include "menus/MenuButtonHandler.h"
 
+#include "platform/ui/UIWidget.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
@@ -13,7 +14,7 @@ void MenuButtonHandler::Reflect(ClassBuilder<MenuButtonHandler>& c) {
 void MenuButtonHandler::SelectButton(bool select) {
   if (!select || !moveMarker || kind != 0) return;
   HudMenuManager& hud = *HudMenuManager::instance;
-  const Ref<ui::UIWidget>& marker = At(hud.sectionMarkers, hud.menuSection);
+  const Ref<ui::UIWidget> marker = At(hud.sectionMarkers, hud.menuSection);
   marker->SetEnabled(true);
   marker->transform().SetPosition(transform().position());
 }

@@ -9,6 +9,7 @@
 #include "platform/store/Achievement.h"
 #include "platform/store/SteamClient.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UILabel.h"
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
 

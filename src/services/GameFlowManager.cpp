@@ -265,7 +265,7 @@ void GameFlowManager::EndLevel(int target, int entryType, int hubEntryRoom) {
   }
   if (PlayerAnimation::instance && !PlayerAnimation::instance->isDead)
     PlayerAnimation::instance->ReturnToIdle();
-  HudMenuManager::instance->ShowPanel(3, false, 1);
+  HudMenuManager::instance->ShowPanel(HudMenuManager::kStatusPanel, false, 1);
   AudioManager::instance->StartCoroutine("FadeRoutine", 0);
   AudioManager::instance->StartCoroutine("FadeRoutine", 1);
   AudioManager::instance->PlaySfx(AudioManager::instance->levelEndClip);

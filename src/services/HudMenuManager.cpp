@@ -6,10 +6,19 @@
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIKeyNavigation.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPopupList.h"
+#include "platform/ui/UISprite.h"
 #include "services/SaveManager.h"
 
 namespace vg {
+
+namespace {
+
+// Hiding the subtitle closes the dialogue this many seconds later.
+constexpr float kDialogueCloseDelay = 0.1f;
+
+}  // namespace
 
 void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Field("panels", &HudMenuManager::panels);
@@ -116,7 +125,7 @@ void HudMenuManager::RefreshItemSlots() {
 }
 
 void HudMenuManager::SetPanel9ChildActive(bool active, bool firstChild) {
-  const Ref<GameObject>& panel = At(panels, kTwoWayHintPanel);
+  const Ref<GameObject> panel = At(panels, kTwoWayHintPanel);
   panel->transform().GetChild(0)->gameObject().SetActive(firstChild);
   panel->transform().GetChild(1)->gameObject().SetActive(!firstChild);
   panel->SetActive(active);

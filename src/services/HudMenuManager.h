@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/ui/UILabel.h"
-#include "platform/ui/UISprite.h"
-#include "platform/ui/UIWidget.h"
 
 namespace vg::ui {
 class UICamera;
 class UIFont;
+class UILabel;
 class UIPopupList;
+class UISprite;
+class UIWidget;
 }  // namespace vg::ui
 
 namespace vg {
@@ -31,13 +31,8 @@ namespace vg {
 // Menu panels (`altPanels`, list 0): in the title 0 and 1 the title menu (the first child of 1 continues a
 // saved game); elsewhere 0 the pause menu, 4 its buttons, 7 the save list.
 //
-// The menus call some of these fields by other names:
-//   menuCooldown = saveCooldown     sectionMarkers = selectionMarkers   optionPages = optionsPages
-//   rebindRow = rebindIndex         menuSubState = optionsPage          menuMode = bindingsPageShown
-//   menuHighlight = infoBox         menuPages = inventoryPages          saveSlotRows = saveRows
-//   saveSlotExtras = saveRowExtras
-// and the seven lists that only the menus use, menuObjectsA to menuObjectsG, are here under the menus'
-// names, matched by position (the menus' remaining lists in the order they list them):
+// The menus call some fields by other names (noted at each). The seven lists only the menus use,
+// menuObjectsA to menuObjectsG, are here under the menus' names, matched by position:
 //   A selectorWidgets   B statLabels   C optionCaptions   D loadRows   E loadRowExtras
 //   F slotsFullObjects  G riddleLabels
 class HudMenuManager : public MonoBehaviour {
@@ -70,48 +65,40 @@ class HudMenuManager : public MonoBehaviour {
   static constexpr int kSaveBannerLabel = 9;
   static constexpr int kItemSlots = 5;
   static constexpr int kNoItemPart = 10;  // in itemSlotParts
-  // Hiding the subtitle closes the dialogue this many seconds later.
-  static constexpr float kDialogueCloseDelay = 0.1f;
-  // Put between a timed message and its suffix.
-  static constexpr std::string_view kSuffixSeparator = ": ";
-  // How much wider a status bar grows with an upgrade, and over how many seconds.
-  static constexpr int kUpgradeWidth = 50;
-  static constexpr float kUpgradeSeconds = 3.0f;
-  static constexpr float kEnergyUpgrade = 50.0f;
-  static constexpr float kHealthUpgrade = 1.0f;
 
   std::vector<Ref<GameObject>> panels;
   std::vector<Ref<GameObject>> altPanels;
   std::vector<Ref<ui::UIWidget>> selectorWidgets;
   // Page 1 holds the list of key-binding rows.
-  std::vector<Ref<GameObject>> optionPages;
+  std::vector<Ref<GameObject>> optionPages;  // the menus' optionsPages
   // 0 subtitle, 1 timed message, 2 hint, 9 save banner (its text is the scene's; only its colour fades).
   std::vector<Ref<ui::UILabel>> labels;
   std::vector<Ref<ui::UILabel>> statLabels;
   std::string currentSubtitleKey;                 // of the subtitle shown last
-  std::vector<Ref<ui::UIWidget>> sectionMarkers;  // one per menu section
+  std::vector<Ref<ui::UIWidget>> sectionMarkers;  // one per menu section; the menus' selectionMarkers
   int menuSection = 0;                            // 0 to 5
   std::string menuState;                          // which menu is open; empty while playing
-  std::string menuSubState;
+  std::string menuSubState;                      // the open options or inventory page; the menus' optionsPage
   std::vector<Ref<ui::UIWidget>> itemSlotIcons;  // slots 0 to 4
   // 0 to 4 and 5 to 9: two more widgets of each slot; 10: shown while no item is owned.
   std::vector<Ref<ui::UIWidget>> itemSlotParts;
-  Ref<ui::UIWidget> menuHighlight;
+  Ref<ui::UIWidget> menuHighlight;  // the inventory's information box; the menus' infoBox
   std::vector<Ref<ui::UILabel>> optionCaptions;
   std::vector<Ref<GameObject>> loadRows;
-  std::vector<Ref<GameObject>> saveSlotRows;
+  std::vector<Ref<GameObject>> saveSlotRows;  // the save list's rows; the menus' saveRows
   std::vector<Ref<GameObject>> loadRowExtras;
-  std::vector<Ref<GameObject>> saveSlotExtras;
+  std::vector<Ref<GameObject>> saveSlotExtras;  // the menus' saveRowExtras
   std::vector<Ref<GameObject>> slotsFullObjects;
   // The interface's event camera; the bindings page switches it off while it listens for a key.
   Ref<ui::UICamera> eventCamera;
-  int rebindRow = 0;  // the key-binding row being changed
-  int menuMode = 1;
+  int rebindRow = 0;                          // the key-binding row being changed; the menus' rebindIndex
+  int menuMode = 1;                           // the menus' bindingsPageShown
   std::vector<Ref<GameObject>> stageButtons;  // the progress menu's five stage buttons
   Ref<ui::UIPopupList> languagePopup;
   std::vector<Ref<ui::UILabel>> riddleLabels;
-  std::vector<Ref<GameObject>> menuPages;
-  // Set by the menus, which ignore some clicks until it runs out; counts down in real seconds.
+  std::vector<Ref<GameObject>> menuPages;  // the menus' inventoryPages
+  // Set by the menus, which ignore some clicks until it runs out; counts down in real seconds. The
+  // menus' saveCooldown.
   float menuCooldown = 0.0f;
   // 0 a pause-menu button that works in some scenes only; 1 a pause-menu label that names the scene.
   std::vector<Ref<ui::UIWidget>> pauseButtons;

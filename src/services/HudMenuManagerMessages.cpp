@@ -2,6 +2,8 @@
 // time), so a message shown while the game is paused or slowed still comes and goes in its seconds.
 
 #include "platform/ui/Localization.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
@@ -9,6 +11,8 @@ namespace vg {
 namespace {
 
 constexpr float kFadeSeconds = 1.0f;
+// Put between a timed message and its suffix.
+constexpr std::string_view kSuffixSeparator = ": ";
 
 }  // namespace
 
@@ -17,7 +21,8 @@ void HudMenuManager::ShowTimedMessage(std::string_view key, float duration, std:
   // Callers show a message after their own work is done (a save written): a scene without the panel
   // loses the message, not their work.
   if (!InRange(panels, kMessagePanel) || !panels[kMessagePanel]) {
-    Debug::LogError(fmt::format("HudMenuManager: no timed-message panel (panels[{}]) to show a message on",
+    Debug::LogError(fmt::format("HudMenuManager.ShowTimedMessage: the scene has no timed-message panel "
+                                "(panels[{}]); the message is dropped",
                                 kMessagePanel),
                     this);
     return;

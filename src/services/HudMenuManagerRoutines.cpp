@@ -5,6 +5,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UISprite.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerStatus.h"
 #include "services/HudMenuManager.h"
@@ -16,6 +17,16 @@ namespace {
 
 constexpr int kSaveListPanel = 7;
 constexpr float kUnlockDelay = 0.5f;
+// An upgrade widens both widgets of a bar by this much over this many seconds of game time.
+constexpr int kUpgradeWidth = 50;
+constexpr float kUpgradeSeconds = 3.0f;
+constexpr float kEnergyUpgrade = 50.0f;
+constexpr float kHealthUpgrade = 1.0f;
+
+// The whole part of the blend, as the widgets take whole widths.
+int WidthBetween(int from, int to, float k) {
+  return static_cast<int>(Mathf::Lerp(static_cast<float>(from), static_cast<float>(to), k));
+}
 
 }  // namespace
 
@@ -31,10 +42,8 @@ Coroutine HudMenuManager::UpgradeBarRoutine(int which) {
   const int outerTo = outerFrom + kUpgradeWidth, innerTo = innerFrom + kUpgradeWidth;
   for (float t = 0.0f; t < kUpgradeSeconds; t += Time::deltaTime()) {
     const float k = t / kUpgradeSeconds;
-    outer->SetWidth(
-        static_cast<int>(Mathf::Lerp(static_cast<float>(outerFrom), static_cast<float>(outerTo), k)));
-    inner->SetWidth(
-        static_cast<int>(Mathf::Lerp(static_cast<float>(innerFrom), static_cast<float>(innerTo), k)));
+    outer->SetWidth(WidthBetween(outerFrom, outerTo, k));
+    inner->SetWidth(WidthBetween(innerFrom, innerTo, k));
     bar->SetValue(Mathf::Lerp(from, 1.0f, k));
     co_await NextFrame{};
   }

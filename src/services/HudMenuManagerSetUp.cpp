@@ -3,7 +3,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Cursor.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UISprite.h"
 #include "player/PlayerEquipment.h"
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
@@ -55,7 +57,7 @@ void HudMenuManager::SetUpTitle() {
 }
 
 void HudMenuManager::SetUpGameplay(int scene) {
-  for (const Ref<GameObject>& panel : altPanels) panel->SetActive(false);
+  for (std::size_t i = 0; i < altPanels.size(); ++i) altPanels[i]->SetActive(false);
   menuState.clear();
   if (scene == kCutsceneScene) {
     ShowOnly(panels, kCutscenePanel);
@@ -72,7 +74,7 @@ void HudMenuManager::SetUpGameplay(int scene) {
   }
   if (scene != kCutsceneScene && scene != GameScenes::kLoading) {
     // The prompt controllers show its label and icon when there is something to do.
-    const Ref<GameObject>& prompt = At(panels, kPromptPanel);
+    const Ref<GameObject> prompt = At(panels, kPromptPanel);
     prompt->SetActive(true);
     prompt->GetComponentInChildren<ui::UILabel>(true)->SetEnabled(false);
     prompt->GetComponentInChildren<ui::UISprite>(true)->SetEnabled(false);

@@ -231,7 +231,7 @@ TEST_F(HudTest, SelectingUnderAPanelSelectsItsActiveButtonsThatStartSelected) {
   const HudRig rig = Enter(kGameplayScene, [&](HudRig& r) {
     for (int i = 0; i < 3; ++i) {
       Ref<GameObject> object = HudRig::Child(r.altPanels[4], "Button " + std::to_string(i));
-      object->transform().SetPosition(Vector3(0.0f, static_cast<float>(i), 0.0f));
+      object->transform().SetPosition(Vector3(0.0f, static_cast<float>(i + 1), 0.0f));
       buttons.push_back(
           {object->AddComponent<MenuButtonHandler>(), object->AddComponent<ui::UIKeyNavigation>()});
       buttons.back().handler->moveMarker = true;
@@ -246,12 +246,12 @@ TEST_F(HudTest, SelectingUnderAPanelSelectsItsActiveButtonsThatStartSelected) {
   rig.hud->menuSection = 2;
   marker->SetEnabled(false);
   buttons[0].navigation->SetStartsSelected(true);
-  buttons[0].handler->gameObject().SetActive(false);  // hidden: skipped
   buttons[2].navigation->SetStartsSelected(true);
+  buttons[2].handler->gameObject().SetActive(false);  // hidden: skipped
 
   rig.hud->SelectButtonsUnder(rig.altPanels[4]);
   EXPECT_TRUE(marker->enabled());
-  EXPECT_EQ(marker->transform().position(), Vector3(0.0f, 2.0f, 0.0f));
+  EXPECT_EQ(marker->transform().position(), Vector3(0.0f, 1.0f, 0.0f));
 }
 
 TEST_F(HudTest, TheMenuCooldownRunsOutInRealSecondsWithoutStoppingAtZero) {

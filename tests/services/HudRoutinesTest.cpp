@@ -40,7 +40,11 @@ TEST_F(HudRoutineTest, AnEnergyUpgradeGrowsTheBarOverThreeSecondsAndRaisesTheMax
   equipment->energy = 40.0f;
   rig.hud->StartCoroutine("UpgradeBarRoutine", 1);
 
-  Seconds(1.5f);
+  // The widths take the whole part of the blend.
+  Seconds(1.0f);
+  EXPECT_EQ(Width(rig.energyBar), 166);
+  EXPECT_EQ(FillWidth(rig.energyBar), 128);
+  Seconds(0.5f);
   EXPECT_EQ(Width(rig.energyBar), 175);
   EXPECT_EQ(FillWidth(rig.energyBar), 137);
   EXPECT_NEAR(rig.energyBar->value(), 0.7f, 1e-5f);
