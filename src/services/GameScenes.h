@@ -7,6 +7,10 @@ namespace vg::GameScenes {
 // Build indices with a role of their own.
 inline constexpr int kTitle = 0;
 inline constexpr int kHub = 1;
+// The story's opening, before the hub.
+inline constexpr int kOpening = 2;
+// The story reel, a scene of cutscenes only.
+inline constexpr int kStoryReel = 16;
 // Every scene change but the return to the title goes through it.
 inline constexpr int kLoading = 17;
 // The game's scenes are the build indices 0 to kLastScene.

@@ -44,7 +44,7 @@ class HudMenuManager : public MonoBehaviour {
 
   static inline Ref<HudMenuManager> instance;
 
-  // The HUD's object; the player's components find their status bars under it by this name.
+  // The HUD's object; the player's equipment finds its energy bar and item icon under it by this name.
   static constexpr std::string_view kObjectName = "Hud";
 
   // The menu state while the game is paused; the pause action carries the same name.
@@ -100,7 +100,8 @@ class HudMenuManager : public MonoBehaviour {
   // Set by the menus, which ignore some clicks until it runs out; counts down in real seconds. The
   // menus' saveCooldown.
   float menuCooldown = 0.0f;
-  // 0 a pause-menu button that works in some scenes only; 1 a pause-menu label that names the scene.
+  // 0 a pause-menu button that works in some scenes only; 1 a pause-menu label whose text depends on
+  // the scene.
   std::vector<Ref<ui::UIWidget>> pauseButtons;
   std::vector<Ref<ui::UIFont>> languageFonts;
   std::vector<Ref<ui::UILabel>> localizedLabels;
@@ -123,7 +124,8 @@ class HudMenuManager : public MonoBehaviour {
   void ShowHint(std::string_view key);
   // The timed-message panel with the key's text (and the suffix) faded in, held for `duration` real
   // seconds and faded out; with a duration of 0 or less the text stays, without the suffix, with the
-  // icon when asked. With saveBanner the scene's save banner fades the same way instead.
+  // icon when asked. With saveBanner the scene's save banner fades the same way instead (with a duration
+  // of 0 or less only the panel shows).
   void ShowTimedMessage(std::string_view key, float duration, std::string_view suffix, bool showIcon,
                         std::string_view iconSprite, bool saveBanner);
   // As many item slots as items owned, in order; the no-item widget while none is.

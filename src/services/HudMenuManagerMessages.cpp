@@ -57,7 +57,7 @@ Coroutine HudMenuManager::TimedMessageRoutine(std::string key, float duration, s
   if (!suffix.empty()) text.append(kSuffixSeparator).append(suffix);
   label->SetText(text);
   label->SetColor(Color::clear());
-  RunTrace::Note("message", text);
+  if (!text.empty()) RunTrace::Note("message", text);
   co_await StartCoroutine(FadeInHoldOut(label, duration));
 }
 
@@ -66,7 +66,7 @@ Coroutine HudMenuManager::SaveBannerRoutine(float duration) {
   MessageIcon()->SetEnabled(false);
   const Ref<ui::UILabel> banner = At(labels, kSaveBannerLabel);
   banner->SetColor(Color::clear());
-  RunTrace::Note("message", banner->text());
+  if (!banner->text().empty()) RunTrace::Note("message", banner->text());
   co_await StartCoroutine(FadeInHoldOut(banner, duration));
 }
 

@@ -17,8 +17,6 @@ namespace vg {
 
 namespace {
 
-constexpr int kOpeningScene = 2;
-constexpr int kCutsceneScene = 16;
 // The status panel stays hidden here.
 constexpr int kNoStatusScene = 24;
 constexpr int kTitleMenuPanels = 2;  // altPanels 0 and 1
@@ -59,9 +57,9 @@ void HudMenuManager::SetUpTitle() {
 void HudMenuManager::SetUpGameplay(int scene) {
   for (std::size_t i = 0; i < altPanels.size(); ++i) altPanels[i]->SetActive(false);
   menuState.clear();
-  if (scene == kCutsceneScene) {
+  if (scene == GameScenes::kStoryReel) {
     ShowOnly(panels, kCutscenePanel);
-  } else if (scene == GameScenes::kHub || scene == kOpeningScene || scene == GameScenes::kLoading) {
+  } else if (scene == GameScenes::kHub || scene == GameScenes::kOpening || scene == GameScenes::kLoading) {
     ShowOnly(panels, -1);
   } else {
     ShowOnly(panels, scene == kNoStatusScene ? -1 : kStatusPanel);
@@ -72,7 +70,7 @@ void HudMenuManager::SetUpGameplay(int scene) {
       equipment->energyBar->GetComponent<ui::UISprite>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     }
   }
-  if (scene != kCutsceneScene && scene != GameScenes::kLoading) {
+  if (scene != GameScenes::kStoryReel && scene != GameScenes::kLoading) {
     // The prompt controllers show its label and icon when there is something to do.
     const Ref<GameObject> prompt = At(panels, kPromptPanel);
     prompt->SetActive(true);

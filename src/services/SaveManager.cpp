@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kNewGameScene = 2;
 // In scene 2 the indicator waits for the opening dialogue; scene 16 shows none.
-constexpr int kOpeningScene = 2;
 constexpr int kNoIndicatorScene = 16;
 constexpr int kFinaleScene = 14;
 constexpr int kLastBossScene = 15;
@@ -71,7 +70,7 @@ bool EarlySaveAllowed() {
 
 bool ShowsIndicator(int scene) {
   if (scene == kNoIndicatorScene) return false;
-  return scene != kOpeningScene || SaveManager::current.openingDialogueDone;
+  return scene != GameScenes::kOpening || SaveManager::current.openingDialogueDone;
 }
 
 }  // namespace

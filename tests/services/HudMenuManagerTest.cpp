@@ -137,7 +137,10 @@ TEST_F(HudTest, TheTitleShowsItsMenuAndGreysContinueUntilAGameIsSaved) {
   for (const bool saved : {false, true}) {
     SCOPED_TRACE(saved ? "saved" : "nothing saved");
     if (saved) SaveManager::SetPref(PreferenceKeys::kSaveSlots, 1, PreferenceKeys::kIntTag);
-    const HudRig rig = Enter(0, [](HudRig& r) { r.panels[HudMenuManager::kStatusPanel]->SetActive(true); });
+    const HudRig rig = Enter(0, [](HudRig& r) {
+      r.panels[HudMenuManager::kStatusPanel]->SetActive(true);
+      r.continueLabel->SetColor(Color::black());  // the set-up decides its colour
+    });
     EXPECT_TRUE(ActivePanels(rig.panels).empty());
     EXPECT_EQ(ActivePanels(rig.altPanels), (std::set<int>{0, 1}));
     EXPECT_EQ(rig.hud->menuState, HudMenuManager::kTitleMenuState);
@@ -196,6 +199,7 @@ TEST_F(HudTest, TheItemSlotsShowHowManyItemsAreOwnedInOrder) {
     record.ownsEquipment2 = c.owns2;
     record.ownsEquipment3 = c.owns3;
     record.ownsEquipment4 = c.owns4;
+    hud.itemSlotParts[HudMenuManager::kNoItemPart]->SetEnabled(false);  // the refresh decides it
     rig.hud->RefreshItemSlots();
     for (int slot = 0; slot < HudMenuManager::kItemSlots; ++slot) {
       const auto i = static_cast<std::size_t>(slot);

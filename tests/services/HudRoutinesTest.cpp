@@ -68,7 +68,9 @@ TEST_F(HudRoutineTest, AHealthUpgradeAddsAPointAndFillsItInTheRecord) {
   status->health = 2.0f;
   SaveManager::current.health = 2.0f;
   rig.hud->StartCoroutine("UpgradeBarRoutine", 0);
-  Seconds(3.0f);
+  Seconds(1.5f);
+  EXPECT_NEAR(rig.healthBar->value(), 2.0f / 3.0f + 1.0f / 6.0f, 1e-5f);  // from 2 of 3 toward full
+  Seconds(1.5f);
   EXPECT_EQ(Width(rig.healthBar), 200);
   EXPECT_EQ(FillWidth(rig.healthBar), 162);
   EXPECT_EQ(rig.healthBar->value(), 1.0f);
