@@ -2,7 +2,7 @@
 
 #include "services/GameFlowManager.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void EndLevelAfter::Reflect(ClassBuilder<EndLevelAfter>& c) {
   c.Field("seconds", &EndLevelAfter::seconds);
@@ -22,4 +22,4 @@ void EndLevelAfter::End() {
   GameFlowManager::instance->EndLevel(targetScene, entryType, hubEntryRoom);
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

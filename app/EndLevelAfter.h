@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Stands in for a stage's exit: ends the level toward a scene some seconds after the stage starts.
 class EndLevelAfter : public MonoBehaviour {
@@ -19,4 +19,4 @@ class EndLevelAfter : public MonoBehaviour {
   void End();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

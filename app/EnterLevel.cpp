@@ -4,7 +4,7 @@
 #include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 
-namespace vg::player {
+namespace vg::app {
 
 bool EnterLevel(int buildIndex) {
   PersistentSession* session = PersistentSession::instance.get();
@@ -33,4 +33,4 @@ bool IsGameplayScene(int buildIndex) {
   return (buildIndex >= 1 && buildIndex <= 15) || (buildIndex >= 18 && buildIndex <= 23);
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vg::player {
+namespace vg::app {
 
 // Enters a gameplay scene as the menus do: the session is set for a level start and the loading scene
 // loads (at the end of the frame). False, with nothing changed, when no session runs.
@@ -13,4 +13,4 @@ bool ContinueGame();
 // Build indices of the scenes a level start enters through the loading scene.
 bool IsGameplayScene(int buildIndex);
 
-}  // namespace vg::player
+}  // namespace vg::app

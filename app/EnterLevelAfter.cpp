@@ -4,7 +4,7 @@
 
 #include "EnterLevel.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void EnterLevelAfter::Reflect(ClassBuilder<EnterLevelAfter>& c) {
   c.Field("seconds", &EnterLevelAfter::seconds);
@@ -21,4 +21,4 @@ void EnterLevelAfter::Enter() {
   }
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Stands in for the title menu: enters a level through the loading scene some seconds after it starts.
 class EnterLevelAfter : public MonoBehaviour {
@@ -17,4 +17,4 @@ class EnterLevelAfter : public MonoBehaviour {
   void Enter();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

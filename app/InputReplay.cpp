@@ -8,7 +8,7 @@
 #include "platform/core/RunTrace.h"
 #include "platform/input/KeyCode.h"
 
-namespace vg::player {
+namespace vg::app {
 namespace {
 
 using input::InputAction;
@@ -60,4 +60,4 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
   return true;
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -6,7 +6,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Hands a run's input script to the scripted input device: each event at its time, with a trace line.
 // Keys go by their key-code names ("Space", "Mouse0", "JoystickButton0"), controller controls by
@@ -16,4 +16,4 @@ namespace vg::player {
 bool ScheduleInputScript(const input::InputScript& script, std::string_view fileName,
                          input::ScriptedInput& device, std::string& error);
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -7,7 +7,7 @@
 
 #include "platform/core/SceneManager.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void LoadSceneAfter::Reflect(ClassBuilder<LoadSceneAfter>& c) {
   c.Field("seconds", &LoadSceneAfter::seconds);
@@ -35,4 +35,4 @@ Coroutine LoadSceneAfter::LoadRoutine() {
   }
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Loads a scene some seconds after it starts; asynchronously, it notes the load's progress as a
 // loading bar would show it.
@@ -19,4 +19,4 @@ class LoadSceneAfter : public MonoBehaviour {
   Coroutine LoadRoutine();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -4,7 +4,7 @@
 
 #include "services/InputBindingsManager.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void LogOnAction::Reflect(ClassBuilder<LogOnAction>& c) {
   c.Field("action", &LogOnAction::action);
@@ -22,4 +22,4 @@ void LogOnAction::Update() {
   }
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -4,7 +4,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Writes its message to the log in each frame the game's action of that name is pressed: the trace
 // shows the replayed input reaching the game through its bindings.
@@ -20,4 +20,4 @@ class LogOnAction : public MonoBehaviour {
   bool m_warned = false;  // an unknown action name is logged once
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

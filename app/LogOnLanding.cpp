@@ -4,7 +4,7 @@
 
 #include "platform/physics/Collision.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void LogOnLanding::Reflect(ClassBuilder<LogOnLanding>& c) { c.Field("message", &LogOnLanding::message); }
 
@@ -15,4 +15,4 @@ void LogOnLanding::OnCollisionEnter(const Collision& collision) {
   Debug::Log(fmt::format("{} ({})", message, other ? other->name() : std::string("?")), this);
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -4,7 +4,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Writes its message to the log the first time its body touches something: the trace shows a body
 // falling onto the stage's ground.
@@ -19,4 +19,4 @@ class LogOnLanding : public MonoBehaviour {
   bool m_landed = false;
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

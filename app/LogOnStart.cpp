@@ -1,9 +1,9 @@
 #include "LogOnStart.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void LogOnStart::Reflect(ClassBuilder<LogOnStart>& c) { c.Field("message", &LogOnStart::message); }
 
 void LogOnStart::Start() { Debug::Log(message, this); }
 
-}  // namespace vg::player
+}  // namespace vg::app

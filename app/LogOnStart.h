@@ -4,7 +4,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Writes its message to the log when it starts: a scene says what it is in the trace.
 class LogOnStart : public MonoBehaviour {
@@ -15,4 +15,4 @@ class LogOnStart : public MonoBehaviour {
   std::string message;
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-namespace vg::player {
+namespace vg::app {
 
 long long PlayOptions::FrameCount() const {
   if (frames) return *frames;
@@ -59,4 +59,4 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
   return std::nullopt;
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace vg::player {
+namespace vg::app {
 
 // What `vellumgate play` was asked to do.
 struct PlayOptions {
@@ -27,4 +27,4 @@ struct PlayOptions {
 // 2 after a one-line message for a bad option), nothing when it should play.
 std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options);
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void PlaySoundOnEvent::Reflect(ClassBuilder<PlaySoundOnEvent>& c) {
   c.Method("PlaySound", &PlaySoundOnEvent::PlaySound);
@@ -12,4 +12,4 @@ void PlaySoundOnEvent::PlaySound() {
   if (Ref<AudioSource> source = GetComponent<AudioSource>()) source->Play();
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Plays its object's audio source at each "PlaySound" animation event: a clip's events show in the
 // trace as sounds.
@@ -12,4 +12,4 @@ class PlaySoundOnEvent : public MonoBehaviour {
   void PlaySound();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

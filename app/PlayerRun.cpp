@@ -10,8 +10,8 @@
 
 #include "EnterLevel.h"
 #include "InputReplay.h"
+#include "RegisterAppComponents.h"
 #include "RegisterGame.h"
-#include "RegisterPlayerComponents.h"
 #include "TracePrinter.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/BuildList.h"
@@ -23,7 +23,7 @@
 #include "services/GameScenes.h"
 #include "services/SaveManager.h"
 
-namespace vg::player {
+namespace vg::app {
 namespace {
 
 int Fail(std::string_view message) {
@@ -78,7 +78,7 @@ bool SavedCheckpointReadable(std::string& error) {
 
 int PlayContent(const PlayOptions& options) {
   RegisterGame(Registry::Instance());
-  RegisterPlayerComponents(Registry::Instance());
+  RegisterAppComponents(Registry::Instance());
 
   std::string error;
   const std::optional<input::InputScript> script = input::InputScript::ReadFile(options.inputScript, error);
@@ -152,4 +152,4 @@ int PlayContent(const PlayOptions& options) {
   return 0;
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

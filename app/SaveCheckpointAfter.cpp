@@ -3,7 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "services/SaveManager.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void SaveCheckpointAfter::Reflect(ClassBuilder<SaveCheckpointAfter>& c) {
   c.Field("seconds", &SaveCheckpointAfter::seconds);
@@ -20,4 +20,4 @@ void SaveCheckpointAfter::Save() {
   }
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Stands in for a checkpoint the player reaches: saves one at its own position, in its room, some
 // seconds after the stage starts.
@@ -18,4 +18,4 @@ class SaveCheckpointAfter : public MonoBehaviour {
   void Save();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

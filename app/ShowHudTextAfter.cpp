@@ -4,7 +4,7 @@
 
 #include "services/HudMenuManager.h"
 
-namespace vg::player {
+namespace vg::app {
 
 void ShowHudTextAfter::Reflect(ClassBuilder<ShowHudTextAfter>& c) {
   c.Field("seconds", &ShowHudTextAfter::seconds);
@@ -45,4 +45,4 @@ void ShowHudTextAfter::HideSubtitle() {
   if (HudMenuManager::instance) HudMenuManager::instance->ShowPanel(HudMenuManager::kSubtitlePanel, false, 1);
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

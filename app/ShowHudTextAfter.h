@@ -4,7 +4,7 @@
 
 #include "platform/core/Core.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Stands in for what puts texts on the HUD (a conversation, a hint zone, a stage's message): shows the
 // key's text some seconds after the stage starts. kind is "subtitle" (hidden again after `duration`
@@ -25,4 +25,4 @@ class ShowHudTextAfter : public MonoBehaviour {
   void HideSubtitle();
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

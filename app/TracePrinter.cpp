@@ -7,7 +7,7 @@
 #include "platform/core/RunTrace.h"
 #include "platform/core/Time.h"
 
-namespace vg::player {
+namespace vg::app {
 
 TracePrinter::TracePrinter(std::FILE* out) : m_out(out) {
   m_sceneToken = Engine::current().sceneLoaded.Add([this](const Scene& scene) { OnSceneLoaded(scene); });
@@ -47,4 +47,4 @@ void TracePrinter::OnLog(LogLevel level, std::string_view message) {
   }
 }
 
-}  // namespace vg::player
+}  // namespace vg::app

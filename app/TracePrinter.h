@@ -6,7 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Scene.h"
 
-namespace vg::player {
+namespace vg::app {
 
 // Prints what a player would notice, one line each with the seconds since the run started: scene
 // loads, log lines and every RunTrace note.
@@ -34,4 +34,4 @@ class TracePrinter {
   int m_noteToken = 0;
 };
 
-}  // namespace vg::player
+}  // namespace vg::app

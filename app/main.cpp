@@ -6,11 +6,11 @@
 #include "PlayerRun.h"
 
 int main(int argc, char** argv) {
-  vg::player::PlayOptions options;
+  vg::app::PlayOptions options;
   options.contentDirectory = VG_CONTENT_DIR;
-  if (const std::optional<int> exitCode = vg::player::ParsePlayOptions(argc, argv, options)) return *exitCode;
+  if (const std::optional<int> exitCode = vg::app::ParsePlayOptions(argc, argv, options)) return *exitCode;
   try {
-    return vg::player::PlayContent(options);
+    return vg::app::PlayContent(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vellumgate: %s\n", e.what());
     return 1;

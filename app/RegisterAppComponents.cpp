@@ -1,4 +1,4 @@
-#include "RegisterPlayerComponents.h"
+#include "RegisterAppComponents.h"
 
 #include "EndLevelAfter.h"
 #include "EnterLevelAfter.h"
@@ -11,9 +11,9 @@
 #include "ShowHudTextAfter.h"
 #include "platform/core/Registry.h"
 
-namespace vg::player {
+namespace vg::app {
 
-void RegisterPlayerComponents(Registry& registry) {
+void RegisterAppComponents(Registry& registry) {
   registry.Register<LogOnStart>("LogOnStart");
   registry.Register<LoadSceneAfter>("LoadSceneAfter");
   registry.Register<LogOnLanding>("LogOnLanding");
@@ -25,4 +25,4 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
 }
 
-}  // namespace vg::player
+}  // namespace vg::app
