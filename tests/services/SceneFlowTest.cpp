@@ -16,7 +16,7 @@ constexpr int kNextStage = 4;
 constexpr int kBossScene = 5;
 
 // The whole road between scenes: the title holds the session, the loading scene goes on to the target
-// or to the saved checkpoint, and both stages have their game flow.
+// or to the saved checkpoint, and both stages and the boss scene have their game flow.
 class SceneFlowTest : public GameFlowTest {
  protected:
   void SetUp() override {
@@ -79,7 +79,7 @@ TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWher
 }
 
 // The room of the checkpoint restarted from belongs to that level: the stages after it start in their
-// first room, and the boss scene's start is saved, so a death there restarts at the boss.
+// first room, and the boss scene's start is saved, so continuing from the checkpoint leads to the boss.
 TEST_F(SceneFlowTest, ARestartThenTheLevelsEndStartsEveryLaterSceneInItsFirstRoom) {
   EnterThroughLoading(PersistentSession::kLoadTarget, kStage, 0);
   PlayUntil(kStage);
@@ -102,7 +102,8 @@ TEST_F(SceneFlowTest, ARestartThenTheLevelsEndStartsEveryLaterSceneInItsFirstRoo
   EXPECT_EQ(SaveManager::LoadSlot(0).checkpointScene, kBossScene);
   EXPECT_EQ(SaveManager::LoadSlot(0).checkpointRoom, 0);
 
-  // A death at the boss: the restart goes back to the boss scene, not to the stage before.
+  // Continuing from the saved checkpoint (the menus' load, a new run) goes to the boss, not to the stage
+  // before it.
   EnterThroughLoading(PersistentSession::kLoadCheckpoint, kBossScene, PersistentSession::kEntryAtCheckpoint);
   PlayUntil(kBossScene);
   EXPECT_EQ(level.flow->currentRoom, 0);
