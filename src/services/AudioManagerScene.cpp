@@ -122,12 +122,12 @@ void AudioManager::StartSceneAudio(int buildIndex) {
       break;
     case 4:
       if (!sceneMusicSuppressed) PlayMusic(kRiverMusic);
-      if (GameFlowManager::instance->currentRoom > 2) {
+      if (const GameFlowManager& flow = *GameFlowManager::instance; flow.currentRoom > 2) {
         currentGroup = 2;
         StartAmbience(1);
       } else {
         currentGroup = 1;
-        const bool atLevelStart = session && session->entryType == 0;
+        const bool atLevelStart = session && flow.EntryType(*session, buildIndex) == 0;
         StartAmbience(atLevelStart || record.checkpointY > 0.0f ? 0 : 1);
       }
       break;

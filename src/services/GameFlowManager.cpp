@@ -166,11 +166,26 @@ bool GameFlowManager::EnteredAsTarget(int scene) {
   return scene >= kFirstPlacedScene && scene != kNoPlacementScene && session && session->targetScene == scene;
 }
 
+int GameFlowManager::EntryType(const PersistentSession& session, int scene) const {
+  if (session.entryType == PersistentSession::kEntryAtCheckpoint) {
+    return SaveManager::current.checkpointScene == scene ? PersistentSession::kEntryAtCheckpoint : 0;
+  }
+  return NamesNoSpawnPoint(session.entryType) ? 0 : session.entryType;
+}
+
+bool GameFlowManager::NamesNoSpawnPoint(int entryType) const {
+  return !spawnPoints.empty() && !InRange(spawnPoints, entryType);
+}
+
 void GameFlowManager::PlacePlayer(int scene) {
-  int entryType = PersistentSession::instance->entryType;
-  // A checkpoint of another scene (a restart, then the level finished) does not place the player here.
-  if (entryType == PersistentSession::kEntryAtCheckpoint && SaveManager::current.checkpointScene != scene) {
-    entryType = 0;
+  const PersistentSession& session = *PersistentSession::instance;
+  const int entryType = EntryType(session, scene);
+  if (session.entryType != PersistentSession::kEntryAtCheckpoint && NamesNoSpawnPoint(session.entryType)) {
+    // Left in place, the player would keep its actions off for the whole scene.
+    Debug::LogWarning(fmt::format("GameFlowManager: entry type {} names no spawn point (the scene has {}); "
+                                  "the player starts at the level's beginning",
+                                  session.entryType, spawnPoints.size()),
+                      this);
   }
   if (entryType == PersistentSession::kEntryAtCheckpoint) {
     if (!Boss::instance) PlaceAtCheckpoint();
@@ -193,14 +208,7 @@ void GameFlowManager::PlaceAtCheckpoint() {
 void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
   const Ref<Transform> player = PlayerTransform();
   // Without spawn points the player starts where the scene has it; the rest of the entry still holds.
-  if (!spawnPoints.empty()) {
-    if (!InRange(spawnPoints, entryType)) {
-      Debug::LogWarning(fmt::format("GameFlowManager: entry type {} names no spawn point (the scene has {}); "
-                                    "the player stays where the scene has it",
-                                    entryType, spawnPoints.size()),
-                        this);
-      return;
-    }
+  if (InRange(spawnPoints, entryType)) {
     const Vector3 spawn = spawnPoints[static_cast<std::size_t>(entryType)];
     if (player) {
       player->SetPosition(spawn);
@@ -259,9 +267,13 @@ void GameFlowManager::EndLevel(int target, int entryType, int hubEntryRoom) {
   levelEnding = true;
   targetScene = target;
   RunTrace::Note("level", fmt::format("ends; next scene {}", target));
-  if (target == GameScenes::kHub && PersistentSession::instance) {
-    PersistentSession::instance->entryType = entryType;
-    PersistentSession::instance->hubEntryRoom = hubEntryRoom;
+  if (PersistentSession::instance) {
+    // As the hub's own exits do: a room of the checkpoint restarted from belongs to this level only.
+    PersistentSession::instance->entryRoom = 0;
+    if (target == GameScenes::kHub) {
+      PersistentSession::instance->entryType = entryType;
+      PersistentSession::instance->hubEntryRoom = hubEntryRoom;
+    }
   }
   if (PlayerAnimation::instance && !PlayerAnimation::instance->isDead)
     PlayerAnimation::instance->ReturnToIdle();

@@ -8,6 +8,8 @@
 
 namespace vg {
 
+class PersistentSession;
+
 // The per-scene state of a gameplay scene: its rooms, how the player is placed when the scene starts,
 // the flags the other subsystems read, and the end of the level through the loading scene.
 class GameFlowManager : public MonoBehaviour {
@@ -28,8 +30,14 @@ class GameFlowManager : public MonoBehaviour {
   bool levelEnding = false;
   bool bossDefeated = false;
 
-  // Fades out and loads the loading scene 3 s later, which goes on to targetScene. The entry type and
-  // hub room count only toward the hub.
+  // How the session enters this scene, as every reader of the entry type at the scene's start takes it.
+  // A restart at the checkpoint counts only in the scene the checkpoint was saved in: after a restart
+  // the level may have been finished toward another scene, which then starts at its beginning. An entry
+  // type that names none of the spawn points starts at the beginning too.
+  int EntryType(const PersistentSession& session, int scene) const;
+
+  // Fades out and loads the loading scene 3 s later, which goes on to targetScene in its first room. The
+  // entry type and hub room count only toward the hub.
   void EndLevel(int target, int entryType, int hubEntryRoom);
   void LoadNextScene();
   void SetRoomActive(int room, bool active);
@@ -49,6 +57,8 @@ class GameFlowManager : public MonoBehaviour {
   void ApplyLayerRules(int scene);
   void PrepareBoss();
   static bool EnteredAsTarget(int scene);
+  // An entry type past the spawn list; without spawn points no entry type is.
+  bool NamesNoSpawnPoint(int entryType) const;
   // At the saved checkpoint or at the spawn point of the session's entry type.
   void PlacePlayer(int scene);
   void PlaceAtCheckpoint();

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/ui/LanguagePreference.h"
+
 // The preference keys of the game. The typed preference layer (SaveManager::SetPref and the getters)
 // takes only the options below and the achievements; the others are read and written directly where
 // they are used.
@@ -24,8 +26,8 @@ inline constexpr std::string_view kVerticalSync = "VSync";
 inline constexpr std::string_view kDetailExtras = "DetailExtras";
 inline constexpr std::string_view kCursor = "Cursor";
 inline constexpr std::string_view kFullScreen = "FullScreen";
-// The interface kit's localization reads the same key by itself.
-inline constexpr std::string_view kLanguage = "Language";
+// The interface kit's own key: the kit stores the language it selects there by itself.
+inline constexpr std::string_view kLanguage = ui::kLanguagePreferenceKey;
 inline constexpr std::string_view kCameraEffect = "CameraEffect";
 inline constexpr std::string_view kReserved = "Reserved";  // listed; nothing uses it
 

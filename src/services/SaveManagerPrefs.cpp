@@ -8,16 +8,12 @@
 #include <fmt/format.h>
 
 #include "platform/core/PlayerPrefs.h"
-#include "platform/ui/Localization.h"
 #include "services/AchievementIds.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 
 namespace vg {
 namespace {
-
-static_assert(PreferenceKeys::kLanguage == ui::kLanguagePreferenceKey,
-              "the interface kit reads the language under the same key");
 
 constexpr std::array<std::string_view, 4> kKinds{"an empty value", "an int", "a float", "a text"};
 static_assert(std::variant_size_v<SaveManager::PrefValue> == kKinds.size());

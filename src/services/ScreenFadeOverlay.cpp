@@ -64,7 +64,11 @@ void ScreenFadeOverlay::FadeTo(const Color& target, float duration) {
 }
 
 void ScreenFadeOverlay::OnGUI() {
-  if (currentColor != targetColor) Advance(Time::deltaTime());
+  // Every pass draws; only the frame's first moves the fade on.
+  if (m_advancedFrame != Time::frameCount()) {
+    m_advancedFrame = Time::frameCount();
+    if (currentColor != targetColor) Advance(Time::deltaTime());
+  }
   if (currentColor.a <= 0.0f) return;
   GUI::SetDepth(guiDepth);
   const Rect area(-10.0f, -10.0f, static_cast<float>(Screen::width() + 10),

@@ -7,7 +7,8 @@
 namespace vg {
 
 // Covers the screen with one colour whose opacity changes over time. It sits on the main camera and
-// advances its fade where it draws, so the fade runs in scaled frame time.
+// advances its fade where it draws, so the fade runs in scaled frame time: once per frame, however many
+// overlay passes the frame's input events add.
 class ScreenFadeOverlay : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<ScreenFadeOverlay>& c);
@@ -34,6 +35,8 @@ class ScreenFadeOverlay : public MonoBehaviour {
   void ShowCurrent();
   void Advance(float dt);
   void AdvanceChannels(float dt);
+
+  int m_advancedFrame = -1;  // the frame whose time the fade has taken
 };
 
 }  // namespace vg

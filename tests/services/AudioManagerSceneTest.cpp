@@ -53,6 +53,7 @@ struct Setting {
   std::optional<int> entryType{};  // a persistent session entering this way
   int entryRoom = 0;
   bool checkpointLoad = false;
+  int checkpointScene = 4;
   float checkpointY = 0.0f;
   int worldVariantA = 0;
   bool musicLoopedBefore = true;  // the music source's loop flag as the scene has it
@@ -60,6 +61,7 @@ struct Setting {
 
 void Prepare(AudioRig& rig, const Setting& s, int buildIndex) {
   SaveManager::current.openingDialogueDone = s.dialogueDone;
+  SaveManager::current.checkpointScene = s.checkpointScene;
   SaveManager::current.checkpointY = s.checkpointY;
   SaveManager::current.worldVariantA = s.worldVariantA;
   rig.manager->sceneMusicSuppressed = s.suppressed;
@@ -98,6 +100,8 @@ TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
       {4, {.entryType = 0, .entryRoom = 2}, "RiverCaves", true, 0, 1},
       {4, {.suppressed = true, .entryType = 100, .checkpointY = 1.0f}, "Before", true, 0, 1},
       {4, {.entryType = 100}, "RiverCaves", true, 1, 1},
+      // A restart in the stage before, then that level finished: this one starts at its beginning.
+      {4, {.entryType = 100, .checkpointScene = 3}, "RiverCaves", true, 0, 1},
       {4, {}, "RiverCaves", true, 1, 1},
       {5, {}, "", true, 1, 0},
       {19, {}, "", true, 1, 0},

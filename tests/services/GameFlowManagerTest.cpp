@@ -148,14 +148,18 @@ TEST_F(GameFlowTest, ACheckpointOfAnotherSceneCountsAsTheLevelsBeginning) {
   EXPECT_TRUE(level.actions->walkIn);
 }
 
-TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointLeavesThePlayerInPlaceWithAWarning) {
+// Left where the scene has it, the player would keep its actions off for the whole scene.
+TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointStartsAtTheLevelsBeginningWithAWarning) {
   for (int entryType : {3, -1}) {
     SCOPED_TRACE(testing::Message() << "entry type " << entryType);
     log().Clear();
     Session(3, entryType, 3);
+    RunTraceRecorder trace;
     Load(3);
-    EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
-    EXPECT_FALSE(level.actions->actionsEnabled);
+    EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_THAT(trace.notes(), Contains("player: at spawn point 0 (1, 0, 0)"));
+    EXPECT_TRUE(level.actions->walkIn);  // the walk-in's end gives the actions back
+    EXPECT_FALSE(level.camera->enabled());
     EXPECT_EQ(log().Count(LogLevel::Warning, "entry type " + std::to_string(entryType)), 1);
     EXPECT_EQ(Errors(), "");
     EXPECT_FALSE(RoomOn(1));  // the room window still holds
@@ -272,13 +276,14 @@ TEST_F(GameFlowTest, EndLevelStoresTheHubEntryOnlyTowardTheHub) {
   };
   for (const Case& c : {Case{5, 7, 8}, Case{1, 2, 3}}) {
     SCOPED_TRACE(testing::Message() << "toward scene " << c.target);
-    Ref<PersistentSession> session = Session(5, 7);  // not entered through the loading scene
+    Ref<PersistentSession> session = Session(5, 7, 2);  // not entered through the loading scene
     session->hubEntryRoom = 8;
     Load(4);
     RunTraceRecorder trace;
     level.flow->EndLevel(c.target, 2, 3);
     EXPECT_EQ(session->entryType, c.entryType);
     EXPECT_EQ(session->hubEntryRoom, c.hubEntryRoom);
+    EXPECT_EQ(session->entryRoom, 0);  // whatever the target, the next scene starts in its first room
     EXPECT_TRUE(level.flow->levelEnding);
     EXPECT_EQ(level.flow->targetScene, c.target);
     EXPECT_FALSE(DialogueSequencer::instance->dialogueOpen);

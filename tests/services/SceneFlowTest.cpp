@@ -13,9 +13,10 @@ using GameScenes::kLoading;
 using GameScenes::kTitle;
 constexpr int kStage = 3;
 constexpr int kNextStage = 4;
+constexpr int kBossScene = 5;
 
 // The whole road between scenes: the title holds the session, the loading scene goes on to the target
-// or to the saved checkpoint, and both stages have their game flow.
+// or to the saved checkpoint, and both stages and the boss scene have their game flow.
 class SceneFlowTest : public GameFlowTest {
  protected:
   void SetUp() override {
@@ -29,6 +30,7 @@ class SceneFlowTest : public GameFlowTest {
     for (int stage : {kStage, kNextStage}) {
       engine().RegisterSceneBuilder(stage, [this] { Build(LevelOptions{}); });
     }
+    engine().RegisterSceneBuilder(kBossScene, [this] { Build(LevelOptions{.bossKind = 0}); });
     ASSERT_TRUE(engine().LoadSceneNow(kTitle));
   }
 
@@ -73,6 +75,38 @@ TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWher
   EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
   EXPECT_TRUE(level.actions->walkIn);
   EXPECT_EQ(PersistentSession::instance, session);
+  EXPECT_EQ(Errors(), "");
+}
+
+// The room of the checkpoint restarted from belongs to that level: the stages after it start in their
+// first room, and the boss scene's start is saved, so continuing from the checkpoint leads to the boss.
+TEST_F(SceneFlowTest, ARestartThenTheLevelsEndStartsEveryLaterSceneInItsFirstRoom) {
+  EnterThroughLoading(PersistentSession::kLoadTarget, kStage, 0);
+  PlayUntil(kStage);
+  ASSERT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(50.0f, 4.0f, 0.0f), kStage, 2, true, false));
+  EnterThroughLoading(PersistentSession::kLoadCheckpoint, kStage, PersistentSession::kEntryAtCheckpoint);
+  PlayUntil(kStage);
+  ASSERT_EQ(level.flow->currentRoom, 2);
+
+  level.flow->EndLevel(kNextStage, 0, 0);
+  PlayUntil(kNextStage);
+  EXPECT_EQ(level.flow->currentRoom, 0);
+  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(RoomOn(0) && RoomOn(1));
+  EXPECT_FALSE(RoomOn(2) || RoomOn(3));
+  EXPECT_TRUE(level.actions->walkIn);
+
+  level.flow->EndLevel(kBossScene, 0, 0);
+  PlayUntil(kBossScene);
+  EXPECT_EQ(level.flow->currentRoom, 0);
+  EXPECT_EQ(SaveManager::LoadSlot(0).checkpointScene, kBossScene);
+  EXPECT_EQ(SaveManager::LoadSlot(0).checkpointRoom, 0);
+
+  // Continuing from the saved checkpoint (the menus' load, a new run) goes to the boss, not to the stage
+  // before it.
+  EnterThroughLoading(PersistentSession::kLoadCheckpoint, kBossScene, PersistentSession::kEntryAtCheckpoint);
+  PlayUntil(kBossScene);
+  EXPECT_EQ(level.flow->currentRoom, 0);
   EXPECT_EQ(Errors(), "");
 }
 

@@ -64,6 +64,24 @@ TEST_F(ScreenFadeOverlayTest, AFadeFromBlackLosesHalfItsAlphaEachSecondAndStopsD
   EXPECT_EQ(Drawn(), nullptr);
 }
 
+// Each injected click adds two overlay passes to its frame; the fade still takes the frame's time once.
+TEST_F(ScreenFadeOverlayTest, ClicksEveryFrameLeaveTheFadesPaceAsItIs) {
+  for (int clicks : {0, 1, 3}) {
+    SCOPED_TRACE(testing::Message() << clicks << " clicks a frame");
+    Make();
+    overlay->SetColor(Color::black());
+    overlay->FadeTo(Color::clear(), 2.0f);
+    for (int frame = 0; frame < 64; ++frame) {
+      for (int i = 0; i < clicks; ++i) GUIRecorder::InjectClick({5.0f, 5.0f});
+      Frame(kFrame);
+    }
+    EXPECT_EQ(overlay->currentColor, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(Pixel(), overlay->currentColor);
+    EXPECT_NE(Drawn(), nullptr);
+    Object::Destroy(&overlay->gameObject());
+  }
+}
+
 TEST_F(ScreenFadeOverlayTest, WhilePausedAFadeAlmostFreezes) {
   Make();
   overlay->SetColor(Color::black());

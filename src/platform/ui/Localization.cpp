@@ -82,17 +82,17 @@ const std::string& Localization::language() { return Loaded().language; }
 
 void Localization::SetLanguage(std::string_view language) {
   State& s = Loaded();
-  if (language == s.language) return;
   const int index = s.table.LanguageIndex(language);
   if (index < 0) {
     Debug::LogWarning(fmt::format("Localization: no language '{}' in the table; it stays {}", language,
                                   s.language.empty() ? "unset" : s.language));
     return;
   }
+  const bool switches = language != s.language;
   s.languageIndex = index;
   s.language = std::string(language);
   PlayerPrefs::SetString(kLanguagePreferenceKey, s.language);
-  s.localized.Raise();
+  if (switches) s.localized.Raise();
 }
 
 const std::vector<std::string>& Localization::knownLanguages() { return Loaded().table.languages(); }

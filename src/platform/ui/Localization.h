@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/ui/LanguagePreference.h"
 
 namespace vg {
 class Registry;
@@ -12,8 +13,6 @@ class Registry;
 
 namespace vg::ui {
 
-// The preference under which the selected language's name is stored (the game reads it back at start).
-inline constexpr std::string_view kLanguagePreferenceKey = "Language";
 // The content's table, a text asset (see LocalizationTable for its form).
 inline constexpr std::string_view kLocalizationAssetPath = "Localization";
 
@@ -26,8 +25,9 @@ class Localization {
   static bool Exists(std::string_view key);
 
   static const std::string& language();
-  // Selects a language of the table and stores its name under the language preference; the current
-  // language does nothing, and a name the table does not have is logged and changes nothing.
+  // Selects a language of the table and stores its name under the language preference, on every call:
+  // choosing the current language again switches nothing but stores it anew (the preference may have
+  // been erased since). A name the table does not have is logged and changes nothing.
   static void SetLanguage(std::string_view language);
   static const std::vector<std::string>& knownLanguages();
   // Raised after the language changed (localized labels refresh on it).

@@ -53,6 +53,21 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresItsNameAndAnUnknownOneChangesNo
   EXPECT_EQ(Localization::Get("Greeting"), "Hallo");
 }
 
+// Choosing the language in use stores it anew but switches nothing, so the labels do not refresh.
+TEST_F(LocalizationTest, ARepeatedChoiceStoresTheLanguageAgain) {
+  Localization::LoadCsv(kTable, "test.csv");
+  int refreshes = 0;
+  Localization::onLocalize().Add([&] { ++refreshes; });
+  for (const char* language : {"English", "German"}) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(language);
+    PlayerPrefs::DeleteKey(kLanguagePreferenceKey);
+    Localization::SetLanguage(language);
+    EXPECT_EQ(PlayerPrefs::GetString(kLanguagePreferenceKey), language);
+  }
+  EXPECT_EQ(refreshes, 1);  // English was in use from the start
+}
+
 TEST_F(LocalizationTest, AMalformedTableIsLoggedAndKeepsWhatWasRead) {
   EXPECT_FALSE(
       Localization::LoadCsv("KEY,English,English,\nA,a,x,y\nA,second\n,nokey\nB,b\nC,\"open\n", "bad.csv"));
