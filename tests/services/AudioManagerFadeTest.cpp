@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
-#include "services/AudioManagerFixture.h"
+#include "support/services/AudioManagerFixture.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 

@@ -13,7 +13,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/Debug.h"
-#include "services/AudioManagerFixture.h"
+#include "support/services/AudioManagerFixture.h"
 #include "services/GameFlowManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Debug.h"
-#include "services/AudioManagerFixture.h"
+#include "support/services/AudioManagerFixture.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 

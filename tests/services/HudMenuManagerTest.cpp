@@ -7,7 +7,7 @@
 #include "platform/render/Cursor.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "player/PlayerEquipment.h"
-#include "services/HudFixture.h"
+#include "support/services/HudFixture.h"
 #include "services/InputBindingsManager.h"
 #include "services/PersistentSession.h"
 #include "services/PreferenceKeys.h"

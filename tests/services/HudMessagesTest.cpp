@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/HudFixture.h"
+#include "support/services/HudFixture.h"
 #include "support/RunTraceRecorder.h"
 
 namespace vg::test {

@@ -4,7 +4,7 @@
 
 #include "player/PlayerEquipment.h"
 #include "player/PlayerStatus.h"
-#include "services/HudFixture.h"
+#include "support/services/HudFixture.h"
 #include "services/SaveManager.h"
 
 namespace vg::test {

@@ -15,8 +15,8 @@
 #include "platform/ui/UISprite.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -33,7 +33,7 @@ struct Scene {
   bool hud = true;
 };
 
-class InputBindingsManagerTest : public EngineTest {
+class InputBindingsManagerTest : public GameTest {
  protected:
   // A scene with the session, the HUD's bindings page (row 2's label is child 3) and the manager.
   Ref<InputBindingsManager> Start(Scene scene = {}) {

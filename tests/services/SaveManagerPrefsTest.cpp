@@ -9,7 +9,7 @@
 #include "services/InputBindingsManager.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace vg::test {
 namespace {
@@ -19,7 +19,7 @@ using Keys::kFloatTag;
 using Keys::kIntTag;
 using Keys::kTextTag;
 
-class SaveManagerPrefsTest : public EngineTest {};
+class SaveManagerPrefsTest : public GameTest {};
 
 TEST_F(SaveManagerPrefsTest, TheListHoldsTheOptionsThenTheAchievementsUnderTheKeysTheirUsersRead) {
   const auto& keys = SaveManager::allowedKeys;
