@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kLanguageFonts{{
 void LoadingScreen::Reflect(ClassBuilder<LoadingScreen>& c) {
   c.Field("label", &LoadingScreen::label);
   c.Field("fonts", &LoadingScreen::fonts);
-  c.Coroutine("LoadingScreenRoutine", &LoadingScreen::LoadingScreenRoutine);
+  c.Coroutine(kLoadingScreenRoutine, &LoadingScreen::LoadingScreenRoutine);
 }
 
 void LoadingScreen::Start() {
@@ -51,7 +51,7 @@ void LoadingScreen::Start() {
   if (session == nullptr) {
     Debug::LogError("LoadingScreen: no PersistentSession says what to load; nothing loads", this);
   } else if (session->loadMode == PersistentSession::kLoadTarget) {
-    StartCoroutine("LoadingScreenRoutine");
+    StartCoroutine(kLoadingScreenRoutine);
   } else {
     SaveManager::LoadCheckpoint();
   }

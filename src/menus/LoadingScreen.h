@@ -29,6 +29,8 @@ class LoadingScreen : public MonoBehaviour {
 
  private:
   Coroutine LoadingScreenRoutine();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kLoadingScreenRoutine[] = "LoadingScreenRoutine";
 };
 
 }  // namespace vg

@@ -22,8 +22,8 @@ void AudioManager::Reflect(ClassBuilder<AudioManager>& c) {
   c.Field("menuClips", &AudioManager::menuClips);
   c.Field("ambienceClips", &AudioManager::ambienceClips);
   c.Field("sceneMusicSuppressed", &AudioManager::sceneMusicSuppressed);
-  c.Coroutine("FadeRoutine", &AudioManager::FadeRoutine);
-  c.Coroutine("FadeInAmbience", &AudioManager::FadeInAmbience);
+  c.Coroutine(kFadeRoutine, &AudioManager::FadeRoutine);
+  c.Coroutine(kFadeInAmbience, &AudioManager::FadeInAmbience);
   c.Coroutine("ChangeAmbience", &AudioManager::ChangeAmbience);
   c.Coroutine("CrossfadeMusic", &AudioManager::CrossfadeMusic);
   c.StaticReset([] { instance = {}; });

@@ -99,6 +99,9 @@ class AudioManager : public MonoBehaviour {
   // playing silently.
   Coroutine FadeRoutine(int which);
   Coroutine FadeInAmbience(int index);
+  // Reached by these names, the ones Reflect registers.
+  static constexpr char kFadeRoutine[] = "FadeRoutine";
+  static constexpr char kFadeInAmbience[] = "FadeInAmbience";
   Coroutine ChangeAmbience(int index);
   Coroutine CrossfadeMusic(std::string clipName);
 

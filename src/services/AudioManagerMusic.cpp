@@ -64,7 +64,7 @@ Coroutine AudioManager::FadeInAmbience(int index) {
 
 Coroutine AudioManager::ChangeAmbience(int index) {
   co_await StartCoroutine(FadeRoutine(1));
-  StartCoroutine("FadeInAmbience", index);
+  StartCoroutine(kFadeInAmbience, index);
 }
 
 Coroutine AudioManager::CrossfadeMusic(std::string clipName) {

@@ -32,6 +32,8 @@ class GameFlowManager : public MonoBehaviour {
   // hub room count only toward the hub.
   void EndLevel(int target, int entryType, int hubEntryRoom);
   void LoadNextScene();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kLoadNextScene[] = "LoadNextScene";
   void SetRoomActive(int room, bool active);
   // Also applies the stored detail option to the room's extras in the scenes that have detail.
   void SetRoomExtrasActive(int room, bool active);

@@ -60,7 +60,7 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Field("bindingsNavigation", &HudMenuManager::bindingsNavigation);
   c.Field("inventoryNavigation", &HudMenuManager::inventoryNavigation);
   c.Field("clickEffectPrefab", &HudMenuManager::clickEffectPrefab);
-  c.Method("CloseDialogue", &HudMenuManager::CloseDialogue);
+  c.Method(kCloseDialogue, &HudMenuManager::CloseDialogue);
   c.Coroutine("UpgradeBarRoutine", &HudMenuManager::UpgradeBarRoutine);
   c.Coroutine("UnlockButtonsRoutine", &HudMenuManager::UnlockButtonsRoutine);
   c.StaticReset([] { instance = {}; });
@@ -80,7 +80,7 @@ void HudMenuManager::ShowPanel(int index, bool active, int list) {
     if (active) {
       DialogueSequencer::instance->dialogueOpen = true;
     } else {
-      Invoke("CloseDialogue", kDialogueCloseDelay);
+      Invoke(kCloseDialogue, kDialogueCloseDelay);
     }
   } else if (list == 0) {
     At(altPanels, index)->SetActive(active);

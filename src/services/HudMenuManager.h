@@ -47,8 +47,6 @@ class HudMenuManager : public MonoBehaviour {
   // The HUD's object; the player's equipment finds its energy bar and item icon under it by this name.
   static constexpr std::string_view kObjectName = "Hud";
 
-  // The menu state while the game is paused; the pause action carries the same name.
-  static constexpr std::string_view kPauseState = "Pause";
   // The menu state of the title scene; the title labels carry it as their tag.
   static constexpr std::string_view kTitleMenuState = "TitleMenu";
   // Panels and labels by index.
@@ -135,6 +133,8 @@ class HudMenuManager : public MonoBehaviour {
   void SelectButtonsUnder(const Ref<GameObject>& root);
   // Clears the dialogue flag, unless the subtitle panel is showing again.
   void CloseDialogue();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kCloseDialogue[] = "CloseDialogue";
   // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum
   // goes into the record and fills the bar.
   Coroutine UpgradeBarRoutine(int which);

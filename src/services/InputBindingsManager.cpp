@@ -80,9 +80,9 @@ void InputBindingsManager::Reflect(ClassBuilder<InputBindingsManager>& c) {
 
 void InputBindingsManager::Awake() {
   instance = Ref<InputBindingsManager>(this);
-  if (!PlayerPrefs::HasKey(kBindingsFormatKey)) {
+  if (!PlayerPrefs::HasKey(PreferenceKeys::kBindingsFormatKey)) {
     PlayerPrefs::DeleteKey(kBindingsKey);
-    PlayerPrefs::SetInt(kBindingsFormatKey, kBindingsFormat);
+    PlayerPrefs::SetInt(PreferenceKeys::kBindingsFormatKey, kBindingsFormat);
   }
 }
 

@@ -28,10 +28,8 @@ class InputBindingsManager : public MonoBehaviour {
 
   static inline Ref<InputBindingsManager> instance;
 
-  // Preferences: the bindings text, and the marker of its format (bindings stored before the marker
-  // existed are dropped once).
+  // Preferences: the bindings text, and the format stored under PreferenceKeys::kBindingsFormatKey.
   static constexpr std::string_view kBindingsKey = PreferenceKeys::kBindings;
-  static constexpr std::string_view kBindingsFormatKey = "BindingsFormat";
   static constexpr int kBindingsFormat = 1;
   // Prompts follow an input-mode switch this much later (real time, so a paused game refreshes too).
   static constexpr float kRefreshDelay = 0.1f;

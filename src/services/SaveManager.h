@@ -100,6 +100,8 @@ class SaveManager : public MonoBehaviour {
   static void QuickSave();
   // Loads the record's checkpoint scene asynchronously.
   Coroutine SaveManagerRoutine();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kSaveManagerRoutine[] = "SaveManagerRoutine";
 };
 
 }  // namespace vg
