@@ -4,9 +4,9 @@ namespace vg {
 
 void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Field("kind", &Boss::kind);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void Boss::Awake() { instance = Ref<Boss>(this); }
+void Boss::Awake() { BecomeInstance(); }
 
 }  // namespace vg

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // The story dialogue flow. For now the flag that tells whether a subtitle or dialogue is open.
-class DialogueSequencer : public MonoBehaviour {
+class DialogueSequencer : public MonoBehaviour, public Singleton<DialogueSequencer> {
  public:
   static void Reflect(ClassBuilder<DialogueSequencer>& c);
   void Awake() override;
-
-  static inline Ref<DialogueSequencer> instance;
 
   bool dialogueOpen = false;
 };

@@ -4,9 +4,9 @@ namespace vg {
 
 void CutsceneC::Reflect(ClassBuilder<CutsceneC>& c) {
   c.Field("sceneClip", &CutsceneC::sceneClip);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void CutsceneC::Awake() { instance = Ref<CutsceneC>(this); }
+void CutsceneC::Awake() { BecomeInstance(); }
 
 }  // namespace vg

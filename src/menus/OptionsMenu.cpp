@@ -9,10 +9,10 @@ namespace vg {
 void OptionsMenu::Reflect(ClassBuilder<OptionsMenu>& c) {
   c.Field("detailChildName", &OptionsMenu::detailChildName);
   c.Field("detailComponentType", &OptionsMenu::detailComponentType);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void OptionsMenu::Awake() { instance = Ref<OptionsMenu>(this); }
+void OptionsMenu::Awake() { BecomeInstance(); }
 
 void OptionsMenu::SetToggle(int room, bool enabled) {
   if (const Ref<Transform> detail = DetailOf(room)) {

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // The side-view player's movement. For now it holds the player's transform for the scene flow and
 // whether the player stands on ground.
-class PlayerController : public MonoBehaviour {
+class PlayerController : public MonoBehaviour, public Singleton<PlayerController> {
  public:
   static void Reflect(ClassBuilder<PlayerController>& c);
   void Awake() override;
-
-  static inline Ref<PlayerController> instance;
 
   Ref<Transform> cachedTransform;
   bool surfaceContact = false;  // the player stands on ground

@@ -8,11 +8,11 @@ void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
   c.Field("currentItemType", &PlayerEquipment::currentItemType);
   c.Field("maxEnergy", &PlayerEquipment::maxEnergy);
   c.Field("energy", &PlayerEquipment::energy);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void PlayerEquipment::Awake() {
-  instance = Ref<PlayerEquipment>(this);
+  BecomeInstance();
   const Ref<GameObject> hud = GameObject::Find(HudMenuManager::kObjectName);
   Transform& status =
       At(hud->GetComponent<HudMenuManager>()->panels, HudMenuManager::kStatusPanel)->transform();

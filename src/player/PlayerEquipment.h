@@ -3,17 +3,16 @@
 #include "platform/core/Core.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // The player's items and energy. For now the energy, its bar and the item icon on the HUD, and the
 // selected item others read.
-class PlayerEquipment : public MonoBehaviour {
+class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);
   void Awake() override;
-
-  static inline Ref<PlayerEquipment> instance;
 
   int currentItemType = 0;  // the selected item 0 to 4; 5 = none
   float maxEnergy = 100.0f;

@@ -8,10 +8,10 @@ void PlayerStatus::Reflect(ClassBuilder<PlayerStatus>& c) {
   c.Field("maxHealth", &PlayerStatus::maxHealth);
   c.Field("health", &PlayerStatus::health);
   c.Field("canTakeDamage", &PlayerStatus::canTakeDamage);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void PlayerStatus::Awake() { instance = Ref<PlayerStatus>(this); }
+void PlayerStatus::Awake() { BecomeInstance(); }
 
 void PlayerStatus::Start() {
   const Ref<HudMenuManager>& hud = HudMenuManager::instance;

@@ -2,17 +2,16 @@
 
 #include "platform/core/Core.h"
 #include "platform/ui/UIProgressBar.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // The side-view player's health. For now the values others read.
-class PlayerStatus : public MonoBehaviour {
+class PlayerStatus : public MonoBehaviour, public Singleton<PlayerStatus> {
  public:
   static void Reflect(ClassBuilder<PlayerStatus>& c);
   void Awake() override;
   void Start() override;
-
-  static inline Ref<PlayerStatus> instance;
 
   Ref<ui::UIProgressBar> healthBar;  // the HUD status panel's first child
   float maxHealth = 3.0f;

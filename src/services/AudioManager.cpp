@@ -26,11 +26,11 @@ void AudioManager::Reflect(ClassBuilder<AudioManager>& c) {
   c.Coroutine(kFadeInAmbience, &AudioManager::FadeInAmbience);
   c.Coroutine("ChangeAmbience", &AudioManager::ChangeAmbience);
   c.Coroutine("CrossfadeMusic", &AudioManager::CrossfadeMusic);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void AudioManager::Awake() {
-  instance = Ref<AudioManager>(this);
+  BecomeInstance();
   WarnOfMissingSettings();
   BuildPools();
   LoadSceneClips(SceneManager::GetActiveScene().buildIndex);

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
 #include "services/ClipList.h"
+#include "services/Singleton.h"
 
 namespace vg::ui {
 class UISlider;
@@ -20,13 +21,11 @@ namespace vg {
 // looping sounds on a second pool, so nothing is created while the game runs; a full pool drops the
 // request. It also plays the scene's music and ambience and applies the three volume preferences.
 // Other components start its fades by name, so the routine names below are part of its interface.
-class AudioManager : public MonoBehaviour {
+class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
  public:
   static void Reflect(ClassBuilder<AudioManager>& c);
   void Awake() override;
   void Start() override;
-
-  static inline Ref<AudioManager> instance;
 
   static constexpr int kGroupCount = 7;
   // PlayRandomFromGroup with the current group plays groups 0 to kCurrentGroupCount - 1 only.

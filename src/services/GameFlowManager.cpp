@@ -106,11 +106,11 @@ void GameFlowManager::Reflect(ClassBuilder<GameFlowManager>& c) {
   c.Field("levelEnding", &GameFlowManager::levelEnding);
   c.Field("bossDefeated", &GameFlowManager::bossDefeated);
   c.Method(kLoadNextScene, &GameFlowManager::LoadNextScene);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void GameFlowManager::Awake() {
-  instance = Ref<GameFlowManager>(this);
+  BecomeInstance();
   Physics::SetGravity(Vector3(0.0f, -25.0f, 0.0f));
   if (PersistentSession::instance) currentRoom = std::max(PersistentSession::instance->entryRoom, 0);
   Time::SetTimeScale(1.0f);

@@ -5,18 +5,17 @@
 
 #include "levels/LevelRoom.h"
 #include "platform/core/Core.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // The per-scene state of a gameplay scene: its rooms, how the player is placed when the scene starts,
 // the flags the other subsystems read, and the end of the level through the loading scene.
-class GameFlowManager : public MonoBehaviour {
+class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> {
  public:
   static void Reflect(ClassBuilder<GameFlowManager>& c);
   void Awake() override;
   void Start() override;
-
-  static inline Ref<GameFlowManager> instance;
 
   std::vector<Ref<LevelRoom>> rooms;  // a room's number is its index
   int currentRoom = 0;

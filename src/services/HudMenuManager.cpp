@@ -63,10 +63,10 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Method(kCloseDialogue, &HudMenuManager::CloseDialogue);
   c.Coroutine("UpgradeBarRoutine", &HudMenuManager::UpgradeBarRoutine);
   c.Coroutine("UnlockButtonsRoutine", &HudMenuManager::UnlockButtonsRoutine);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void HudMenuManager::Awake() { instance = Ref<HudMenuManager>(this); }
+void HudMenuManager::Awake() { BecomeInstance(); }
 
 void HudMenuManager::Update() {
   // Real seconds, so that the menus' wait also runs out while the game is paused.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "services/Singleton.h"
 
 namespace vg::ui {
 class UICamera;
@@ -35,14 +36,12 @@ namespace vg {
 // menuObjectsA to menuObjectsG, are here under the menus' names, matched by position:
 //   A selectorWidgets   B statLabels   C optionCaptions   D loadRows   E loadRowExtras
 //   F slotsFullObjects  G riddleLabels
-class HudMenuManager : public MonoBehaviour {
+class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
  public:
   static void Reflect(ClassBuilder<HudMenuManager>& c);
   void Awake() override;
   void Start() override;
   void Update() override;
-
-  static inline Ref<HudMenuManager> instance;
 
   // The HUD's object; the player's equipment finds its energy bar and item icon under it by this name.
   static constexpr std::string_view kObjectName = "Hud";

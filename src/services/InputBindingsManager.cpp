@@ -75,11 +75,11 @@ void InputBindingsManager::Reflect(ClassBuilder<InputBindingsManager>& c) {
   c.Method("ScanJoystickNames", &InputBindingsManager::ScanJoystickNames);
   c.Method("RefreshBoundTexts", &InputBindingsManager::RefreshBoundTexts);
   c.Coroutine("RefreshBoundTextsRoutine", &InputBindingsManager::RefreshBoundTextsRoutine);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void InputBindingsManager::Awake() {
-  instance = Ref<InputBindingsManager>(this);
+  BecomeInstance();
   if (!PlayerPrefs::HasKey(PreferenceKeys::kBindingsFormatKey)) {
     PlayerPrefs::DeleteKey(kBindingsKey);
     PlayerPrefs::SetInt(PreferenceKeys::kBindingsFormatKey, kBindingsFormat);

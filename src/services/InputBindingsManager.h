@@ -9,6 +9,7 @@
 #include "platform/input/KeyCode.h"
 #include "services/GameInputActions.h"
 #include "services/PreferenceKeys.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
@@ -17,7 +18,7 @@ class HierarchyTextBinder;
 // Owns the game's actions: installs the default bindings or loads the player's, stores them after every
 // rebinding, follows whether the player is on a controller, and lets the interface's confirm keys go
 // through the actions (so rebinding Submit or Jump moves the menus' confirm key with it).
-class InputBindingsManager : public MonoBehaviour {
+class InputBindingsManager : public MonoBehaviour, public Singleton<InputBindingsManager> {
  public:
   static void Reflect(ClassBuilder<InputBindingsManager>& c);
   void Awake() override;
@@ -25,8 +26,6 @@ class InputBindingsManager : public MonoBehaviour {
   void Update() override;
   void OnEnable() override;
   void OnDestroy() override;
-
-  static inline Ref<InputBindingsManager> instance;
 
   // Preferences: the bindings text, and the format stored under PreferenceKeys::kBindingsFormatKey.
   static constexpr std::string_view kBindingsKey = PreferenceKeys::kBindings;

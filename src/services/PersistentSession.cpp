@@ -14,7 +14,7 @@ void PersistentSession::Reflect(ClassBuilder<PersistentSession>& c) {
   c.Field("checkpointLoad", &PersistentSession::checkpointLoad);
   c.Field("splashDone", &PersistentSession::splashDone);
   c.Field("spawnPosition", &PersistentSession::spawnPosition);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void PersistentSession::Awake() {
@@ -28,7 +28,7 @@ void PersistentSession::Awake() {
     store->StartClient();
   }
   DontDestroyOnLoad(Ref<GameObject>(&gameObject()));
-  instance = Ref<PersistentSession>(this);
+  BecomeInstance();
 }
 
 }  // namespace vg

@@ -73,8 +73,7 @@ bool ShowsIndicator(int scene) {
 void SaveManager::Reflect(ClassBuilder<SaveManager>& c) {
   c.Field("deleteAllPreferences", &SaveManager::deleteAllPreferences);
   c.Coroutine(kSaveManagerRoutine, &SaveManager::SaveManagerRoutine);
-  c.StaticReset([] {
-    instance = {};
+  RegisterInstance(c, [] {
     current = SaveData{};
     selectedSlot = 0;
     recordAheadOfFile = false;
@@ -82,7 +81,7 @@ void SaveManager::Reflect(ClassBuilder<SaveManager>& c) {
 }
 
 void SaveManager::Awake() {
-  instance = Ref<SaveManager>(this);
+  BecomeInstance();
   const int scene = ActiveScene();
   if (scene > GameScenes::kTitle) {
     // Nothing is written for a first play: the first checkpoint writes the file. Where the file is

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
 // Counts a run-wide statistic in the save record for the enemies.
-class StaticRegistry : public MonoBehaviour {
+class StaticRegistry : public MonoBehaviour, public Singleton<StaticRegistry> {
  public:
   static void Reflect(ClassBuilder<StaticRegistry>& c);
   void Awake() override;
-
-  static inline Ref<StaticRegistry> instance;
 
   // Adds 1 to the live record's registry counter.
   void IncrementCounter();
