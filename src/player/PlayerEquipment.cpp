@@ -13,11 +13,11 @@ void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
 
 void PlayerEquipment::Awake() {
   BecomeInstance();
-  const Ref<GameObject> hud = GameObject::Find(HudMenuManager::kObjectName);
-  Transform& status =
-      At(hud->GetComponent<HudMenuManager>()->panels, HudMenuManager::kStatusPanel)->transform();
-  itemIcon = status.GetChild(2)->GetComponent<ui::UISprite>();
-  energyBar = status.GetChild(1)->GetComponent<ui::UIProgressBar>();
+  // The HUD may wake after the player, so it is found by its object's name rather than its instance.
+  const Ref<HudMenuManager> hud =
+      GameObject::Find(HudMenuManager::kObjectName)->GetComponent<HudMenuManager>();
+  itemIcon = hud->ItemIcon();
+  energyBar = hud->EnergyBar();
 }
 
 }  // namespace vg

@@ -17,8 +17,8 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   int currentItemType = 0;  // the selected item 0 to 4; 5 = none
   float maxEnergy = 100.0f;
   float energy = 100.0f;
-  Ref<ui::UIProgressBar> energyBar;  // the HUD status panel's second child
-  Ref<ui::UISprite> itemIcon;        // its third child
+  Ref<ui::UIProgressBar> energyBar;  // the HUD's
+  Ref<ui::UISprite> itemIcon;        // the HUD's
 };
 
 }  // namespace vg

@@ -13,12 +13,6 @@ void PlayerStatus::Reflect(ClassBuilder<PlayerStatus>& c) {
 
 void PlayerStatus::Awake() { BecomeInstance(); }
 
-void PlayerStatus::Start() {
-  const Ref<HudMenuManager>& hud = HudMenuManager::instance;
-  healthBar = At(hud->panels, HudMenuManager::kStatusPanel)
-                  ->transform()
-                  .GetChild(0)
-                  ->GetComponent<ui::UIProgressBar>();
-}
+void PlayerStatus::Start() { healthBar = HudMenuManager::instance->HealthBar(); }
 
 }  // namespace vg

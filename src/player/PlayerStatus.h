@@ -13,7 +13,7 @@ class PlayerStatus : public MonoBehaviour, public Singleton<PlayerStatus> {
   void Awake() override;
   void Start() override;
 
-  Ref<ui::UIProgressBar> healthBar;  // the HUD status panel's first child
+  Ref<ui::UIProgressBar> healthBar;  // the HUD's
   float maxHealth = 3.0f;
   float health = 3.0f;
   bool canTakeDamage = true;

@@ -8,6 +8,7 @@
 #include "platform/ui/UIKeyNavigation.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPopupList.h"
+#include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
 #include "services/SaveManager.h"
 
@@ -135,6 +136,20 @@ void HudMenuManager::SelectButtonsUnder(const Ref<GameObject>& root) {
   for (const Ref<ui::UIKeyNavigation>& navigation : root->GetComponentsInChildren<ui::UIKeyNavigation>()) {
     if (navigation->startsSelected()) navigation->GetComponent<MenuButtonHandler>()->SelectButton(true);
   }
+}
+
+Ref<ui::UIProgressBar> HudMenuManager::HealthBar() const {
+  return StatusChild(0)->GetComponent<ui::UIProgressBar>();
+}
+
+Ref<ui::UIProgressBar> HudMenuManager::EnergyBar() const {
+  return StatusChild(1)->GetComponent<ui::UIProgressBar>();
+}
+
+Ref<ui::UISprite> HudMenuManager::ItemIcon() const { return StatusChild(2)->GetComponent<ui::UISprite>(); }
+
+Ref<Transform> HudMenuManager::StatusChild(int index) const {
+  return At(panels, kStatusPanel)->transform().GetChild(index);
 }
 
 }  // namespace vg

@@ -12,6 +12,7 @@ class UICamera;
 class UIFont;
 class UILabel;
 class UIPopupList;
+class UIProgressBar;
 class UISprite;
 class UIWidget;
 }  // namespace vg::ui
@@ -43,7 +44,7 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void Start() override;
   void Update() override;
 
-  // The HUD's object; the player's equipment finds its energy bar and item icon under it by this name.
+  // The HUD's object; the player's equipment finds the HUD by this name.
   static constexpr std::string_view kObjectName = "Hud";
 
   // The menu state of the title scene; the title labels carry it as their tag.
@@ -127,6 +128,11 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
                         std::string_view iconSprite, bool saveBanner);
   // As many item slots as items owned, in order; the no-item widget while none is.
   void RefreshItemSlots();
+  // The status panel's health bar, energy bar and item icon (its first three children), which the
+  // player's status and equipment fill.
+  Ref<ui::UIProgressBar> HealthBar() const;
+  Ref<ui::UIProgressBar> EnergyBar() const;
+  Ref<ui::UISprite> ItemIcon() const;
   void SetPanel9ChildActive(bool active, bool firstChild);
   // Selects the buttons under root that a controller starts on.
   void SelectButtonsUnder(const Ref<GameObject>& root);
@@ -149,6 +155,7 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // Fades the label in, holds it `duration` real seconds and fades it out.
   Coroutine FadeInHoldOut(Ref<ui::UILabel> label, float duration);
   Ref<ui::UISprite> MessageIcon() const;
+  Ref<Transform> StatusChild(int index) const;
 };
 
 }  // namespace vg

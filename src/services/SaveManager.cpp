@@ -206,7 +206,7 @@ void SaveManager::LoadCheckpoint() {
 Coroutine SaveManager::SaveManagerRoutine() {
   int scene = current.checkpointScene;
   // A damaged record must not keep the game on the loading screen.
-  if (scene == GameScenes::kLoading || !Engine::current().HasSceneBuilder(scene)) {
+  if (scene == GameScenes::kLoading || !SceneManager::IsSceneInBuild(scene)) {
     Debug::LogError(fmt::format(
         "SaveManager: the checkpoint's scene {} cannot be loaded; the title scene loads instead", scene));
     scene = GameScenes::kTitle;

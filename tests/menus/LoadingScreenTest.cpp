@@ -14,8 +14,8 @@
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "support/GameTest.h"
-#include "support/menus/LoadingScene.h"
 #include "support/RunTraceRecorder.h"
+#include "support/menus/LoadingScene.h"
 
 namespace vg::test {
 namespace {

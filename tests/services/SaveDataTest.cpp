@@ -11,9 +11,9 @@
 #include "services/HudMenuManager.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
-#include "support/services/SaveRecords.h"
 #include "support/GameTest.h"
 #include "support/services/HudRig.h"
+#include "support/services/SaveRecords.h"
 
 namespace vg::test {
 namespace {

@@ -23,9 +23,9 @@
 #include "services/HudMenuManager.h"
 #include "services/InputBindingsManager.h"
 #include "services/PreferenceKeys.h"
-#include "support/services/SaveRecords.h"
 #include "support/GameTest.h"
 #include "support/services/HudRig.h"
+#include "support/services/SaveRecords.h"
 
 namespace vg::test {
 namespace {

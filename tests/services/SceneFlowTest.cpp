@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
-#include "support/services/GameFlowFixture.h"
 #include "services/GameScenes.h"
 #include "support/menus/LoadingScene.h"
 #include "support/menus/TitleScene.h"
+#include "support/services/GameFlowFixture.h"
 
 namespace vg::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "services/AudioManager.h"
-#include "support/services/AudioRig.h"
 #include "support/GameTest.h"
+#include "support/services/AudioRig.h"
 
 namespace vg::test {
 

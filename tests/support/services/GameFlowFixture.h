@@ -18,13 +18,13 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
-#include "support/services/AudioRig.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
 #include "support/GameTest.h"
+#include "support/services/AudioRig.h"
 #include "support/services/HudRig.h"
 
 namespace vg::test {
