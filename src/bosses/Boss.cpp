@@ -1,5 +1,7 @@
 #include "bosses/Boss.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void Boss::Reflect(ClassBuilder<Boss>& c) {

@@ -1,5 +1,7 @@
 #include "camera/FollowCamera.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void FollowCamera::Reflect(ClassBuilder<FollowCamera>& c) {

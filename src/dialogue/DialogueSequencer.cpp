@@ -1,5 +1,7 @@
 #include "dialogue/DialogueSequencer.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void DialogueSequencer::Reflect(ClassBuilder<DialogueSequencer>& c) {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The story dialogue flow. For now the flag that tells whether a subtitle or dialogue is open.
 class DialogueSequencer : public MonoBehaviour, public Singleton<DialogueSequencer> {

@@ -1,5 +1,8 @@
 #include "levels/CutsceneC.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void CutsceneC::Reflect(ClassBuilder<CutsceneC>& c) {

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class AudioClip;
 
 // The story cutscene of scene 16. For now the clip the sound service plays when the scene's music starts.
 class CutsceneC : public MonoBehaviour, public Singleton<CutsceneC> {

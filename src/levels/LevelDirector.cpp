@@ -1,5 +1,7 @@
 #include "levels/LevelDirector.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void LevelDirector::Reflect(ClassBuilder<LevelDirector>& c) {

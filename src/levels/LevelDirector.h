@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The hub scene's director. For now its presence, its stage and control switch, and the terrain
 // option the options menu applies again.

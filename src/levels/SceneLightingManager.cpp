@@ -1,5 +1,7 @@
 #include "levels/SceneLightingManager.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void SceneLightingManager::Reflect(ClassBuilder<SceneLightingManager>& c) {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The per-scene lighting. For now its presence and its dark state.
 class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightingManager> {

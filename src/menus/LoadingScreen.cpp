@@ -6,10 +6,13 @@
 #include <fmt/format.h>
 
 #include "menus/GameLanguages.h"
+#include "platform/core/Core.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 #include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"

@@ -2,6 +2,7 @@
 
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
+#include "platform/core/Core.h"
 #include "services/GameFlowManager.h"
 
 namespace vg {

@@ -3,11 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/PreferenceKeys.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Transform;
 
 // The options menu. For now the detail option: the optional detail behaviours under a room's extras.
 class OptionsMenu : public MonoBehaviour, public Singleton<OptionsMenu> {

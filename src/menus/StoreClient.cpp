@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Core.h"
+
 #include <fmt/format.h>
 
 #include "platform/core/Application.h"

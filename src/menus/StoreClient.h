@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Core.h"
-#include "platform/core/Scene.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+struct Scene;
 
 // The game's link to the store: starts the client, shows the user and version on the title screen,
 // passes achievements on and shuts the client down at quit.

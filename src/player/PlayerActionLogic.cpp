@@ -1,5 +1,7 @@
 #include "player/PlayerActionLogic.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerActionLogic::Reflect(ClassBuilder<PlayerActionLogic>& c) {

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Quaternion.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Transform;
 
 // The side-view player's per-frame actions. For now the switches and the model pose the scene flow sets.
 class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLogic> {

@@ -1,5 +1,8 @@
 #include "player/PlayerAnimation.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerAnimation::Reflect(ClassBuilder<PlayerAnimation>& c) {

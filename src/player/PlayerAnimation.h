@@ -2,11 +2,14 @@
 
 #include <string_view>
 
-#include "platform/animation/Animator.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Animator;
 
 // The player's animation driver. For now the animator, the death flag and the return to idle.
 class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> {

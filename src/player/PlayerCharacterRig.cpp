@@ -1,5 +1,7 @@
 #include "player/PlayerCharacterRig.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerCharacterRig::Reflect(ClassBuilder<PlayerCharacterRig>& c) {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The hub's third-person character. For now its presence and its control switch.
 class PlayerCharacterRig : public MonoBehaviour, public Singleton<PlayerCharacterRig> {

@@ -1,5 +1,7 @@
 #include "player/PlayerController.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Transform;
 
 // The side-view player's movement. For now it holds the player's transform for the scene flow and
 // whether the player stands on ground.

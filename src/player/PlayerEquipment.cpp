@@ -1,5 +1,6 @@
 #include "player/PlayerEquipment.h"
 
+#include "platform/core/Core.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {

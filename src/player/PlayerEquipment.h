@@ -1,11 +1,17 @@
 #pragma once
 
-#include "platform/core/Core.h"
-#include "platform/ui/UIProgressBar.h"
-#include "platform/ui/UISprite.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
+namespace vg::ui {
+class UIProgressBar;
+class UISprite;
+}  // namespace vg::ui
+
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The player's items and energy. For now the energy, its bar and the item icon on the HUD, and the
 // selected item others read.

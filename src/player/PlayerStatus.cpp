@@ -1,5 +1,6 @@
 #include "player/PlayerStatus.h"
 
+#include "platform/core/Core.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {

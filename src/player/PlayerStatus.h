@@ -1,10 +1,16 @@
 #pragma once
 
-#include "platform/core/Core.h"
-#include "platform/ui/UIProgressBar.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
+namespace vg::ui {
+class UIProgressBar;
+}  // namespace vg::ui
+
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The side-view player's health. For now the values others read.
 class PlayerStatus : public MonoBehaviour, public Singleton<PlayerStatus> {

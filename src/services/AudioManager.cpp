@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Core.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UISlider.h"

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/ClipList.h"
 #include "services/Singleton.h"
 
@@ -16,6 +14,11 @@ class UISlider;
 }
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class AudioClip;
+class AudioSource;
 
 // The sound service, one per scene. One-shot sounds play on the first idle source of a fixed pool and
 // looping sounds on a second pool, so nothing is created while the game runs; a full pool drops the

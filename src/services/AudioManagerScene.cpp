@@ -3,8 +3,11 @@
 #include <span>
 
 #include "levels/CutsceneC.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Checked.h"
+#include "platform/core/Core.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "services/AudioManager.h"

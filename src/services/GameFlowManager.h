@@ -3,11 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/LevelRoom.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class LevelRoom;
 
 // The per-scene state of a gameplay scene: its rooms, how the player is placed when the scene starts,
 // the flags the other subsystems read, and the end of the level through the loading scene.

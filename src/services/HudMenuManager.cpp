@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueSequencer.h"
 #include "menus/MenuButtonHandler.h"
+#include "platform/core/Core.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFont.h"

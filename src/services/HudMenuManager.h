@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg::ui {
@@ -18,6 +18,11 @@ class UIWidget;
 }  // namespace vg::ui
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Behaviour;
+class GameObject;
 
 // The heads-up display and the menu objects of a scene, one per scene. Everything else switches its
 // panels by index and shows texts through it: subtitles, timed messages, hints and the save banner,

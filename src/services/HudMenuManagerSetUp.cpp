@@ -1,5 +1,6 @@
 // The HUD's set-up for the scene it belongs to: which panels show when the scene starts.
 
+#include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Cursor.h"

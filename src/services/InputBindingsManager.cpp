@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/core/Core.h"
+
 #include <fmt/format.h>
 
 #include "menus/HierarchyTextBinder.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCode.h"
 #include "services/GameInputActions.h"
@@ -12,6 +12,9 @@
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 class HierarchyTextBinder;
 

@@ -1,6 +1,7 @@
 #include "services/PersistentSession.h"
 
 #include "menus/StoreClient.h"
+#include "platform/core/Core.h"
 
 namespace vg {
 

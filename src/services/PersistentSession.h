@@ -1,9 +1,13 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The one object that lives through every scene load: how the next scene is entered, what the loading
 // scene is to do, and the run-wide flags. It sits on the title scene's object with the StoreClient.

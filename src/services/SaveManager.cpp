@@ -7,6 +7,7 @@
 #include "levels/HazardState.h"
 #include "levels/LevelDirector.h"
 #include "levels/SceneLightingManager.h"
+#include "platform/core/Core.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"

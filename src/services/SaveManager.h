@@ -6,11 +6,15 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
 #include "services/SaveData.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The save service: the live progress record, when a checkpoint may be saved, the save files (the
 // current progress and numbered slots), the hand-over of a loaded checkpoint to the next scene, and the

@@ -3,10 +3,12 @@
 #include <functional>
 #include <utility>
 
-#include "platform/core/ClassBuilder.h"
 #include "platform/core/Ref.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The base of a component that others reach through `T::instance`, the copy that woke last. Reflect
 // registers the reset and Awake claims the place, so no class forgets the reset that lets a test quit

@@ -1,5 +1,6 @@
 #include "services/StaticRegistry.h"
 
+#include "platform/core/Core.h"
 #include "services/SaveManager.h"
 
 namespace vg {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // Counts a run-wide statistic in the save record for the enemies.
 class StaticRegistry : public MonoBehaviour, public Singleton<StaticRegistry> {
