@@ -9,9 +9,9 @@ inline constexpr int kTitle = 0;
 inline constexpr int kHub = 1;
 // The story's opening, before the hub.
 inline constexpr int kOpening = 2;
-// The first stage: the scenes from here on are the game's stages, arenas and endings.
+// The first of the stages.
 inline constexpr int kFirstStage = 3;
-// The finale before the last boss, with a controller and a camera of its own.
+// The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.
 inline constexpr int kLastBossArena = 15;
