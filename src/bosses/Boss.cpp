@@ -1,12 +1,14 @@
 #include "bosses/Boss.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Field("kind", &Boss::kind);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void Boss::Awake() { instance = Ref<Boss>(this); }
+void Boss::Awake() { BecomeInstance(); }
 
 }  // namespace vg

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The boss controller. For now its presence and which boss it is.
-class Boss : public MonoBehaviour {
+class Boss : public MonoBehaviour, public Singleton<Boss> {
  public:
   static void Reflect(ClassBuilder<Boss>& c);
   void Awake() override;
-
-  static inline Ref<Boss> instance;
 
   int kind = 0;  // 0 to 5
 };

@@ -1,6 +1,7 @@
 #include "bosses/RegisterBossesComponents.h"
 
 #include "bosses/Boss.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {

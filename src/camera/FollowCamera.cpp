@@ -1,12 +1,14 @@
 #include "camera/FollowCamera.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void FollowCamera::Reflect(ClassBuilder<FollowCamera>& c) {
   c.Field("distance", &FollowCamera::distance);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void FollowCamera::Awake() { instance = Ref<FollowCamera>(this); }
+void FollowCamera::Awake() { BecomeInstance(); }
 
 }  // namespace vg

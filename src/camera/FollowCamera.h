@@ -1,17 +1,19 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The side-view follow camera. For now its distance from the player plane; disabling it stops the
 // follow.
-class FollowCamera : public MonoBehaviour {
+class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
  public:
   static void Reflect(ClassBuilder<FollowCamera>& c);
   void Awake() override;
-
-  static inline Ref<FollowCamera> instance;
 
   // The camera stands at z = -distance in front of the player plane.
   float distance = 7.0f;

@@ -1,6 +1,7 @@
 #include "camera/RegisterCameraComponents.h"
 
 #include "camera/FollowCamera.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {

@@ -1,12 +1,14 @@
 #include "dialogue/DialogueSequencer.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void DialogueSequencer::Reflect(ClassBuilder<DialogueSequencer>& c) {
   c.Field("dialogueOpen", &DialogueSequencer::dialogueOpen);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void DialogueSequencer::Awake() { instance = Ref<DialogueSequencer>(this); }
+void DialogueSequencer::Awake() { BecomeInstance(); }
 
 }  // namespace vg

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The story dialogue flow. For now the flag that tells whether a subtitle or dialogue is open.
-class DialogueSequencer : public MonoBehaviour {
+class DialogueSequencer : public MonoBehaviour, public Singleton<DialogueSequencer> {
  public:
   static void Reflect(ClassBuilder<DialogueSequencer>& c);
   void Awake() override;
-
-  static inline Ref<DialogueSequencer> instance;
 
   bool dialogueOpen = false;
 };

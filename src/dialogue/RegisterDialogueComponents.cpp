@@ -1,6 +1,7 @@
 #include "dialogue/RegisterDialogueComponents.h"
 
 #include "dialogue/DialogueSequencer.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {

@@ -1,12 +1,15 @@
 #include "levels/CutsceneC.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void CutsceneC::Reflect(ClassBuilder<CutsceneC>& c) {
   c.Field("sceneClip", &CutsceneC::sceneClip);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void CutsceneC::Awake() { instance = Ref<CutsceneC>(this); }
+void CutsceneC::Awake() { BecomeInstance(); }
 
 }  // namespace vg

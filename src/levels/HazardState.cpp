@@ -1,5 +1,7 @@
 #include "levels/HazardState.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void HazardState::Reflect(ClassBuilder<HazardState>& c) { c.Field("inLethalFog", &HazardState::inLethalFog); }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // Hazard flags on the game flow's object. For now whether the player is inside a lethal fog.
 class HazardState : public MonoBehaviour {

@@ -1,14 +1,16 @@
 #include "levels/LevelDirector.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void LevelDirector::Reflect(ClassBuilder<LevelDirector>& c) {
   c.Field("stage", &LevelDirector::stage);
   c.Field("controlEnabled", &LevelDirector::controlEnabled);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void LevelDirector::Awake() { instance = Ref<LevelDirector>(this); }
+void LevelDirector::Awake() { BecomeInstance(); }
 
 void LevelDirector::ApplyTerrainOption() {}
 

@@ -1,5 +1,7 @@
 #include "levels/LevelRoom.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void LevelRoom::Reflect(ClassBuilder<LevelRoom>& c) {

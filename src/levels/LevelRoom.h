@@ -1,8 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class GameObject;
 
 // One room of a level: what the scene flow switches on and off as the player moves through it.
 class LevelRoom : public MonoBehaviour {

@@ -5,6 +5,7 @@
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
 #include "levels/SceneLightingManager.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {

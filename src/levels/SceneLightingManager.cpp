@@ -1,12 +1,14 @@
 #include "levels/SceneLightingManager.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void SceneLightingManager::Reflect(ClassBuilder<SceneLightingManager>& c) {
   c.Field("darkness", &SceneLightingManager::darkness);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void SceneLightingManager::Awake() { instance = Ref<SceneLightingManager>(this); }
+void SceneLightingManager::Awake() { BecomeInstance(); }
 
 }  // namespace vg

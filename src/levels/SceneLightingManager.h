@@ -1,16 +1,19 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The per-scene lighting. For now its presence and its dark state.
-class SceneLightingManager : public MonoBehaviour {
+class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightingManager> {
  public:
   static void Reflect(ClassBuilder<SceneLightingManager>& c);
   void Awake() override;
 
-  static inline Ref<SceneLightingManager> instance;
   bool darkness = false;  // the scene is in its dark, lights-out state
 };
 

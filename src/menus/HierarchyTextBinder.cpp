@@ -1,5 +1,6 @@
 #include "menus/HierarchyTextBinder.h"
 
+#include "platform/core/Core.h"
 #include "platform/ui/UISprite.h"
 #include "services/PersistentSession.h"
 

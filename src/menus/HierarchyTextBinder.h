@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // A control hint of the menus and the HUD: a text (child 0) and a button icon (child 1); the icon shows
 // only while the player is on a controller.

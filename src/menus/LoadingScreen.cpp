@@ -6,10 +6,13 @@
 #include <fmt/format.h>
 
 #include "menus/GameLanguages.h"
+#include "platform/core/Core.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UILabel.h"
 #include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
@@ -38,7 +41,7 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kLanguageFonts{{
 void LoadingScreen::Reflect(ClassBuilder<LoadingScreen>& c) {
   c.Field("label", &LoadingScreen::label);
   c.Field("fonts", &LoadingScreen::fonts);
-  c.Coroutine("LoadingScreenRoutine", &LoadingScreen::LoadingScreenRoutine);
+  c.Coroutine(kLoadingScreenRoutine, &LoadingScreen::LoadingScreenRoutine);
 }
 
 void LoadingScreen::Start() {
@@ -51,7 +54,7 @@ void LoadingScreen::Start() {
   if (session == nullptr) {
     Debug::LogError("LoadingScreen: no PersistentSession says what to load; nothing loads", this);
   } else if (session->loadMode == PersistentSession::kLoadTarget) {
-    StartCoroutine("LoadingScreenRoutine");
+    StartCoroutine(kLoadingScreenRoutine);
   } else {
     SaveManager::LoadCheckpoint();
   }

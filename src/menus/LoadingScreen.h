@@ -4,11 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
-#include "platform/ui/UIFont.h"
-#include "platform/ui/UILabel.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg::ui {
+class UIFont;
+class UILabel;
+}  // namespace vg::ui
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The loading scene's component: frees memory, then loads the scene the session asks for (or the
 // saved checkpoint's), and shows its text in a font that suits the current language.
@@ -29,6 +35,8 @@ class LoadingScreen : public MonoBehaviour {
 
  private:
   Coroutine LoadingScreenRoutine();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kLoadingScreenRoutine[] = "LoadingScreenRoutine";
 };
 
 }  // namespace vg

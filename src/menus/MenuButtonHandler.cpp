@@ -1,5 +1,6 @@
 #include "menus/MenuButtonHandler.h"
 
+#include "platform/core/Core.h"
 #include "platform/ui/UIWidget.h"
 #include "services/HudMenuManager.h"
 

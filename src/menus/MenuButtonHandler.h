@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The menu button component every clickable menu widget carries. For now the selection of a button:
 // the section marker moves to it. Which section the menu state gives comes with the menus.

@@ -2,6 +2,7 @@
 
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
+#include "platform/core/Core.h"
 #include "services/GameFlowManager.h"
 
 namespace vg {
@@ -9,10 +10,10 @@ namespace vg {
 void OptionsMenu::Reflect(ClassBuilder<OptionsMenu>& c) {
   c.Field("detailChildName", &OptionsMenu::detailChildName);
   c.Field("detailComponentType", &OptionsMenu::detailComponentType);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void OptionsMenu::Awake() { instance = Ref<OptionsMenu>(this); }
+void OptionsMenu::Awake() { BecomeInstance(); }
 
 void OptionsMenu::SetToggle(int room, bool enabled) {
   if (const Ref<Transform> detail = DetailOf(room)) {

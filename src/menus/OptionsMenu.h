@@ -3,18 +3,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/PreferenceKeys.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+class Transform;
+
 // The options menu. For now the detail option: the optional detail behaviours under a room's extras.
-class OptionsMenu : public MonoBehaviour {
+class OptionsMenu : public MonoBehaviour, public Singleton<OptionsMenu> {
  public:
   static void Reflect(ClassBuilder<OptionsMenu>& c);
   void Awake() override;
 
-  static inline Ref<OptionsMenu> instance;
   // The stored detail option: 1 shows the rooms' detail behaviours, 0 hides them.
   static constexpr std::string_view kDetailKey = PreferenceKeys::kDetailExtras;
 

@@ -5,6 +5,7 @@
 #include "menus/MenuButtonHandler.h"
 #include "menus/OptionsMenu.h"
 #include "menus/StoreClient.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {

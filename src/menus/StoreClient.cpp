@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Core.h"
+
 #include <fmt/format.h>
 
 #include "platform/core/Application.h"
@@ -17,14 +19,14 @@ namespace vg {
 
 void StoreClient::Reflect(ClassBuilder<StoreClient>& c) {
   c.Field("applicationId", &StoreClient::applicationId);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void StoreClient::Awake() {
   // The copy that a return to the title brings is destroyed with its object; it must neither take
   // the live client's place nor start the client again.
   if (instance && instance.get() != this) return;
-  instance = Ref<StoreClient>(this);
+  BecomeInstance();
   StartClient();
 }
 

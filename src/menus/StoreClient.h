@@ -3,22 +3,24 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Core.h"
-#include "platform/core/Scene.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+struct Scene;
+
 // The game's link to the store: starts the client, shows the user and version on the title screen,
 // passes achievements on and shuts the client down at quit.
-class StoreClient : public MonoBehaviour {
+class StoreClient : public MonoBehaviour, public Singleton<StoreClient> {
  public:
   static void Reflect(ClassBuilder<StoreClient>& c);
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
-
-  static inline Ref<StoreClient> instance;
 
   // The game's store application id (a build setting).
   unsigned applicationId = 0;

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Quaternion.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+class Transform;
+
 // The side-view player's per-frame actions. For now the switches and the model pose the scene flow sets.
-class PlayerActionLogic : public MonoBehaviour {
+class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLogic> {
  public:
   static void Reflect(ClassBuilder<PlayerActionLogic>& c);
   void Awake() override;
-
-  static inline Ref<PlayerActionLogic> instance;
 
   // The local rotation the model turns toward.
   Quaternion modelTargetRotation = Quaternion::identity();

@@ -1,13 +1,16 @@
 #include "player/PlayerAnimation.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerAnimation::Reflect(ClassBuilder<PlayerAnimation>& c) {
   c.Field("animator", &PlayerAnimation::animator);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void PlayerAnimation::Awake() { instance = Ref<PlayerAnimation>(this); }
+void PlayerAnimation::Awake() { BecomeInstance(); }
 
 void PlayerAnimation::ReturnToIdle() {
   if (animator) animator->SetInteger(kStateParameter, 0);

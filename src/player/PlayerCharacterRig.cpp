@@ -1,12 +1,14 @@
 #include "player/PlayerCharacterRig.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerCharacterRig::Reflect(ClassBuilder<PlayerCharacterRig>& c) {
   c.Field("controlEnabled", &PlayerCharacterRig::controlEnabled);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void PlayerCharacterRig::Awake() { instance = Ref<PlayerCharacterRig>(this); }
+void PlayerCharacterRig::Awake() { BecomeInstance(); }
 
 }  // namespace vg

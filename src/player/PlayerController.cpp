@@ -1,14 +1,16 @@
 #include "player/PlayerController.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   c.Field("surfaceContact", &PlayerController::surfaceContact);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void PlayerController::Awake() {
-  instance = Ref<PlayerController>(this);
+  BecomeInstance();
   cachedTransform = Ref<Transform>(&transform());
 }
 

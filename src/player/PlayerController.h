@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+class Transform;
+
 // The side-view player's movement. For now it holds the player's transform for the scene flow and
 // whether the player stands on ground.
-class PlayerController : public MonoBehaviour {
+class PlayerController : public MonoBehaviour, public Singleton<PlayerController> {
  public:
   static void Reflect(ClassBuilder<PlayerController>& c);
   void Awake() override;
-
-  static inline Ref<PlayerController> instance;
 
   Ref<Transform> cachedTransform;
   bool surfaceContact = false;  // the player stands on ground

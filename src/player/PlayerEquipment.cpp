@@ -1,5 +1,6 @@
 #include "player/PlayerEquipment.h"
 
+#include "platform/core/Core.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
@@ -8,16 +9,16 @@ void PlayerEquipment::Reflect(ClassBuilder<PlayerEquipment>& c) {
   c.Field("currentItemType", &PlayerEquipment::currentItemType);
   c.Field("maxEnergy", &PlayerEquipment::maxEnergy);
   c.Field("energy", &PlayerEquipment::energy);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void PlayerEquipment::Awake() {
-  instance = Ref<PlayerEquipment>(this);
-  const Ref<GameObject> hud = GameObject::Find(HudMenuManager::kObjectName);
-  Transform& status =
-      At(hud->GetComponent<HudMenuManager>()->panels, HudMenuManager::kStatusPanel)->transform();
-  itemIcon = status.GetChild(2)->GetComponent<ui::UISprite>();
-  energyBar = status.GetChild(1)->GetComponent<ui::UIProgressBar>();
+  BecomeInstance();
+  // The HUD may wake after the player, so it is found by its object's name rather than its instance.
+  const Ref<HudMenuManager> hud =
+      GameObject::Find(HudMenuManager::kObjectName)->GetComponent<HudMenuManager>();
+  itemIcon = hud->ItemIcon();
+  energyBar = hud->EnergyBar();
 }
 
 }  // namespace vg

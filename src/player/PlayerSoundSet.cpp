@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Core.h"
+
 namespace vg {
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/SoundSet.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The player character's clips, for the side-view player and the hub character alike. It does nothing
 // itself: the player's components read the slots and play them through the AudioManager. Slots that

@@ -1,5 +1,6 @@
 #include "player/PlayerStatus.h"
 
+#include "platform/core/Core.h"
 #include "services/HudMenuManager.h"
 
 namespace vg {
@@ -8,17 +9,11 @@ void PlayerStatus::Reflect(ClassBuilder<PlayerStatus>& c) {
   c.Field("maxHealth", &PlayerStatus::maxHealth);
   c.Field("health", &PlayerStatus::health);
   c.Field("canTakeDamage", &PlayerStatus::canTakeDamage);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void PlayerStatus::Awake() { instance = Ref<PlayerStatus>(this); }
+void PlayerStatus::Awake() { BecomeInstance(); }
 
-void PlayerStatus::Start() {
-  const Ref<HudMenuManager>& hud = HudMenuManager::instance;
-  healthBar = At(hud->panels, HudMenuManager::kStatusPanel)
-                  ->transform()
-                  .GetChild(0)
-                  ->GetComponent<ui::UIProgressBar>();
-}
+void PlayerStatus::Start() { healthBar = HudMenuManager::instance->HealthBar(); }
 
 }  // namespace vg

@@ -1,20 +1,25 @@
 #pragma once
 
-#include "platform/core/Core.h"
-#include "platform/ui/UIProgressBar.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
+
+namespace vg::ui {
+class UIProgressBar;
+}  // namespace vg::ui
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The side-view player's health. For now the values others read.
-class PlayerStatus : public MonoBehaviour {
+class PlayerStatus : public MonoBehaviour, public Singleton<PlayerStatus> {
  public:
   static void Reflect(ClassBuilder<PlayerStatus>& c);
   void Awake() override;
   void Start() override;
 
-  static inline Ref<PlayerStatus> instance;
-
-  Ref<ui::UIProgressBar> healthBar;  // the HUD status panel's first child
+  Ref<ui::UIProgressBar> healthBar;  // the HUD's
   float maxHealth = 3.0f;
   float health = 3.0f;
   bool canTakeDamage = true;

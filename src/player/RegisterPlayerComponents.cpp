@@ -1,5 +1,6 @@
 #include "player/RegisterPlayerComponents.h"
 
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Core.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UISlider.h"
@@ -22,15 +25,15 @@ void AudioManager::Reflect(ClassBuilder<AudioManager>& c) {
   c.Field("menuClips", &AudioManager::menuClips);
   c.Field("ambienceClips", &AudioManager::ambienceClips);
   c.Field("sceneMusicSuppressed", &AudioManager::sceneMusicSuppressed);
-  c.Coroutine("FadeRoutine", &AudioManager::FadeRoutine);
-  c.Coroutine("FadeInAmbience", &AudioManager::FadeInAmbience);
+  c.Coroutine(kFadeRoutine, &AudioManager::FadeRoutine);
+  c.Coroutine(kFadeInAmbience, &AudioManager::FadeInAmbience);
   c.Coroutine("ChangeAmbience", &AudioManager::ChangeAmbience);
   c.Coroutine("CrossfadeMusic", &AudioManager::CrossfadeMusic);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void AudioManager::Awake() {
-  instance = Ref<AudioManager>(this);
+  BecomeInstance();
   WarnOfMissingSettings();
   BuildPools();
   LoadSceneClips(SceneManager::GetActiveScene().buildIndex);

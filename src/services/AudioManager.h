@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/ClipList.h"
+#include "services/Singleton.h"
 
 namespace vg::ui {
 class UISlider;
@@ -16,17 +15,20 @@ class UISlider;
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+class AudioClip;
+class AudioSource;
+
 // The sound service, one per scene. One-shot sounds play on the first idle source of a fixed pool and
 // looping sounds on a second pool, so nothing is created while the game runs; a full pool drops the
 // request. It also plays the scene's music and ambience and applies the three volume preferences.
 // Other components start its fades by name, so the routine names below are part of its interface.
-class AudioManager : public MonoBehaviour {
+class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
  public:
   static void Reflect(ClassBuilder<AudioManager>& c);
   void Awake() override;
   void Start() override;
-
-  static inline Ref<AudioManager> instance;
 
   static constexpr int kGroupCount = 7;
   // PlayRandomFromGroup with the current group plays groups 0 to kCurrentGroupCount - 1 only.
@@ -99,6 +101,9 @@ class AudioManager : public MonoBehaviour {
   // playing silently.
   Coroutine FadeRoutine(int which);
   Coroutine FadeInAmbience(int index);
+  // Reached by these names, the ones Reflect registers.
+  static constexpr char kFadeRoutine[] = "FadeRoutine";
+  static constexpr char kFadeInAmbience[] = "FadeInAmbience";
   Coroutine ChangeAmbience(int index);
   Coroutine CrossfadeMusic(std::string clipName);
 

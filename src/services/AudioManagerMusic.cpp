@@ -2,7 +2,10 @@
 // name. The fades count scaled time; each step of a fade-out starts from the current volume, so it
 // falls quickly at first.
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Checked.h"
+#include "platform/core/Core.h"
 #include "platform/core/Mathf.h"
 #include "services/AudioManager.h"
 #include "services/PreferenceKeys.h"
@@ -64,7 +67,7 @@ Coroutine AudioManager::FadeInAmbience(int index) {
 
 Coroutine AudioManager::ChangeAmbience(int index) {
   co_await StartCoroutine(FadeRoutine(1));
-  StartCoroutine("FadeInAmbience", index);
+  StartCoroutine(kFadeInAmbience, index);
 }
 
 Coroutine AudioManager::CrossfadeMusic(std::string clipName) {

@@ -3,12 +3,16 @@
 #include <span>
 
 #include "levels/CutsceneC.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Checked.h"
+#include "platform/core/Core.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
+#include "services/GameScenes.h"
 #include "services/GameTags.h"
 #include "services/PersistentSession.h"
 #include "services/PreferenceKeys.h"
@@ -67,7 +71,7 @@ void AudioManager::LoadSceneClips(int buildIndex) {
 // Scene 4 is heard from the player rather than from the camera rig.
 void AudioManager::HearFromPlayer() {
   if (Ref<AudioListener> own = GetComponent<AudioListener>()) own->SetEnabled(false);
-  if (Ref<GameObject> player = GameObject::FindWithTag(PlayerTag)) {
+  if (Ref<GameObject> player = GameObject::FindWithTag(kPlayerTag)) {
     player->AddComponent<AudioListener>();
   } else {
     Debug::LogWarning("AudioManager: no player to hear the scene from", this);
@@ -101,11 +105,11 @@ void AudioManager::StartSceneAudio(int buildIndex) {
   const SaveData& record = SaveManager::current;
   const Ref<PersistentSession>& session = PersistentSession::instance;
   switch (buildIndex) {
-    case 0:
+    case GameScenes::kTitle:
       musicSource->SetLoop(true);
       PlayMusic(kTitleMusic);
       break;
-    case 2:
+    case GameScenes::kOpening:
       if (record.openingDialogueDone) {
         musicSource->SetLoop(true);
         PlayMusic(kOpeningMusicAfterDialogue);
@@ -115,7 +119,7 @@ void AudioManager::StartSceneAudio(int buildIndex) {
       }
       currentGroup = 2;
       break;
-    case 3:
+    case GameScenes::kFirstStage:
       StartAmbience(0);
       if (!sceneMusicSuppressed) PlayMusic(kWoodsMusic);
       currentGroup = 1;
@@ -143,7 +147,7 @@ void AudioManager::StartSceneAudio(int buildIndex) {
       break;
     case 7:
     case 13:
-    case 24:
+    case GameScenes::kPerformance:
       StopMusic();
       break;
     case 8:
@@ -151,7 +155,7 @@ void AudioManager::StartSceneAudio(int buildIndex) {
       if (!sceneMusicSuppressed) PlayMusic(kMarshMusic);
       break;
     case 9:
-    case 14:
+    case GameScenes::kFinale:
       StartAmbience(3);
       StopMusic();
       break;
@@ -165,19 +169,19 @@ void AudioManager::StartSceneAudio(int buildIndex) {
       StopMusic();
       break;
     case 12:
-    case 23:
+    case GameScenes::kLastEnding:
       PlayMusic(kLanternMusic);
       break;
-    case 15:
+    case GameScenes::kLastBossArena:
       StopMusic();
       if (!(session && session->checkpointLoad)) StartAmbience(5);
       break;
-    case 16:
+    case GameScenes::kStoryReel:
       musicSource->SetLoop(false);
       PlayMusic(kStoryReelMusic);
       PlaySfx(CutsceneC::instance->sceneClip);
       break;
-    case 18:
+    case GameScenes::kFirstEnding:
       PlayMusic(kWoodsMusic);
       StartAmbience(0);
       break;
@@ -189,7 +193,7 @@ void AudioManager::StartSceneAudio(int buildIndex) {
   }
 }
 
-void AudioManager::StartAmbience(int index) { StartCoroutine("FadeInAmbience", index); }
+void AudioManager::StartAmbience(int index) { StartCoroutine(kFadeInAmbience, index); }
 
 void AudioManager::StopMusic() {
   musicSource->SetClip({});

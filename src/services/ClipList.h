@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Checked.h"
 #include "platform/core/Ref.h"
 
 namespace vg {
+
+class AudioClip;
 
 // A slot of a sound set or a group of clips: one clip is a list of one, an empty slot a list of none.
 using ClipList = std::vector<Ref<AudioClip>>;

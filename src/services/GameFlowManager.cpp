@@ -7,7 +7,10 @@
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "dialogue/DialogueSequencer.h"
+#include "levels/LevelRoom.h"
 #include "menus/OptionsMenu.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -42,18 +45,16 @@ constexpr std::array<LayerRule, 6> kLayerRules{{
     {9, 15, false, {15, 21}},
 }};
 
-// Scenes whose start is itself a checkpoint, saved as soon as they start: scene 2 begins a new game, and
-// the boss scenes start right at their arena. Scene 15 is left out because checkpoint saves are refused
-// there until its boss is beaten.
-constexpr std::array<int, 6> kStartSaveScenes{2, 5, 7, 9, 11, 13};
+// Scenes whose start is itself a checkpoint, saved as soon as they start: the opening begins a new game,
+// and the boss scenes start right at their arena. The last boss's arena is left out because checkpoint
+// saves are refused there until its boss is beaten.
+constexpr std::array<int, 6> kStartSaveScenes{GameScenes::kOpening, 5, 7, 9, 11, 13};
 
 // Scenes whose rooms carry optional detail behaviours under their extras.
-constexpr std::array<int, 5> kDetailScenes{0, 2, 3, 4, 18};
+constexpr std::array<int, 5> kDetailScenes{GameScenes::kTitle, GameScenes::kOpening, GameScenes::kFirstStage,
+                                           4, GameScenes::kFirstEnding};
 
 constexpr int kBossClearedScene = 6;
-constexpr int kWalkInlessScene = 14;
-constexpr int kNoPlacementScene = 24;
-constexpr int kFirstPlacedScene = 3;
 constexpr int kLateArenaBossKind = 2;
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kLoadDelay = 3.0f;
@@ -66,6 +67,10 @@ bool Contains(const std::array<int, N>& list, int value) {
 }
 
 int ActiveScene() { return SceneManager::GetActiveScene().buildIndex; }
+// The stages place the player as it enters them; the performance keeps it where its scene puts it.
+bool PlacesPlayer(int scene) { return scene >= GameScenes::kFirstStage && scene != GameScenes::kPerformance; }
+// The finale starts its player in place; everywhere else it walks in.
+bool WalksIn(int scene) { return scene != GameScenes::kFinale; }
 
 // The model faces as it was made, at once, without a turn.
 void ResetModelRotation(PlayerActionLogic& actions) {
@@ -103,12 +108,12 @@ void GameFlowManager::Reflect(ClassBuilder<GameFlowManager>& c) {
   c.Field("levelCompleted", &GameFlowManager::levelCompleted);
   c.Field("levelEnding", &GameFlowManager::levelEnding);
   c.Field("bossDefeated", &GameFlowManager::bossDefeated);
-  c.Method("LoadNextScene", &GameFlowManager::LoadNextScene);
-  c.StaticReset([] { instance = {}; });
+  c.Method(kLoadNextScene, &GameFlowManager::LoadNextScene);
+  RegisterInstance(c);
 }
 
 void GameFlowManager::Awake() {
-  instance = Ref<GameFlowManager>(this);
+  BecomeInstance();
   Physics::SetGravity(Vector3(0.0f, -25.0f, 0.0f));
   if (PersistentSession::instance) currentRoom = std::max(PersistentSession::instance->entryRoom, 0);
   Time::SetTimeScale(1.0f);
@@ -163,7 +168,7 @@ void GameFlowManager::PrepareBoss() {
 // Reached through the loading scene with itself as the target, in a scene that places the player.
 bool GameFlowManager::EnteredAsTarget(int scene) {
   const Ref<PersistentSession>& session = PersistentSession::instance;
-  return scene >= kFirstPlacedScene && scene != kNoPlacementScene && session && session->targetScene == scene;
+  return PlacesPlayer(scene) && session && session->targetScene == scene;
 }
 
 int GameFlowManager::EntryType(const PersistentSession& session, int scene) const {
@@ -233,7 +238,7 @@ void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
   if (animation && animation->animator) {
     animation->animator->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));  // facing right
   }
-  if (scene != kWalkInlessScene) PlayerActionLogic::instance->walkIn = true;
+  if (WalksIn(scene)) PlayerActionLogic::instance->walkIn = true;
 }
 
 // Only the current room and its neighbours stay on.
@@ -278,11 +283,11 @@ void GameFlowManager::EndLevel(int target, int entryType, int hubEntryRoom) {
   if (PlayerAnimation::instance && !PlayerAnimation::instance->isDead)
     PlayerAnimation::instance->ReturnToIdle();
   HudMenuManager::instance->ShowPanel(HudMenuManager::kStatusPanel, false, 1);
-  AudioManager::instance->StartCoroutine("FadeRoutine", 0);
-  AudioManager::instance->StartCoroutine("FadeRoutine", 1);
+  AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, 0);
+  AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, 1);
   AudioManager::instance->PlaySfx(AudioManager::instance->levelEndClip);
   Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(Color::black(), kFadeSeconds);
-  Invoke("LoadNextScene", kLoadDelay);
+  Invoke(kLoadNextScene, kLoadDelay);
 }
 
 void GameFlowManager::LoadNextScene() {

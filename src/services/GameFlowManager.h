@@ -3,22 +3,24 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/LevelRoom.h"
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+class LevelRoom;
 class PersistentSession;
 
 // The per-scene state of a gameplay scene: its rooms, how the player is placed when the scene starts,
 // the flags the other subsystems read, and the end of the level through the loading scene.
-class GameFlowManager : public MonoBehaviour {
+class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> {
  public:
   static void Reflect(ClassBuilder<GameFlowManager>& c);
   void Awake() override;
   void Start() override;
-
-  static inline Ref<GameFlowManager> instance;
 
   std::vector<Ref<LevelRoom>> rooms;  // a room's number is its index
   int currentRoom = 0;
@@ -40,6 +42,8 @@ class GameFlowManager : public MonoBehaviour {
   // entry type and hub room count only toward the hub.
   void EndLevel(int target, int entryType, int hubEntryRoom);
   void LoadNextScene();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kLoadNextScene[] = "LoadNextScene";
   void SetRoomActive(int room, bool active);
   // Also applies the stored detail option to the room's extras in the scenes that have detail.
   void SetRoomExtrasActive(int room, bool active);

@@ -9,10 +9,21 @@ inline constexpr int kTitle = 0;
 inline constexpr int kHub = 1;
 // The story's opening, before the hub.
 inline constexpr int kOpening = 2;
+// The first of the stages.
+inline constexpr int kFirstStage = 3;
+// The finale, with a camera controller of its own.
+inline constexpr int kFinale = 14;
+// The last boss's arena.
+inline constexpr int kLastBossArena = 15;
 // The story reel, a scene of cutscenes only.
 inline constexpr int kStoryReel = 16;
 // Every scene change but the return to the title goes through it.
 inline constexpr int kLoading = 17;
+// The endings, one per hub stage (two for the second).
+inline constexpr int kFirstEnding = 18;
+inline constexpr int kLastEnding = 23;
+// The rhythm performance.
+inline constexpr int kPerformance = 24;
 // The game's scenes are the build indices 0 to kLastScene.
 inline constexpr int kLastScene = BuildList::kMaxBuildIndex;
 // A saved room from here on means "no room": the scene's own start.

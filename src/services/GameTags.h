@@ -5,6 +5,6 @@
 namespace vg {
 
 // The tag by which triggers and services recognise the player.
-inline constexpr std::string_view PlayerTag = "Player";
+inline constexpr std::string_view kPlayerTag = "Player";
 
 }  // namespace vg

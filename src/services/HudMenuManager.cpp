@@ -2,12 +2,14 @@
 
 #include "dialogue/DialogueSequencer.h"
 #include "menus/MenuButtonHandler.h"
+#include "platform/core/Core.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPopupList.h"
+#include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
 #include "services/SaveManager.h"
 
@@ -60,13 +62,13 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Field("bindingsNavigation", &HudMenuManager::bindingsNavigation);
   c.Field("inventoryNavigation", &HudMenuManager::inventoryNavigation);
   c.Field("clickEffectPrefab", &HudMenuManager::clickEffectPrefab);
-  c.Method("CloseDialogue", &HudMenuManager::CloseDialogue);
+  c.Method(kCloseDialogue, &HudMenuManager::CloseDialogue);
   c.Coroutine("UpgradeBarRoutine", &HudMenuManager::UpgradeBarRoutine);
   c.Coroutine("UnlockButtonsRoutine", &HudMenuManager::UnlockButtonsRoutine);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void HudMenuManager::Awake() { instance = Ref<HudMenuManager>(this); }
+void HudMenuManager::Awake() { BecomeInstance(); }
 
 void HudMenuManager::Update() {
   // Real seconds, so that the menus' wait also runs out while the game is paused.
@@ -80,7 +82,7 @@ void HudMenuManager::ShowPanel(int index, bool active, int list) {
     if (active) {
       DialogueSequencer::instance->dialogueOpen = true;
     } else {
-      Invoke("CloseDialogue", kDialogueCloseDelay);
+      Invoke(kCloseDialogue, kDialogueCloseDelay);
     }
   } else if (list == 0) {
     At(altPanels, index)->SetActive(active);
@@ -135,6 +137,20 @@ void HudMenuManager::SelectButtonsUnder(const Ref<GameObject>& root) {
   for (const Ref<ui::UIKeyNavigation>& navigation : root->GetComponentsInChildren<ui::UIKeyNavigation>()) {
     if (navigation->startsSelected()) navigation->GetComponent<MenuButtonHandler>()->SelectButton(true);
   }
+}
+
+Ref<ui::UIProgressBar> HudMenuManager::HealthBar() const {
+  return StatusChild(0)->GetComponent<ui::UIProgressBar>();
+}
+
+Ref<ui::UIProgressBar> HudMenuManager::EnergyBar() const {
+  return StatusChild(1)->GetComponent<ui::UIProgressBar>();
+}
+
+Ref<ui::UISprite> HudMenuManager::ItemIcon() const { return StatusChild(2)->GetComponent<ui::UISprite>(); }
+
+Ref<Transform> HudMenuManager::StatusChild(int index) const {
+  return At(panels, kStatusPanel)->transform().GetChild(index);
 }
 
 }  // namespace vg

@@ -4,18 +4,25 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg::ui {
 class UICamera;
 class UIFont;
 class UILabel;
 class UIPopupList;
+class UIProgressBar;
 class UISprite;
 class UIWidget;
 }  // namespace vg::ui
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Behaviour;
+class GameObject;
 
 // The heads-up display and the menu objects of a scene, one per scene. Everything else switches its
 // panels by index and shows texts through it: subtitles, timed messages, hints and the save banner,
@@ -35,20 +42,16 @@ namespace vg {
 // menuObjectsA to menuObjectsG, are here under the menus' names, matched by position:
 //   A selectorWidgets   B statLabels   C optionCaptions   D loadRows   E loadRowExtras
 //   F slotsFullObjects  G riddleLabels
-class HudMenuManager : public MonoBehaviour {
+class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
  public:
   static void Reflect(ClassBuilder<HudMenuManager>& c);
   void Awake() override;
   void Start() override;
   void Update() override;
 
-  static inline Ref<HudMenuManager> instance;
-
-  // The HUD's object; the player's equipment finds its energy bar and item icon under it by this name.
+  // The HUD's object; the player's equipment finds the HUD by this name.
   static constexpr std::string_view kObjectName = "Hud";
 
-  // The menu state while the game is paused; the pause action carries the same name.
-  static constexpr std::string_view kPauseState = "Pause";
   // The menu state of the title scene; the title labels carry it as their tag.
   static constexpr std::string_view kTitleMenuState = "TitleMenu";
   // Panels and labels by index.
@@ -130,11 +133,18 @@ class HudMenuManager : public MonoBehaviour {
                         std::string_view iconSprite, bool saveBanner);
   // As many item slots as items owned, in order; the no-item widget while none is.
   void RefreshItemSlots();
+  // The status panel's health bar, energy bar and item icon (its first three children), which the
+  // player's status and equipment fill.
+  Ref<ui::UIProgressBar> HealthBar() const;
+  Ref<ui::UIProgressBar> EnergyBar() const;
+  Ref<ui::UISprite> ItemIcon() const;
   void SetPanel9ChildActive(bool active, bool firstChild);
   // Selects the buttons under root that a controller starts on.
   void SelectButtonsUnder(const Ref<GameObject>& root);
   // Clears the dialogue flag, unless the subtitle panel is showing again.
   void CloseDialogue();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kCloseDialogue[] = "CloseDialogue";
   // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum
   // goes into the record and fills the bar.
   Coroutine UpgradeBarRoutine(int which);
@@ -150,6 +160,7 @@ class HudMenuManager : public MonoBehaviour {
   // Fades the label in, holds it `duration` real seconds and fades it out.
   Coroutine FadeInHoldOut(Ref<ui::UILabel> label, float duration);
   Ref<ui::UISprite> MessageIcon() const;
+  Ref<Transform> StatusChild(int index) const;
 };
 
 }  // namespace vg

@@ -1,6 +1,7 @@
 // The HUD's timed messages and the save banner. Their fades count real time (the unscaled frame
 // time), so a message shown while the game is paused or slowed still comes and goes in its seconds.
 
+#include "platform/core/Core.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"

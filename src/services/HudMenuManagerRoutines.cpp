@@ -2,6 +2,7 @@
 // the save list's back buttons unlocked again.
 
 #include "menus/MenuButtonHandler.h"
+#include "platform/core/Core.h"
 #include "platform/core/Mathf.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIProgressBar.h"

@@ -1,5 +1,6 @@
 // The HUD's set-up for the scene it belongs to: which panels show when the scene starts.
 
+#include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Cursor.h"
@@ -17,8 +18,8 @@ namespace vg {
 
 namespace {
 
-// The status panel stays hidden here.
-constexpr int kNoStatusScene = 24;
+// The performance keeps the status panel hidden.
+bool ShowsStatus(int scene) { return scene != GameScenes::kPerformance; }
 constexpr int kTitleMenuPanels = 2;  // altPanels 0 and 1
 
 // Shows only panels[shown] (none for -1).
@@ -62,7 +63,7 @@ void HudMenuManager::SetUpGameplay(int scene) {
   } else if (scene == GameScenes::kHub || scene == GameScenes::kOpening || scene == GameScenes::kLoading) {
     ShowOnly(panels, -1);
   } else {
-    ShowOnly(panels, scene == kNoStatusScene ? -1 : kStatusPanel);
+    ShowOnly(panels, ShowsStatus(scene) ? kStatusPanel : -1);
     // A player without equipment sees neither the item icon nor the energy bar.
     const Ref<PlayerEquipment>& equipment = PlayerEquipment::instance;
     if (SaveManager::current.equipmentCount == 0 && equipment) {

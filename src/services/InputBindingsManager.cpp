@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/core/Core.h"
+
 #include <fmt/format.h>
 
 #include "menus/HierarchyTextBinder.h"
@@ -75,14 +77,14 @@ void InputBindingsManager::Reflect(ClassBuilder<InputBindingsManager>& c) {
   c.Method("ScanJoystickNames", &InputBindingsManager::ScanJoystickNames);
   c.Method("RefreshBoundTexts", &InputBindingsManager::RefreshBoundTexts);
   c.Coroutine("RefreshBoundTextsRoutine", &InputBindingsManager::RefreshBoundTextsRoutine);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void InputBindingsManager::Awake() {
-  instance = Ref<InputBindingsManager>(this);
-  if (!PlayerPrefs::HasKey(kBindingsFormatKey)) {
+  BecomeInstance();
+  if (!PlayerPrefs::HasKey(PreferenceKeys::kBindingsFormatKey)) {
     PlayerPrefs::DeleteKey(kBindingsKey);
-    PlayerPrefs::SetInt(kBindingsFormatKey, kBindingsFormat);
+    PlayerPrefs::SetInt(PreferenceKeys::kBindingsFormatKey, kBindingsFormat);
   }
 }
 

@@ -4,20 +4,24 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "platform/input/InputDevice.h"
 #include "platform/input/KeyCode.h"
 #include "services/GameInputActions.h"
 #include "services/PreferenceKeys.h"
+#include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 class HierarchyTextBinder;
 
 // Owns the game's actions: installs the default bindings or loads the player's, stores them after every
 // rebinding, follows whether the player is on a controller, and lets the interface's confirm keys go
 // through the actions (so rebinding Submit or Jump moves the menus' confirm key with it).
-class InputBindingsManager : public MonoBehaviour {
+class InputBindingsManager : public MonoBehaviour, public Singleton<InputBindingsManager> {
  public:
   static void Reflect(ClassBuilder<InputBindingsManager>& c);
   void Awake() override;
@@ -26,12 +30,8 @@ class InputBindingsManager : public MonoBehaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
-  static inline Ref<InputBindingsManager> instance;
-
-  // Preferences: the bindings text, and the marker of its format (bindings stored before the marker
-  // existed are dropped once).
+  // Preferences: the bindings text, and the format stored under PreferenceKeys::kBindingsFormatKey.
   static constexpr std::string_view kBindingsKey = PreferenceKeys::kBindings;
-  static constexpr std::string_view kBindingsFormatKey = "BindingsFormat";
   static constexpr int kBindingsFormat = 1;
   // Prompts follow an input-mode switch this much later (real time, so a paused game refreshes too).
   static constexpr float kRefreshDelay = 0.1f;

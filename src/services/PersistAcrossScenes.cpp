@@ -1,5 +1,7 @@
 #include "services/PersistAcrossScenes.h"
 
+#include "platform/core/Core.h"
+
 namespace vg {
 
 void PersistAcrossScenes::Reflect(ClassBuilder<PersistAcrossScenes>& c) { (void)c; }

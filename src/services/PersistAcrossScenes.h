@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // Keeps its object alive through scene loads.
 class PersistAcrossScenes : public MonoBehaviour {

@@ -1,6 +1,7 @@
 #include "services/PersistentSession.h"
 
 #include "menus/StoreClient.h"
+#include "platform/core/Core.h"
 
 namespace vg {
 
@@ -14,7 +15,7 @@ void PersistentSession::Reflect(ClassBuilder<PersistentSession>& c) {
   c.Field("checkpointLoad", &PersistentSession::checkpointLoad);
   c.Field("splashDone", &PersistentSession::splashDone);
   c.Field("spawnPosition", &PersistentSession::spawnPosition);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
 void PersistentSession::Awake() {
@@ -28,7 +29,7 @@ void PersistentSession::Awake() {
     store->StartClient();
   }
   DontDestroyOnLoad(Ref<GameObject>(&gameObject()));
-  instance = Ref<PersistentSession>(this);
+  BecomeInstance();
 }
 
 }  // namespace vg

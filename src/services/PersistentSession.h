@@ -1,17 +1,20 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // The one object that lives through every scene load: how the next scene is entered, what the loading
 // scene is to do, and the run-wide flags. It sits on the title scene's object with the StoreClient.
-class PersistentSession : public MonoBehaviour {
+class PersistentSession : public MonoBehaviour, public Singleton<PersistentSession> {
  public:
   static void Reflect(ClassBuilder<PersistentSession>& c);
   void Awake() override;
-
-  static inline Ref<PersistentSession> instance;
 
   int entryRoom = 0;
   // An index into the scene's spawn points (0: the level's beginning); 100: restart at the checkpoint.

@@ -34,6 +34,8 @@ inline constexpr std::string_view kReserved = "Reserved";  // listed; nothing us
 // Not on the list.
 inline constexpr std::string_view kRecordReset = "RecordReset";
 inline constexpr std::string_view kImportDone = "PrefsImported";
+// The format of the stored bindings text; bindings stored before it existed are dropped once.
+inline constexpr std::string_view kBindingsFormatKey = "BindingsFormat";
 
 // The type tags callers pass with a value.
 inline constexpr std::string_view kTextTag = "string";

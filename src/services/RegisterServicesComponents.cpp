@@ -1,5 +1,6 @@
 #include "services/RegisterServicesComponents.h"
 
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/core/Core.h"
+
 #include <fmt/format.h>
 
 #include "platform/core/Checked.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "platform/core/ClassBuilder.h"
-
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The progress record: everything that survives a checkpoint, a slot load or a restart of the game.
 // The live one is SaveManager::current; every subsystem reads and writes its fields directly and reads

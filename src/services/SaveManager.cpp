@@ -7,6 +7,7 @@
 #include "levels/HazardState.h"
 #include "levels/LevelDirector.h"
 #include "levels/SceneLightingManager.h"
+#include "platform/core/Core.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/SceneManager.h"
@@ -25,16 +26,9 @@
 namespace vg {
 namespace {
 
-constexpr int kNewGameScene = 2;
-// In scene 2 the indicator waits for the opening dialogue; scene 16 shows none.
-constexpr int kNoIndicatorScene = 16;
-constexpr int kFinaleScene = 14;
-constexpr int kLastBossScene = 15;
 constexpr int kDarkScene = 12;
 // The one scene where the player may save while riding a moving object.
 constexpr int kRideSaveScene = 11;
-constexpr int kFirstEndingScene = 18;
-constexpr int kLastEndingScene = 23;
 constexpr float kHubSaveDelay = 1.0f;
 // A save in the first room this early in a level goes ahead even where the rules would refuse it.
 constexpr float kEarlySaveWindow = 2.0f;
@@ -65,11 +59,13 @@ bool PlayerAllowsSave(int scene, bool checkpointSave, bool needGround) {
 bool EarlySaveAllowed() {
   const int scene = ActiveScene();
   return GameFlowManager::instance && GameFlowManager::instance->currentRoom == 0 &&
-         Time::timeSinceLevelLoad() < kEarlySaveWindow && scene != kFinaleScene && scene != kLastBossScene;
+         Time::timeSinceLevelLoad() < kEarlySaveWindow && scene != GameScenes::kFinale &&
+         scene != GameScenes::kLastBossArena;
 }
 
+// In the opening the indicator waits for the opening dialogue; the story reel shows none.
 bool ShowsIndicator(int scene) {
-  if (scene == kNoIndicatorScene) return false;
+  if (scene == GameScenes::kStoryReel) return false;
   return scene != GameScenes::kOpening || SaveManager::current.openingDialogueDone;
 }
 
@@ -77,9 +73,8 @@ bool ShowsIndicator(int scene) {
 
 void SaveManager::Reflect(ClassBuilder<SaveManager>& c) {
   c.Field("deleteAllPreferences", &SaveManager::deleteAllPreferences);
-  c.Coroutine("SaveManagerRoutine", &SaveManager::SaveManagerRoutine);
-  c.StaticReset([] {
-    instance = {};
+  c.Coroutine(kSaveManagerRoutine, &SaveManager::SaveManagerRoutine);
+  RegisterInstance(c, [] {
     current = SaveData{};
     selectedSlot = 0;
     recordAheadOfFile = false;
@@ -87,7 +82,7 @@ void SaveManager::Reflect(ClassBuilder<SaveManager>& c) {
 }
 
 void SaveManager::Awake() {
-  instance = Ref<SaveManager>(this);
+  BecomeInstance();
   const int scene = ActiveScene();
   if (scene > GameScenes::kTitle) {
     // Nothing is written for a first play: the first checkpoint writes the file. Where the file is
@@ -138,9 +133,10 @@ std::string SaveManager::SlotId(int slot) { return fmt::format("{}{}", kSlotPref
 
 bool SaveManager::CanSave(bool checkpointSave, bool needGround) {
   const int scene = ActiveScene();
-  if (scene == kFinaleScene && !LevelCompleted()) return false;
-  if (scene == kLastBossScene && !BossDefeated()) return false;
-  if (scene >= kFirstEndingScene && scene <= kLastEndingScene && !LevelCompleted()) return false;
+  if (scene == GameScenes::kFinale && !LevelCompleted()) return false;
+  if (scene == GameScenes::kLastBossArena && !BossDefeated()) return false;
+  if (scene >= GameScenes::kFirstEnding && scene <= GameScenes::kLastEnding && !LevelCompleted())
+    return false;
   if (Boss::instance && !BossDefeated()) return false;
   if (scene == kDarkScene) {
     if (SceneLightingManager::instance && SceneLightingManager::instance->darkness) return false;
@@ -205,13 +201,13 @@ void SaveManager::LoadCheckpoint() {
     }
     session->targetScene = current.checkpointScene;
   }
-  instance->StartCoroutine("SaveManagerRoutine");
+  instance->StartCoroutine(kSaveManagerRoutine);
 }
 
 Coroutine SaveManager::SaveManagerRoutine() {
   int scene = current.checkpointScene;
   // A damaged record must not keep the game on the loading screen.
-  if (scene == GameScenes::kLoading || !Engine::current().HasSceneBuilder(scene)) {
+  if (scene == GameScenes::kLoading || !SceneManager::IsSceneInBuild(scene)) {
     Debug::LogError(fmt::format(
         "SaveManager: the checkpoint's scene {} cannot be loaded; the title scene loads instead", scene));
     scene = GameScenes::kTitle;
@@ -222,7 +218,7 @@ Coroutine SaveManager::SaveManagerRoutine() {
 
 void SaveManager::StartNewGame() {
   current = SaveData{};
-  SaveCheckpoint(0, Vector3(0.0f, 0.0f, 0.0f), kNewGameScene, 0, true, false);
+  SaveCheckpoint(0, Vector3(0.0f, 0.0f, 0.0f), GameScenes::kOpening, 0, true, false);
 }
 
 void SaveManager::StoreCurrentItem() {

@@ -6,23 +6,26 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
 #include "services/SaveData.h"
+#include "services/Singleton.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 // The save service: the live progress record, when a checkpoint may be saved, the save files (the
 // current progress and numbered slots), the hand-over of a loaded checkpoint to the next scene, and the
 // typed preferences of the listed keys. Its state lives in statics, so the record survives scene loads.
-class SaveManager : public MonoBehaviour {
+class SaveManager : public MonoBehaviour, public Singleton<SaveManager> {
  public:
   static void Reflect(ClassBuilder<SaveManager>& c);
   void Awake() override;
   // The quick-save key.
   void Update() override;
 
-  // The component that woke last.
-  static inline Ref<SaveManager> instance;
   // The live record; never absent. Loading a file or a new game replaces it as a whole.
   static inline SaveData current;
   // The keys the preference layer takes, fixed from the start of the program: the options of
@@ -100,6 +103,8 @@ class SaveManager : public MonoBehaviour {
   static void QuickSave();
   // Loads the record's checkpoint scene asynchronously.
   Coroutine SaveManagerRoutine();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kSaveManagerRoutine[] = "SaveManagerRoutine";
 };
 
 }  // namespace vg

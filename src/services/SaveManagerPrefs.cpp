@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "platform/core/PlayerPrefs.h"
 #include "services/AchievementIds.h"
 #include "services/PreferenceKeys.h"

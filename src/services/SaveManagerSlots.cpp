@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "platform/saves/SaveGame.h"
 #include "services/SaveDataRanges.h"
 #include "services/SaveManager.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "platform/core/Core.h"
 #include "platform/render/GUI.h"
 #include "platform/render/Screen.h"
 

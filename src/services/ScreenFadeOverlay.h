@@ -1,10 +1,14 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/Color.h"
+#include "platform/core/MonoBehaviour.h"
 #include "platform/render/GUIStyle.h"
-#include "platform/render/Texture2D.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Texture2D;
 
 // Covers the screen with one colour whose opacity changes over time. It sits on the main camera and
 // advances its fade where it draws, so the fade runs in scaled frame time: once per frame, however many

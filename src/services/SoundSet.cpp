@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Core.h"
 #include "platform/core/ScriptError.h"
 
 namespace vg {

@@ -3,10 +3,13 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
 #include "services/ClipList.h"
 
 namespace vg {
+
+template <class T>
+class ClassBuilder;
 
 [[noreturn]] void ThrowNoSuchSlot(int number, int slotCount);
 

@@ -1,15 +1,16 @@
 #include "services/StaticRegistry.h"
 
+#include "platform/core/Core.h"
 #include "services/SaveManager.h"
 
 namespace vg {
 
 void StaticRegistry::Reflect(ClassBuilder<StaticRegistry>& c) {
   c.Method("IncrementCounter", &StaticRegistry::IncrementCounter);
-  c.StaticReset([] { instance = {}; });
+  RegisterInstance(c);
 }
 
-void StaticRegistry::Awake() { instance = Ref<StaticRegistry>(this); }
+void StaticRegistry::Awake() { BecomeInstance(); }
 
 void StaticRegistry::IncrementCounter() { ++SaveManager::current.registryCounter; }
 

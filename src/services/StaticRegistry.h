@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+#include "services/Singleton.h"
 
 namespace vg {
 
+template <class T>
+class ClassBuilder;
+
 // Counts a run-wide statistic in the save record for the enemies.
-class StaticRegistry : public MonoBehaviour {
+class StaticRegistry : public MonoBehaviour, public Singleton<StaticRegistry> {
  public:
   static void Reflect(ClassBuilder<StaticRegistry>& c);
   void Awake() override;
-
-  static inline Ref<StaticRegistry> instance;
 
   // Adds 1 to the live record's registry counter.
   void IncrementCounter();

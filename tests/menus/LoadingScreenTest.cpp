@@ -13,17 +13,17 @@
 #include "services/GameScenes.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
-#include "support/EngineTest.h"
-#include "support/LoadingScene.h"
+#include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
+#include "support/menus/LoadingScene.h"
 
 namespace vg::test {
 namespace {
 
-class LoadingScreenTest : public EngineTest {
+class LoadingScreenTest : public GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     RegisterScenes();
   }
 

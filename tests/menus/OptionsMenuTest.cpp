@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/GameFlowFixture.h"
+#include "support/services/GameFlowFixture.h"
 
 namespace vg::test {
 namespace {

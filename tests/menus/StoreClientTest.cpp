@@ -9,8 +9,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/store/HeadlessStore.h"
 #include "platform/ui/Localization.h"
-#include "support/EngineTest.h"
-#include "support/TitleScene.h"
+#include "support/GameTest.h"
+#include "support/menus/TitleScene.h"
 
 namespace vg::test {
 namespace {
@@ -23,10 +23,10 @@ int CountCalls(std::string_view prefix) {
       calls.begin(), calls.end(), [prefix](const std::string& call) { return call.starts_with(prefix); }));
 }
 
-class StoreClientTest : public EngineTest {
+class StoreClientTest : public GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     ui::Localization::LoadCsv("KEY,English\nTitle.User,Signed in as\nTitle.Version,Version\n", "test");
     engine().RegisterSceneBuilder(0, BuildTitleScene);
     engine().RegisterSceneBuilder(1, [] { GameObject::Create("Hub"); });

@@ -2,12 +2,12 @@
 
 #include "platform/core/ScriptError.h"
 #include "player/PlayerSoundSet.h"
-#include "support/ContentTest.h"
+#include "support/GameTest.h"
 
 namespace vg::test {
 namespace {
 
-class PlayerSoundSetTest : public ContentTest {};
+class PlayerSoundSetTest : public GameContentTest {};
 
 TEST_F(PlayerSoundSetTest, TheSlotsKeepTheirOrderAndAreReachedByNumber) {
   LoadAssets(R"json({"assets": [{"path": "audio/Grab", "kind": "AudioClip", "length": 0.3}]})json");

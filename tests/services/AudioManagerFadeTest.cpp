@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
-#include "services/AudioManagerFixture.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
+#include "support/services/AudioManagerFixture.h"
 
 namespace vg::test {
 namespace {

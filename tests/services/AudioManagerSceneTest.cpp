@@ -13,10 +13,10 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/Debug.h"
-#include "services/AudioManagerFixture.h"
 #include "services/GameFlowManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
+#include "support/services/AudioManagerFixture.h"
 
 namespace vg::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Debug.h"
-#include "services/AudioManagerFixture.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
+#include "support/services/AudioManagerFixture.h"
 
 namespace vg::test {
 namespace {

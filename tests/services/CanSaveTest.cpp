@@ -15,8 +15,8 @@
 #include "player/PlayerStatus.h"
 #include "services/GameFlowManager.h"
 #include "services/SaveManager.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -48,7 +48,7 @@ struct Moment {
   bool allowed = true;
 };
 
-class CanSaveTest : public EngineTest {
+class CanSaveTest : public GameTest {
  protected:
   void Play(const Moment& m) {
     LoadScene(m.scene, [&m] {

@@ -7,9 +7,9 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/Physics.h"
-#include "services/GameFlowFixture.h"
 #include "services/GameScenes.h"
 #include "support/RunTraceRecorder.h"
+#include "support/services/GameFlowFixture.h"
 
 namespace vg::test {
 namespace {

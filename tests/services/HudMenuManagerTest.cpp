@@ -7,12 +7,12 @@
 #include "platform/render/Cursor.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "player/PlayerEquipment.h"
-#include "services/HudFixture.h"
 #include "services/InputBindingsManager.h"
 #include "services/PersistentSession.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
+#include "support/services/HudFixture.h"
 
 namespace vg::test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/HudFixture.h"
 #include "support/RunTraceRecorder.h"
+#include "support/services/HudFixture.h"
 
 namespace vg::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "player/PlayerEquipment.h"
 #include "player/PlayerStatus.h"
-#include "services/HudFixture.h"
 #include "services/SaveManager.h"
+#include "support/services/HudFixture.h"
 
 namespace vg::test {
 namespace {

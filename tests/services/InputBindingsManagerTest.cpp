@@ -14,9 +14,11 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "services/HudMenuManager.h"
+#include "services/MenuStates.h"
 #include "services/PersistentSession.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "services/PreferenceKeys.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 namespace {
@@ -33,7 +35,7 @@ struct Scene {
   bool hud = true;
 };
 
-class InputBindingsManagerTest : public EngineTest {
+class InputBindingsManagerTest : public GameTest {
  protected:
   // A scene with the session, the HUD's bindings page (row 2's label is child 3) and the manager.
   Ref<InputBindingsManager> Start(Scene scene = {}) {
@@ -134,10 +136,10 @@ TEST_F(InputBindingsManagerTest, AFirstStartInstallsAndStoresTheDefaultBindings)
     EXPECT_EQ(c.action.Bindings(), expected) << c.action.name();
   }
 
-  EXPECT_EQ(a.pause.name(), HudMenuManager::kPauseState);
+  EXPECT_EQ(a.pause.name(), kPauseState);
   EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), a.Save());
   EXPECT_EQ(InputBindingsManager::instance->bindingsText, a.Save());
-  EXPECT_EQ(PlayerPrefs::GetInt(InputBindingsManager::kBindingsFormatKey), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kBindingsFormatKey), 1);
   EXPECT_EQ(Errors(), "");
 }
 
@@ -253,7 +255,7 @@ TEST_F(InputBindingsManagerTest, BindingsStoredWithoutTheFormatMarkerAreReplaced
   Start();
   EXPECT_EQ(actions().jump.Bindings(), Expected({Key::Space}, {InputControlType::Action1}));
   EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
-  EXPECT_EQ(PlayerPrefs::GetInt(InputBindingsManager::kBindingsFormatKey), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kBindingsFormatKey), 1);
 }
 
 TEST_F(InputBindingsManagerTest, ADamagedStoredTextKeepsWhatWasReadAndStaysStored) {

@@ -7,16 +7,16 @@
 #include "services/PersistAcrossScenes.h"
 #include "services/SaveManager.h"
 #include "services/StaticRegistry.h"
-#include "support/EngineTest.h"
-#include "support/TitleScene.h"
+#include "support/GameTest.h"
+#include "support/menus/TitleScene.h"
 
 namespace vg::test {
 namespace {
 
-class PersistentSessionTest : public EngineTest {
+class PersistentSessionTest : public GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine().RegisterSceneBuilder(0, BuildTitleScene);
     engine().RegisterSceneBuilder(1, [] { GameObject::Create("Hub"); });
   }

@@ -11,9 +11,9 @@
 #include "services/HudMenuManager.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
-#include "services/SaveRecords.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
+#include "support/services/SaveRecords.h"
 
 namespace vg::test {
 namespace {
@@ -22,7 +22,7 @@ using saves::SaveGame;
 
 const std::vector<FieldInfo>& Fields() { return Registry::ClassOf<SaveData>().fields; }
 
-class SaveDataTest : public EngineTest {
+class SaveDataTest : public GameTest {
  protected:
   // A HUD whose timed-message panel shows the save indicator.
   Ref<GameObject> Hud() {

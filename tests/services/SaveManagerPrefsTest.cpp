@@ -9,7 +9,7 @@
 #include "services/InputBindingsManager.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace vg::test {
 namespace {
@@ -19,7 +19,7 @@ using Keys::kFloatTag;
 using Keys::kIntTag;
 using Keys::kTextTag;
 
-class SaveManagerPrefsTest : public EngineTest {};
+class SaveManagerPrefsTest : public GameTest {};
 
 TEST_F(SaveManagerPrefsTest, TheListHoldsTheOptionsThenTheAchievementsUnderTheKeysTheirUsersRead) {
   const auto& keys = SaveManager::allowedKeys;
@@ -33,7 +33,7 @@ TEST_F(SaveManagerPrefsTest, TheListHoldsTheOptionsThenTheAchievementsUnderTheKe
     for (std::size_t j = i + 1; j < keys.size(); ++j) EXPECT_NE(keys[i], keys[j]);
   }
   for (std::string_view unlisted :
-       {InputBindingsManager::kBindingsFormatKey, Keys::kRecordReset, Keys::kImportDone}) {
+       {PreferenceKeys::kBindingsFormatKey, Keys::kRecordReset, Keys::kImportDone}) {
     EXPECT_FALSE(SaveManager::IsAllowedKey(unlisted)) << unlisted;
   }
 }
@@ -61,7 +61,7 @@ TEST_F(SaveManagerPrefsTest, AListedKeyStoresTheTypeOfItsTagAndReadsBackAsThatTy
 }
 
 TEST_F(SaveManagerPrefsTest, AnUnlistedKeyIsNeitherWrittenNorRead) {
-  const std::string_view marker = InputBindingsManager::kBindingsFormatKey;
+  const std::string_view marker = PreferenceKeys::kBindingsFormatKey;
   EXPECT_FALSE(SaveManager::SetPref(marker, 1, kIntTag));
   EXPECT_FALSE(PlayerPrefs::HasKey(marker));
 

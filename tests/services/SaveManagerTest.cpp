@@ -23,9 +23,9 @@
 #include "services/HudMenuManager.h"
 #include "services/InputBindingsManager.h"
 #include "services/PreferenceKeys.h"
-#include "services/SaveRecords.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
+#include "support/services/SaveRecords.h"
 
 namespace vg::test {
 namespace {
@@ -35,7 +35,7 @@ using saves::SaveGame;
 
 constexpr int kStage = 3;
 
-class SaveManagerTest : public EngineTest {
+class SaveManagerTest : public GameTest {
  protected:
   // Loads a scene with build index `scene`: its HUD (panel 1 shows the save indicator), its save
   // manager when `withManager`, and what `extra` adds; then runs its first frame.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
-#include "services/GameFlowFixture.h"
 #include "services/GameScenes.h"
-#include "support/LoadingScene.h"
-#include "support/TitleScene.h"
+#include "support/menus/LoadingScene.h"
+#include "support/menus/TitleScene.h"
+#include "support/services/GameFlowFixture.h"
 
 namespace vg::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/render/GUIRecorder.h"
 #include "platform/render/Screen.h"
 #include "services/ScreenFadeOverlay.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
 
 namespace vg::test {
@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ScreenFadeOverlayTest : public EngineTest {
+class ScreenFadeOverlayTest : public GameTest {
  protected:
   static constexpr float kFrame = 1.0f / 64.0f;  // sums of these stay exact
 

@@ -5,12 +5,12 @@
 #include "platform/core/ScriptError.h"
 #include "services/AudioManager.h"
 #include "services/SoundSet.h"
-#include "support/ContentTest.h"
+#include "support/GameTest.h"
 
 namespace vg::test {
 namespace {
 
-class SoundSetTest : public ContentTest {};
+class SoundSetTest : public GameContentTest {};
 
 constexpr std::string_view kAssets = R"json({"assets": [
   {"path": "audio/Roar", "kind": "AudioClip", "length": 2},

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "RegisterGame.h"
 #include "platform/input/InputModule.h"
 
 namespace vg::test {
@@ -21,7 +20,7 @@ std::filesystem::path MakeTempDirectory() {
 void EngineTest::SetUp() {
   m_dataDirectory = MakeTempDirectory();
   m_log = std::make_unique<LogCapture>();
-  RegisterGame(Registry::Instance());
+  RegisterClasses();
   m_engine = std::make_unique<Engine>(EngineOptions{m_dataDirectory, kSeed, true});
 }
 

@@ -13,8 +13,9 @@
 
 namespace vg::test {
 
-// The fixture every test uses: an Engine with a fresh data directory, a fixed seed, frames of 0.02 s,
-// scene builders in code, a scripted input device and a capture of the log.
+// The fixture every test builds on: an Engine with a fresh data directory, a fixed seed, frames of
+// 0.02 s, scene builders in code, a scripted input device and a capture of the log. It registers no
+// classes of its own; the game's tests add theirs through RegisterClasses (support/GameTest.h).
 class EngineTest : public ::testing::Test {
  public:
   static constexpr float kDt = 0.02f;
@@ -23,6 +24,8 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Registers component classes before the engine starts; the platform's tests need none.
+  virtual void RegisterClasses() {}
 
   Engine& engine() { return *m_engine; }
   LogCapture& log() { return *m_log; }

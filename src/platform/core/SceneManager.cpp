@@ -19,6 +19,8 @@ const Scene& SceneManager::GetActiveScene() { return Engine::current().activeSce
 
 int SceneManager::sceneCountInBuildSettings() { return Engine::current().sceneCount(); }
 
+bool SceneManager::IsSceneInBuild(int buildIndex) { return Engine::current().HasSceneBuilder(buildIndex); }
+
 Event<const Scene&>& SceneManager::sceneLoaded() { return Engine::current().sceneLoaded; }
 
 bool SceneManager::UseBuildList(const BuildList& list, std::string& error) {

@@ -25,6 +25,8 @@ class SceneManager {
 
   static const Scene& GetActiveScene();
   static int sceneCountInBuildSettings();
+  // Whether the build list holds a scene at the index, so a load of it would go ahead. Logs nothing.
+  static bool IsSceneInBuild(int buildIndex);
   static Event<const Scene&>& sceneLoaded();
 
   // Reads and checks every scene file of the list, then registers a builder per build index that

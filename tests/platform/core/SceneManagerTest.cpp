@@ -174,6 +174,14 @@ TEST_F(SceneManagerTest, TheBuildSettingsCountEveryRegisteredScene) {
   EXPECT_THAT(loaded, ElementsAre(3));
 }
 
+TEST_F(SceneManagerTest, AskingWhetherASceneIsInTheBuildLoadsNothingAndLogsNothing) {
+  for (const int index : {0, 3, 17}) EXPECT_TRUE(SceneManager::IsSceneInBuild(index)) << index;
+  for (const int index : {-1, 1, 16, 26}) EXPECT_FALSE(SceneManager::IsSceneInBuild(index)) << index;
+  Frame();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Title");
+  EXPECT_EQ(log().Count(LogLevel::Error), 0) << Errors();
+}
+
 class BuildListScenesTest : public EngineTest {
  protected:
   void Write(const std::string& relative, const std::string& text) {

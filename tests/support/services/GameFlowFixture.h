@@ -18,14 +18,14 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
-#include "services/AudioRig.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/AudioRig.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 
@@ -45,7 +45,7 @@ struct LevelOptions {
 // A gameplay scene with every manager the flow uses: the player with its model, the main camera with
 // the follow camera and the fade, the HUD with four panels and the options menu, the sound manager with
 // one one-shot source, the dialogue sequencer, and rooms whose extras hold a "Detail" child with a light.
-class GameFlowTest : public EngineTest {
+class GameFlowTest : public GameTest {
  protected:
   static constexpr float kFrame = 1.0f / 64.0f;
 

@@ -4,7 +4,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "services/SaveManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace vg::test {
 

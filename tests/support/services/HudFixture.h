@@ -7,14 +7,14 @@
 #include "dialogue/DialogueSequencer.h"
 #include "platform/ui/Localization.h"
 #include "services/HudMenuManager.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 
 // A scene with the HUD laid out as the scenes lay it out and a dialogue sequencer, entered through
 // its build index, with a small two-language table of texts.
-class HudTest : public EngineTest {
+class HudTest : public GameTest {
  protected:
   // A binary fraction, so that a real second is exactly 64 frames.
   static constexpr float kStep = 1.0f / 64.0f;

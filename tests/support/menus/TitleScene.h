@@ -4,8 +4,8 @@
 #include "platform/ui/UILabel.h"
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
-#include "support/EngineTest.h"
-#include "support/HudRig.h"
+#include "support/GameTest.h"
+#include "support/services/HudRig.h"
 
 namespace vg::test {
 

@@ -7,13 +7,13 @@
 
 #include "platform/audio/AudioClip.h"
 #include "services/AudioManager.h"
-#include "services/AudioRig.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "support/services/AudioRig.h"
 
 namespace vg::test {
 
 // Scenes holding an audio manager, entered through their build index as the game enters them.
-class AudioManagerTest : public EngineTest {
+class AudioManagerTest : public GameTest {
  protected:
   // Loads the scene with the rig and whatever `extra` adds (while the scene is built, before anything
   // wakes), then runs its first frame, so the manager's scene set-up has run.
