@@ -379,9 +379,10 @@ std::optional<AnimatorControllerData> AnimatorController::ReadFile(const std::st
     error = problem;
     return std::nullopt;
   }
-  const std::optional<std::string> text = ReadTextFile(*file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kAnimatorController, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", path);
+    error = fmt::format("{}: {}", path, why);
     return std::nullopt;
   }
   return Parse(*text, path, error);

@@ -29,9 +29,10 @@ Ref<Object> LoadText(const AssetSource& source, std::string& error) {
   if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
   const auto file = EntryFile(source, error);
   if (!file) return {};
-  std::optional<std::string> text = ReadTextFile(*file);
+  std::string why;
+  std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kTextAsset, why);
   if (!text) {
-    error = fmt::format("cannot read {}", file->string());
+    error = fmt::format("{}: {}", file->string(), why);
     return {};
   }
   Ref<TextAsset> asset = Object::New<TextAsset>(std::move(*text));

@@ -154,9 +154,10 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
 }  // namespace
 
 bool AssetTable::LoadFile(const std::filesystem::path& assetsJson, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(assetsJson);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(assetsJson, FileLimits::kAssetTable, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", assetsJson.string());
+    error = fmt::format("{}: {}", assetsJson.string(), why);
     return false;
   }
   return Parse(*text, assetsJson.string(), assetsJson.parent_path(), error);

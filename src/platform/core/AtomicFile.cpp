@@ -90,7 +90,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   return ok;
 }
 
-FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
+                          std::size_t limit) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return FileRead::Missing;
@@ -98,13 +99,18 @@ FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes,
     error = fmt::format("cannot read {}: {}", path.string(), ec.message());
     return FileRead::Failed;
   }
+  if (status.type() == std::filesystem::file_type::directory) {
+    error = fmt::format("{} is a folder, not a file", path.string());
+    return FileRead::Failed;
+  }
   if (status.type() != std::filesystem::file_type::regular) {
     error = fmt::format("{} is not a regular file", path.string());
     return FileRead::Failed;
   }
-  std::optional<std::string> text = ReadTextFile(path);
+  std::string why;
+  std::optional<std::string> text = ReadFileBounded(path, limit, why);
   if (!text) {
-    error = fmt::format("cannot read {}", path.string());
+    error = fmt::format("{} {}", path.string(), why);
     return FileRead::Failed;
   }
   bytes = std::move(*text);

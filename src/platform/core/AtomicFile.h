@@ -16,7 +16,10 @@ class AtomicFile {
   // Makes the parent directories when missing. On failure the previous file is untouched and
   // `error` says why.
   static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
-  static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error);
+  // A file larger than `limit` bytes (FileLimits) fails without being read whole; so does a folder or
+  // anything else that is not a regular file.
+  static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
+                       std::size_t limit);
 
   // For tests: the next write stops half way, as a full disk or a crash would, and fails.
   static void FailNextWrite();

@@ -59,9 +59,10 @@ std::string ReadEntry(const json& item, const std::filesystem::path& folder, Bui
 }  // namespace
 
 std::optional<BuildList> BuildList::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kBuildList, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = fmt::format("{}: {}", file.string(), why);
     return std::nullopt;
   }
   return Parse(*text, file.string(), file.parent_path(), error);

@@ -425,9 +425,10 @@ class Resolver final : public FieldCodec::References {
 }  // namespace
 
 std::optional<SceneDocument> SceneDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kSceneFile, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = fmt::format("{}: {}", file.string(), why);
     return std::nullopt;
   }
   return Parse(*text, file.string(), error);

@@ -25,11 +25,12 @@ class SaveGame {
 
   // Nothing for a missing, damaged or unreadable file, or one holding another record type. Fields the
   // file does not have keep T's defaults.
+  // `why`, when given, receives the reason of a failure in words a player can act on.
   template <class T>
   requires detail::HasReflect<T>
-  static std::optional<T> Load(std::string_view id) {
+  static std::optional<T> Load(std::string_view id, std::string* why = nullptr) {
     T record{};
-    if (!LoadRecord(id, Registry::ClassOf<T>(), &record)) return std::nullopt;
+    if (!LoadRecord(id, Registry::ClassOf<T>(), &record, why)) return std::nullopt;
     return record;
   }
 
@@ -53,7 +54,7 @@ class SaveGame {
   static void FailNextWrite();
 
   static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
-  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record);
+  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why = nullptr);
 };
 
 }  // namespace vg::saves

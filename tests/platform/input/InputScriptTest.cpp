@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(InputScript::ReadFile("/nonexistent/demo.input", error));
-  EXPECT_EQ(error, "/nonexistent/demo.input: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/demo.input: cannot be read: there is no such file");
 }
 
 }  // namespace
