@@ -32,6 +32,8 @@ inline constexpr std::string_view kReserved = "Reserved";  // listed; nothing us
 // Not on the list.
 inline constexpr std::string_view kRecordReset = "RecordReset";
 inline constexpr std::string_view kImportDone = "PrefsImported";
+// A stored bindings text that could not be read, kept for the player as it was.
+inline constexpr std::string_view kBindingsDamaged = "BindingsDamaged";
 
 // The type tags callers pass with a value.
 inline constexpr std::string_view kTextTag = "string";

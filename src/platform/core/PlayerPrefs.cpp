@@ -191,6 +191,14 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
 
+bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {
+  PrefsState& prefs = Prefs();
+  const auto it = prefs.values.find(from);
+  if (it == prefs.values.end()) return false;
+  std::visit([to](const auto& value) { Store(to, value); }, PrefValue(it->second));
+  return true;
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
   PrefsState& prefs = Prefs();
   const auto it = prefs.values.find(key);

@@ -23,6 +23,8 @@ class PlayerPrefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
+  // Puts `from`'s value, of whatever type, under `to` as well; false when `from` has none.
+  static bool CopyKey(std::string_view from, std::string_view to);
   static void DeleteAll();
   // Writes now when something is not on the disk yet. False when the write failed (it is logged).
   static bool Save();
