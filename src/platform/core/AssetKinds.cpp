@@ -5,6 +5,7 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/SceneDocument.h"
 #include "platform/core/TextAsset.h"
 #include "platform/core/TextFile.h"
@@ -67,7 +68,7 @@ bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view
     bool known = false;
     for (std::string_view allowed : keys) known = known || key == allowed;
     if (!known) {
-      error = fmt::format("unknown key '{}'", key);
+      error = fmt::format("unknown key {}", Quoted(key));
       return false;
     }
   }

@@ -1,5 +1,7 @@
 #include "platform/core/Quoted.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/JsonText.h"
@@ -52,6 +54,15 @@ std::string Quoted(std::string_view text, std::size_t longest) {
   out += '"';
   if (i < text.size()) out += fmt::format("... ({} bytes)", text.size());
   return out;
+}
+
+std::string PlainOrQuoted(std::string_view name) {
+  const bool plain = !name.empty() && name.size() <= kQuotedLongest &&
+                     std::all_of(name.begin(), name.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              c == '_' || c == '-' || c == '.';
+                     });
+  return plain ? std::string(name) : Quoted(name);
 }
 
 }  // namespace vg

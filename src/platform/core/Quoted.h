@@ -12,5 +12,8 @@ namespace vg {
 // `longest` bytes is cut there (at a character boundary) and marked with "..." and its full length.
 inline constexpr std::size_t kQuotedLongest = 80;
 std::string Quoted(std::string_view text, std::size_t longest = kQuotedLongest);
+// A plain name (letters, digits, '_', '-' and '.', at most kQuotedLongest bytes) as it is, anything
+// else Quoted: for names that messages show bare, as in "Gadget.label".
+std::string PlainOrQuoted(std::string_view name);
 
 }  // namespace vg
