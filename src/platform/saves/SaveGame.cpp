@@ -160,7 +160,8 @@ bool SaveGame::SetAside(std::string_view id, std::filesystem::path* aside) {
   std::filesystem::path path;
   if (!PathOf("SetAside", id, path)) return false;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return true;
+  // Whatever stands there (a folder too) goes aside; only nothing at all is nothing to do.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
   // A copy kept before may be the only one of some progress: it is never replaced.
   std::filesystem::path target = path;
   target += ".damaged";
