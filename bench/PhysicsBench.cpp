@@ -12,12 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Core.h"
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -142,14 +141,16 @@ class OurScene {
     vg::Ref<vg::Mesh> mesh = vg::Object::New<vg::Mesh>();
     mesh->SetVertices(ground.vertices);
     mesh->SetTriangles(ground.triangles);
-    vg::Ref<vg::MeshCollider> meshCollider = vg::GameObject::Create("Ground")->AddComponent<vg::MeshCollider>();
+    vg::Ref<vg::MeshCollider> meshCollider =
+        vg::GameObject::Create("Ground")->AddComponent<vg::MeshCollider>();
     meshCollider->transform().SetPosition(kMeshOrigin);
     meshCollider->SetSharedMesh(mesh);
     vg::Ref<vg::TerrainData> data = vg::Object::New<vg::TerrainData>();
     data->SetHeightmapResolution(kTerrainResolution);
     data->SetSize(kTerrainSize);
     data->SetHeights(TerrainHeights());
-    vg::Ref<vg::TerrainCollider> terrain = vg::GameObject::Create("Terrain")->AddComponent<vg::TerrainCollider>();
+    vg::Ref<vg::TerrainCollider> terrain =
+        vg::GameObject::Create("Terrain")->AddComponent<vg::TerrainCollider>();
     terrain->transform().SetPosition(kTerrainPosition);
     terrain->SetTerrainData(data);
     m_engine.Frame(0.02f);
@@ -207,8 +208,9 @@ class BulletScene {
     part.m_vertexType = PHY_FLOAT;
     m_meshData = std::make_unique<btTriangleIndexVertexArray>();
     m_meshData->addIndexedMesh(part, PHY_INTEGER);
-    AddStatic(std::make_unique<btBvhTriangleMeshShape>(m_meshData.get(), true),
-              btTransform(btQuaternion::getIdentity(), btVector3(kMeshOrigin.x, kMeshOrigin.y, kMeshOrigin.z)));
+    AddStatic(
+        std::make_unique<btBvhTriangleMeshShape>(m_meshData.get(), true),
+        btTransform(btQuaternion::getIdentity(), btVector3(kMeshOrigin.x, kMeshOrigin.y, kMeshOrigin.z)));
   }
 
   // A height field centred on its middle, as Bullet places one.
@@ -220,8 +222,10 @@ class BulletScene {
                                                              m_terrainHeights.data(), *low, *high, 1, false);
     const float step = 1.0f / static_cast<float>(kTerrainResolution - 1);
     field->setLocalScaling(btVector3(kTerrainSize.x * step, 1.0f, kTerrainSize.z * step));
-    const Vector3 middle = kTerrainPosition + Vector3(kTerrainSize.x * 0.5f, 0.5f * (*low + *high), kTerrainSize.z * 0.5f);
-    AddStatic(std::move(field), btTransform(btQuaternion::getIdentity(), btVector3(middle.x, middle.y, middle.z)));
+    const Vector3 middle =
+        kTerrainPosition + Vector3(kTerrainSize.x * 0.5f, 0.5f * (*low + *high), kTerrainSize.z * 0.5f);
+    AddStatic(std::move(field),
+              btTransform(btQuaternion::getIdentity(), btVector3(middle.x, middle.y, middle.z)));
   }
 
   btDefaultCollisionConfiguration m_config;

@@ -170,9 +170,10 @@ void InputBindingsManager::LoadStoredBindings() {
   }
   PlayerPrefs::CopyKey(kBindingsKey, kDamagedBindingsKey);
   SaveBindings();
-  RunTrace::Note("controls", fmt::format("stored bindings damaged: repaired with the defaults, the damaged text "
-                                         "kept as {}",
-                                         kDamagedBindingsKey));
+  RunTrace::Note("controls",
+                 fmt::format("stored bindings damaged: repaired with the defaults, the damaged text "
+                             "kept as {}",
+                             kDamagedBindingsKey));
 }
 
 void InputBindingsManager::AddDefaultBindings() {

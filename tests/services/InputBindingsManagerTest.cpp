@@ -274,7 +274,9 @@ TEST_F(InputBindingsManagerTest, ADamagedStoredTextGivesDefaultsWhereUnreadableA
     bool crouchRead = false;  // Crouch, after the damage, keeps its B too
   };
   const Case cases[] = {
-      {.damage = "garbage", .text = "\x01\x02garbage\nkey 37\n", .error = "line 1: it is not a bindings text"},
+      {.damage = "garbage",
+       .text = "\x01\x02garbage\nkey 37\n",
+       .error = "line 1: it is not a bindings text"},
       {.damage = "an unknown version",
        .text = "bindings 9\naction Move Left\nkey 37\nend\n",
        .error = "line 1: unknown version 9"},

@@ -180,8 +180,9 @@ class ControllerReader {
       if (!Curve(curves[i], at, out.length, parameters, out.curves[i])) return false;
       for (std::size_t j = 0; j < i; ++j) {
         if (out.curves[j].parameter == out.curves[i].parameter) {
-          return Fail(at, fmt::format("drives {} twice",
-                                      Quoted(parameters[static_cast<std::size_t>(out.curves[i].parameter)].name)));
+          return Fail(
+              at, fmt::format("drives {} twice",
+                              Quoted(parameters[static_cast<std::size_t>(out.curves[i].parameter)].name)));
         }
       }
     }
@@ -293,8 +294,8 @@ class ControllerReader {
         return false;
       // States are also found by their hash.
       if (const auto [other, added] = stateHashes.emplace(state.nameHash, state.name); !added) {
-        return Fail(where,
-                    fmt::format("the name {} has the same hash as {}", Quoted(state.name), Quoted(other->second)));
+        return Fail(where, fmt::format("the name {} has the same hash as {}", Quoted(state.name),
+                                       Quoted(other->second)));
       }
     }
     if (const auto first = root.find("defaultState"); first != root.end()) {

@@ -62,7 +62,8 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 Ref<Object> LoadEntry(Entry& entry, std::string_view fileName, std::string& error) {
   State& state = S();
   if (std::find(state.loading.begin(), state.loading.end(), entry.path) != state.loading.end()) {
-    error = fmt::format("{}: asset {} ({}): it refers to itself", fileName, Quoted(entry.path), PlainOrQuoted(entry.kind));
+    error = fmt::format("{}: asset {} ({}): it refers to itself", fileName, Quoted(entry.path),
+                        PlainOrQuoted(entry.kind));
     return {};
   }
   const AssetLoader* loader = AssetKinds::Instance().Find(entry.kind);

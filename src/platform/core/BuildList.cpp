@@ -51,7 +51,8 @@ std::string ReadEntry(const json& item, const std::filesystem::path& folder, Bui
   }
   const std::filesystem::path relative(file->get<std::string>());
   if (!StaysInside(relative)) {
-    return fmt::format("file {} must be a relative path inside the content folder", Quoted(relative.string()));
+    return fmt::format("file {} must be a relative path inside the content folder",
+                       Quoted(relative.string()));
   }
   entry.file = folder / relative;
   return {};

@@ -82,7 +82,9 @@ void Store(std::string_view key, V value) {
 }
 
 const char* TypeName(const PrefValue& value) {
-  return std::holds_alternative<int>(value) ? "an int" : std::holds_alternative<float>(value) ? "a float" : "a string";
+  return std::holds_alternative<int>(value)     ? "an int"
+         : std::holds_alternative<float>(value) ? "a float"
+                                                : "a string";
 }
 
 template <class V>
@@ -93,8 +95,8 @@ const V* Find(std::string_view key) {
   const V* value = std::get_if<V>(&it->second);
   if (value == nullptr && !prefs.wrongTypeKeys.contains(key)) {
     prefs.wrongTypeKeys.emplace(key);
-    Debug::LogWarning(fmt::format("PlayerPrefs: {} holds {}, not {}; the default is read instead", Quoted(key),
-                                  TypeName(it->second), TypeName(PrefValue(V{}))));
+    Debug::LogWarning(fmt::format("PlayerPrefs: {} holds {}, not {}; the default is read instead",
+                                  Quoted(key), TypeName(it->second), TypeName(PrefValue(V{}))));
   }
   return value;
 }

@@ -12,9 +12,11 @@ namespace {
 // The length of the UTF-8 sequence starting at `text[i]`, or 0 when none starts there.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                          : (lead & 0xF8) == 0xF0   ? 4
-                                                                    : 0;
+  const std::size_t length = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
   if (length == 0 || i + length > text.size()) return 0;
   return JsonText::IsValidUtf8(text.substr(i, length)) ? length : 0;
 }
@@ -57,11 +59,11 @@ std::string Quoted(std::string_view text, std::size_t longest) {
 }
 
 std::string PlainOrQuoted(std::string_view name) {
-  const bool plain = !name.empty() && name.size() <= kQuotedLongest &&
-                     std::all_of(name.begin(), name.end(), [](char c) {
-                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                              c == '_' || c == '-' || c == '.';
-                     });
+  const bool plain =
+      !name.empty() && name.size() <= kQuotedLongest && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
+      });
   return plain ? std::string(name) : Quoted(name);
 }
 

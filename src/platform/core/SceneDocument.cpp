@@ -1,5 +1,5 @@
-#include "platform/core/Quoted.h"
 #include "platform/core/SceneDocument.h"
+#include "platform/core/Quoted.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -221,8 +221,9 @@ class Reader final : public FieldCodec::References {
     float f[3];
     if (FieldCodec::ReadFloats(*found, 3, f, problem)) out = Vector3(f[0], f[1], f[2]);
     if (!problem.empty()) {
-      return ObjectError(spec, fmt::format("transform.{}{}", PlainOrQuoted(key), problem.substr(0, problem.find(':'))),
-                         problem.substr(problem.find(':') + 2));
+      return ObjectError(
+          spec, fmt::format("transform.{}{}", PlainOrQuoted(key), problem.substr(0, problem.find(':'))),
+          problem.substr(problem.find(':') + 2));
     }
     return true;
   }
@@ -313,7 +314,8 @@ class Reader final : public FieldCodec::References {
       component.info = info;
       for (const auto& [key, value] : entry.items()) {
         if (key == "type" || key == "fields") continue;
-        if (key != "enabled") return ObjectError(spec, fmt::format("{}.{}", typeName, PlainOrQuoted(key)), "unknown key");
+        if (key != "enabled")
+          return ObjectError(spec, fmt::format("{}.{}", typeName, PlainOrQuoted(key)), "unknown key");
         if (!IsBehaviour(*info))
           return ObjectError(spec, typeName + ".enabled", "this component cannot be disabled");
         if (!value.is_boolean()) return ObjectError(spec, typeName + ".enabled", "expected true or false");
@@ -367,7 +369,8 @@ class Reader final : public FieldCodec::References {
         std::string problem;
         if (!FieldCodec::Check(*field->type, value, *this, problem)) {
           const std::size_t colon = problem.find(": ");
-          return ObjectError(spec, fmt::format("{}.{}{}", typeName, PlainOrQuoted(key), problem.substr(0, colon)),
+          return ObjectError(spec,
+                             fmt::format("{}.{}{}", typeName, PlainOrQuoted(key), problem.substr(0, colon)),
                              problem.substr(colon + 2));
         }
         target.fields.push_back(FieldValue{field, &value});

@@ -239,10 +239,10 @@ bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
     for (const BindingSource& b : block.bindings) block.action->AddBinding(b);
   }
   if (whole) return true;
-  Debug::LogError(fmt::format("Bindings: line {}: {}{}; the actions it leaves unreadable keep the bindings they had",
-                              damage.line, damage.what,
-                              damage.count > 1 ? fmt::format(" (and {} more damaged lines)", damage.count - 1)
-                                               : std::string()));
+  Debug::LogError(fmt::format(
+      "Bindings: line {}: {}{}; the actions it leaves unreadable keep the bindings they had", damage.line,
+      damage.what,
+      damage.count > 1 ? fmt::format(" (and {} more damaged lines)", damage.count - 1) : std::string()));
   return false;
 }
 

@@ -40,7 +40,8 @@ class SaveGame {
   // Both replace the target; the source must be a sound save file, else nothing changes.
   static bool Copy(std::string_view from, std::string_view to);
   static bool Move(std::string_view from, std::string_view to);
-  // Renames the identifier's file (or whatever else stands at its place, a folder too) to "<id>.save.damaged" (or, when a file of that name is kept already,
+  // Renames the identifier's file (or whatever else stands at its place, a folder too) to "<id>.save.damaged"
+  // (or, when a file of that name is kept already,
   // "<id>.save.damaged-2", -3, ...), whatever it holds: a save that cannot be loaded is kept for the
   // player, and the identifier counts as missing, so the next save does not write over it. The new
   // name goes into `aside`. A missing file is no failure (and leaves `aside` empty).
@@ -54,7 +55,8 @@ class SaveGame {
   static void FailNextWrite();
 
   static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
-  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why = nullptr);
+  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record,
+                         std::string* why = nullptr);
 };
 
 }  // namespace vg::saves

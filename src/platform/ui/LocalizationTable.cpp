@@ -77,7 +77,8 @@ bool LocalizationTable::Parse(std::string_view text, std::string_view source) {
   for (std::size_t i = 1; i < fields.size(); ++i) {
     const std::string& name = fields[i];
     if (name.empty() || LanguageIndex(name) >= 0) {
-      Debug::LogWarning(fmt::format("Localization: {}: column {} ({}) skipped: {}", source, i + 1, Quoted(name),
+      Debug::LogWarning(fmt::format("Localization: {}: column {} ({}) skipped: {}", source, i + 1,
+                                    Quoted(name),
                                     name.empty() ? "no language name" : "a second column of that language"));
       columnOf.push_back(-1);
       clean = false;

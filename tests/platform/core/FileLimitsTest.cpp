@@ -42,7 +42,8 @@ class FileLimitsTest : public ContentTest {
  protected:
   // What the asset table says of an asset whose file is `file`.
   std::string AssetError(std::string_view kind, std::string_view file) {
-    WriteFile("assets.json", fmt::format(R"({{"assets": [{{"path": "big", "kind": "{}", "file": "{}"}}]}})", kind, file));
+    WriteFile("assets.json",
+              fmt::format(R"({{"assets": [{{"path": "big", "kind": "{}", "file": "{}"}}]}})", kind, file));
     std::string error;
     if (AssetTable::LoadFile(content() / "assets.json", error)) AssetTable::Find("big", error);
     return error;
@@ -90,11 +91,17 @@ TEST_F(FileLimitsTest, EachReaderRefusesAFileOneByteOverItsLimit) {
              EXPECT_FALSE(AssetTable::LoadFile(file, error));
              return error;
            }},
-      {.reader = "prefab", .limit = FileLimits::kSceneFile, .file = "big.prefab",
+      {.reader = "prefab",
+       .limit = FileLimits::kSceneFile,
+       .file = "big.prefab",
        .read = [this](const std::filesystem::path&) { return AssetError("Prefab", "big.prefab"); }},
-      {.reader = "localization (a text asset)", .limit = FileLimits::kTextAsset, .file = "big.csv",
+      {.reader = "localization (a text asset)",
+       .limit = FileLimits::kTextAsset,
+       .file = "big.csv",
        .read = [this](const std::filesystem::path&) { return AssetError("TextAsset", "big.csv"); }},
-      {.reader = "animator", .limit = FileLimits::kAnimatorController, .file = "big.json",
+      {.reader = "animator",
+       .limit = FileLimits::kAnimatorController,
+       .file = "big.json",
        .read = [this](const std::filesystem::path&) { return AssetError("AnimatorController", "big.json"); }},
       {.reader = "save file",
        .limit = FileLimits::kSaveFile,
@@ -150,8 +157,8 @@ TEST_F(FileLimitsTest, AnOversizedBindingsTextIsRefusedWhole) {
   text.resize(input::kLongestBindingsText + 1, '\n');
   EXPECT_FALSE(set.Load(text));
   EXPECT_EQ(set.jump.Bindings(), (std::vector{input::BindingSource::Keys({input::Key::Space})}));
-  EXPECT_EQ(log().Count(LogLevel::Error, "Bindings: line 1: the text is " +
-                                             TooLargeText(input::kLongestBindingsText)),
+  EXPECT_EQ(log().Count(LogLevel::Error,
+                        "Bindings: line 1: the text is " + TooLargeText(input::kLongestBindingsText)),
             1)
       << Errors();
 }

@@ -17,7 +17,10 @@ TEST(QuotedTest, EscapesWhatCouldBreakOrFakeALineAndCutsLongTexts) {
       {.text = "Player", .quoted = "\"Player\""},
       {.text = "", .quoted = "\"\""},
       {.text = "two\nlines\r\tand \"quotes\" \\", .quoted = R"("two\nlines\r\tand \"quotes\" \\")"},
-      {.text = std::string("nul\0bell\x07" "del\x7f", 13), .quoted = R"("nul\x00bell\x07del\x7F")"},
+      {.text = std::string("nul\0bell\x07"
+                           "del\x7f",
+                           13),
+       .quoted = R"("nul\x00bell\x07del\x7F")"},
       {.text = "Über 東京", .quoted = "\"Über 東京\""},  // whole UTF-8 stays readable
       {.text = "bad \xC3 \xFF", .quoted = R"("bad \xC3 \xFF")"},
       {.text = "abcdefgh", .longest = 5, .quoted = "\"abcde\"... (8 bytes)"},

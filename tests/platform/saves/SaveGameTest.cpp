@@ -242,10 +242,13 @@ TEST_F(SaveGameTest, ASaveAfterLeftoverTemporaryFilesLeavesNone) {
   const std::string ours = std::to_string(::getpid());
   const std::filesystem::path folder = dataDirectory() / "saves";
   std::filesystem::create_directories(folder);
-  const std::vector<std::string> leftovers = {"slot0.save.tmp-" + gone + "-1", "slot0.save.tmp-" + gone + "-45",
-                                              "slot7.save.tmp-" + gone + "-3"};
-  const std::vector<std::string> kept = {"slot0.save.tmp-" + live + "-2", "slot0.save.tmp-" + ours + "-9",
-                                         "notes.tmp-1-2x", "slot0.save.tmp--1", "my.tmp-" + gone,
+  const std::vector<std::string> leftovers = {
+      "slot0.save.tmp-" + gone + "-1", "slot0.save.tmp-" + gone + "-45", "slot7.save.tmp-" + gone + "-3"};
+  const std::vector<std::string> kept = {"slot0.save.tmp-" + live + "-2",
+                                         "slot0.save.tmp-" + ours + "-9",
+                                         "notes.tmp-1-2x",
+                                         "slot0.save.tmp--1",
+                                         "my.tmp-" + gone,
                                          "slot0.save.damaged"};
   for (const std::string& name : leftovers) WriteFile(folder / name, "half a save");
   for (const std::string& name : kept) WriteFile(folder / name, "someone's file");
