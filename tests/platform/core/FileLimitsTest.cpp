@@ -57,40 +57,33 @@ TEST_F(FileLimitsTest, EachReaderRefusesAFileOneByteOverItsLimit) {
     const char* file;  // inside the content folder
     std::function<std::string(const std::filesystem::path&)> read;
   };
-  const auto script = [](const std::filesystem::path& file) {
-    std::string error;
-    EXPECT_FALSE(input::InputScript::ReadFile(file, error));
-    return error;
+  // The error a reader of a path gives; the read must fail.
+  const auto refusal = [](auto read) {
+    return [read](const std::filesystem::path& file) {
+      std::string error;
+      EXPECT_FALSE(read(file, error));
+      return error;
+    };
   };
   const Case cases[] = {
-      {.reader = "input script", .limit = FileLimits::kInputScript, .file = "big.input", .read = script},
+      {.reader = "input script",
+       .limit = FileLimits::kInputScript,
+       .file = "big.input",
+       .read = refusal(
+           [](auto& file, auto& error) { return input::InputScript::ReadFile(file, error).has_value(); })},
       {.reader = "build list",
        .limit = FileLimits::kBuildList,
        .file = "build.json",
-       .read =
-           [](const std::filesystem::path& file) {
-             std::string error;
-             EXPECT_FALSE(BuildList::ReadFile(file, error));
-             return error;
-           }},
+       .read = refusal([](auto& file, auto& error) { return BuildList::ReadFile(file, error).has_value(); })},
       {.reader = "scene",
        .limit = FileLimits::kSceneFile,
        .file = "big.scene",
        .read =
-           [](const std::filesystem::path& file) {
-             std::string error;
-             EXPECT_FALSE(SceneDocument::ReadFile(file, error));
-             return error;
-           }},
+           refusal([](auto& file, auto& error) { return SceneDocument::ReadFile(file, error).has_value(); })},
       {.reader = "asset table",
        .limit = FileLimits::kAssetTable,
        .file = "assets.json",
-       .read =
-           [](const std::filesystem::path& file) {
-             std::string error;
-             EXPECT_FALSE(AssetTable::LoadFile(file, error));
-             return error;
-           }},
+       .read = refusal([](auto& file, auto& error) { return AssetTable::LoadFile(file, error); })},
       {.reader = "prefab",
        .limit = FileLimits::kSceneFile,
        .file = "big.prefab",
