@@ -104,18 +104,22 @@ configure-fuzz: deps
 build-fuzz: configure-fuzz
 	cmake --build --preset fuzz --parallel $(JOBS)
 
-# Each target starts from its seeds in fuzz/corpus/<name> (when present); what it finds goes to
-# build/fuzz/corpus/<name>, so the seeds in the tree stay as they are.
+# Each target starts from fuzz/corpus/<name> (when present): its seeds and every crash input found so
+# far, kept there so that each run tries them again. What a run finds goes to build/fuzz/corpus/<name>,
+# so the files in the tree stay as they are; a crash input goes to build/fuzz/crashes/<name>/ and the
+# run stops (add the input to fuzz/corpus/<name> with the fix). The fuzz build stops at the first
+# undefined behaviour too (-fno-sanitize-recover=undefined in its preset).
 fuzz: build-fuzz
 	@set -e; found=0; \
 	for src in fuzz/*.cpp; do \
 	  [ -e "$$src" ] || continue; found=1; \
 	  name=$$(basename "$$src" .cpp); \
-	  mkdir -p "build/fuzz/corpus/$$name"; \
+	  mkdir -p "build/fuzz/corpus/$$name" "build/fuzz/crashes/$$name"; \
 	  seeds=""; [ -d "fuzz/corpus/$$name" ] && seeds="fuzz/corpus/$$name"; \
 	  echo "=== fuzz $$name ($(FUZZ_SECONDS) s) ==="; \
 	  "./build/fuzz/$$name" -max_total_time=$(FUZZ_SECONDS) -seed=$(FUZZ_SEED) -print_final_stats=1 \
-	    "build/fuzz/corpus/$$name" $$seeds; \
+	    -artifact_prefix="build/fuzz/crashes/$$name/" "build/fuzz/corpus/$$name" $$seeds || { \
+	    echo "fuzz: $$name found a crash; its input is in build/fuzz/crashes/$$name/" >&2; exit 1; }; \
 	done; \
 	if [ $$found -eq 0 ]; then echo "fuzz: no fuzz targets (fuzz/ is empty)"; fi
 

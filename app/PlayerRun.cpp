@@ -63,12 +63,15 @@ struct TraceOutput {
 bool SavedCheckpointReadable(std::string& error) {
   const std::string id = SaveManager::SlotId(0);
   const std::filesystem::path file = saves::SaveGame::FileOf(id);
-  if (!saves::SaveGame::Exists(id)) {
+  // Anything at the file's place (a folder too) is not "missing": the load below says what is wrong.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
     error = fmt::format("no checkpoint is saved yet ({} does not exist)", file.string());
     return false;
   }
-  if (!saves::SaveGame::Load<SaveData>(id)) {
-    error = fmt::format("the saved checkpoint {} cannot be read", file.string());
+  std::string why;
+  if (!saves::SaveGame::Load<SaveData>(id, &why)) {
+    error = fmt::format("the saved checkpoint {} cannot be read: {}", file.string(), why);
     return false;
   }
   return true;
@@ -127,6 +130,8 @@ int PlayContent(const PlayOptions& options) {
     return Fail(error);
 
   TracePrinter printer(trace.file);
+  // Logged while the engine started, before the trace listened.
+  if (!PlayerPrefs::damageReport().empty()) printer.Line("error", PlayerPrefs::damageReport());
   const long long frames = options.FrameCount();
   ProgressLine progress(frames, options.quiet);
   if (throughTitle) {

@@ -1,7 +1,9 @@
-// Saving a record of 200 fields (SaveGame::Save: reflection, JSON, checksum, temporary file, flush,
-// rename) against writing and flushing (fdatasync, as the save does) the same bytes straight into one
-// file. The target is at most 1.5 times the direct write; SaveOverDirect runs both in turns and reports
-// the ratio. Most of the difference is the file system's cost of a new file and a rename.
+// Saving a record of 200 fields (SaveGame::Save: reflection, JSON, checksum, a new temporary file,
+// flush, rename, folder flush) against the same file steps done directly on the same bytes: a new
+// file, write, fdatasync, close, rename over the target, fsync of the folder. So the difference is our
+// own work (encoding, checks), not the file system's. The target is at most 1.5 times the direct
+// steps; SaveOverDirect runs both in turns and states both figures and their ratio. InPlaceWrite is
+// the cheaper write that a save must not use (a crash half way would damage the only copy), for scale.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,13 +76,24 @@ class BenchEngine {
   std::unique_ptr<vg::Engine> m_engine;
 };
 
-void WriteDirect(const std::filesystem::path& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+void WriteAndSync(int fd, const std::string& bytes) {
   if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-      ::fdatasync(fd) != 0) {
+      ::fdatasync(fd) != 0 || ::close(fd) != 0) {
     std::abort();
   }
-  ::close(fd);
+}
+
+// The save's own file steps, without anything of ours around them.
+void WriteDirect(const std::filesystem::path& path, const std::string& bytes) {
+  const std::string temporary = path.string() + ".tmp";
+  WriteAndSync(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644), bytes);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) std::abort();
+  const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0) std::abort();
+}
+
+void WriteInPlace(const std::filesystem::path& path, const std::string& bytes) {
+  WriteAndSync(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), bytes);
 }
 
 void SaveGameSave(benchmark::State& state) {
@@ -92,15 +105,17 @@ void SaveGameSave(benchmark::State& state) {
 }
 BENCHMARK(SaveGameSave)->Unit(benchmark::kMicrosecond);
 
-void DirectWriteAndSync(benchmark::State& state) {
+template <void (*Write)(const std::filesystem::path&, const std::string&)>
+void DirectSteps(benchmark::State& state) {
   BenchEngine engine;
   const Progress record = Sample();
   const std::string bytes = vg::saves::SaveFile::Encode(vg::Registry::ClassOf<Progress>(), &record);
   const std::filesystem::path path = engine.directory() / "direct.save";
-  for (auto _ : state) WriteDirect(path, bytes);
+  for (auto _ : state) Write(path, bytes);
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(DirectWriteAndSync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DirectSteps<WriteDirect>)->Name("DirectNewFileFlushRename")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DirectSteps<WriteInPlace>)->Name("InPlaceWrite")->Unit(benchmark::kMicrosecond);
 
 // Both in turns, so a change in the disk's speed during the run weighs on both alike.
 void SaveOverDirect(benchmark::State& state) {

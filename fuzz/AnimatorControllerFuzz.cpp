@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto controller = vg::AnimatorController::Parse(text, "controller.json", error);
-  if (!controller && error.empty()) __builtin_trap();
+  // A message is one line whatever names the file holds.
+  if (!controller && (error.empty() || error.find('\n') != std::string::npos)) __builtin_trap();
   if (controller) {
     const vg::AnimatorControllerData& read = *controller;
     if (read.states.empty() || read.defaultState < 0 ||

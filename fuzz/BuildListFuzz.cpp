@@ -9,6 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!vg::BuildList::Parse(text, "build.json", "content", error) && error.empty()) __builtin_trap();
+  // A message is one line whatever names the file holds.
+  if (!vg::BuildList::Parse(text, "build.json", "content", error) &&
+      (error.empty() || error.find('\n') != std::string::npos))
+    __builtin_trap();
   return 0;
 }

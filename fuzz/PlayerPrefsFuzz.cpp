@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   vg::PrefMap values;
   std::string error;
-  if (!vg::PrefsFile::Parse(bytes, values, error)) return 0;
+  if (!vg::PrefsFile::Parse(bytes, values, error)) {
+    if (error.empty() || error.find('\n') != std::string::npos) std::abort();  // one line, always
+    return 0;
+  }
   const std::string written = vg::PrefsFile::Serialize(values);
   vg::PrefMap again;
   if (!vg::PrefsFile::Parse(written, again, error) || vg::PrefsFile::Serialize(again) != written)

@@ -72,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       data[0] % 2 == 0 ? std::string(rest) : vg::saves::SaveFile::Compose(type.name, rest);
   Record record;
   std::string error;
-  if (!vg::saves::SaveFile::Decode(file, type, &record, error)) return 0;
+  if (!vg::saves::SaveFile::Decode(file, type, &record, error)) {
+    if (error.empty() || error.find('\n') != std::string::npos) std::abort();  // one line, always
+    return 0;
+  }
   const std::string written = vg::saves::SaveFile::Encode(type, &record);
   Record again;
   if (!vg::saves::SaveFile::Decode(written, type, &again, error) ||

@@ -90,11 +90,8 @@ void InputBindingsManager::Awake() {
 
 void InputBindingsManager::Start() {
   activeDevice = input::InputManager::activeDevice();
-  // A damaged stored text keeps what could be read and stays stored as it is; only its absence brings
-  // the defaults.
   if (PlayerPrefs::HasKey(kBindingsKey)) {
-    RunTrace::Note("controls",
-                   LoadBindings() ? "stored bindings loaded" : "stored bindings loaded in part (damaged)");
+    LoadStoredBindings();
   } else {
     InstallDefaultBindings();
     RunTrace::Note("controls", "default bindings stored");
@@ -161,6 +158,27 @@ void InputBindingsManager::OnDestroy() {
 }
 
 void InputBindingsManager::InstallDefaultBindings() {
+  AddDefaultBindings();
+  SaveBindings();
+}
+
+void InputBindingsManager::LoadStoredBindings() {
+  AddDefaultBindings();
+  if (LoadBindings()) {
+    // An older text (without the end marker) is stored again in today's form, so a later cut shows.
+    if (bindingsText != actions.Save()) SaveBindings();
+    RunTrace::Note("controls", "stored bindings loaded");
+    return;
+  }
+  PlayerPrefs::CopyKey(kBindingsKey, kDamagedBindingsKey);
+  SaveBindings();
+  RunTrace::Note("controls",
+                 fmt::format("stored bindings damaged: repaired with the defaults, the damaged text "
+                             "kept as {}",
+                             kDamagedBindingsKey));
+}
+
+void InputBindingsManager::AddDefaultBindings() {
   GameInputActions& a = actions;
   using C = InputControlType;
   AddDefaults(a.moveLeft, {Key::A}, {C::DPadLeft, C::LeftStickLeft});
@@ -190,7 +208,6 @@ void InputBindingsManager::InstallDefaultBindings() {
   AddDefaults(a.cameraDown, {}, {C::RightStickDown}, Mouse::NegativeY);
   AddDefaults(a.cameraLeft, {}, {C::RightStickLeft}, Mouse::NegativeX);
   AddDefaults(a.cameraRight, {}, {C::RightStickRight}, Mouse::PositiveX);
-  SaveBindings();
 }
 
 void InputBindingsManager::CheckJoysticks() {

@@ -32,6 +32,7 @@ class InputBindingsManager : public MonoBehaviour, public Singleton<InputBinding
 
   // Preferences: the bindings text, and the format stored under PreferenceKeys::kBindingsFormatKey.
   static constexpr std::string_view kBindingsKey = PreferenceKeys::kBindings;
+  static constexpr std::string_view kDamagedBindingsKey = PreferenceKeys::kBindingsDamaged;
   static constexpr int kBindingsFormat = 1;
   // Prompts follow an input-mode switch this much later (real time, so a paused game refreshes too).
   static constexpr float kRefreshDelay = 0.1f;
@@ -60,6 +61,9 @@ class InputBindingsManager : public MonoBehaviour, public Singleton<InputBinding
   void SaveBindings();
   // Loads the stored bindings when there are any; false when there are none or the text is damaged.
   bool LoadBindings();
+  // The defaults, then the stored text over them: an action the text gives no readable binding keeps
+  // its defaults. A damaged text is kept under kDamagedBindingsKey and the repaired bindings stored.
+  void LoadStoredBindings();
   void ScanJoystickNames();
   void RefreshBoundTexts();
 
@@ -70,6 +74,7 @@ class InputBindingsManager : public MonoBehaviour, public Singleton<InputBinding
   bool UiKeyHeld(input::KeyCode key) const;
 
  private:
+  void AddDefaultBindings();
   void ScheduleRefresh();
   Coroutine RefreshBoundTextsRoutine();
 

@@ -36,6 +36,8 @@ inline constexpr std::string_view kRecordReset = "RecordReset";
 inline constexpr std::string_view kImportDone = "PrefsImported";
 // The format of the stored bindings text; bindings stored before it existed are dropped once.
 inline constexpr std::string_view kBindingsFormatKey = "BindingsFormat";
+// A stored bindings text that could not be read, kept for the player as it was.
+inline constexpr std::string_view kBindingsDamaged = "BindingsDamaged";
 
 // The type tags callers pass with a value.
 inline constexpr std::string_view kTextTag = "string";

@@ -26,20 +26,25 @@ bool ValidSlot(int slot, std::string_view operation) {
 
 std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
   const std::string id = SlotId(slot);
-  if (slot < 0 || !SaveGame::Exists(id)) return std::nullopt;
-  std::optional<SaveData> record = SaveGame::Load<SaveData>(id);
+  if (slot < 0) return std::nullopt;
+  // Anything at the file's place (a folder too) is read, so that what is wrong with it is said.
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(SaveGame::FileOf(id), ec)))
+    return std::nullopt;
+  std::string why;
+  std::optional<SaveData> record = SaveGame::Load<SaveData>(id, &why);
   if (!record) {
     // Kept for the player, out of the way of the next save; the slot reads as empty from now on.
     std::filesystem::path aside;
     if (SaveGame::SetAside(id, &aside)) {
       Debug::LogWarning(
-          fmt::format("SaveManager: the save {} cannot be read; it counts as missing and is kept as {}", id,
-                      aside.string()));
+          fmt::format("SaveManager: the save {} cannot be read; it counts as missing and is kept as {} ({})",
+                      id, aside.string(), why));
     } else {
       Debug::LogError(
           fmt::format("SaveManager: the save {} cannot be read, nor be moved out of the way; it counts "
-                      "as missing",
-                      id));
+                      "as missing ({})",
+                      id, why));
     }
     if (slot == 0) recordAheadOfFile = true;
     if (damaged != nullptr) *damaged = true;

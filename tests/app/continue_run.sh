@@ -1,6 +1,7 @@
 #!/bin/sh
 # continue_run.sh PLAYER: plays the bundled content until its stage has saved a checkpoint, then starts
-# the game again on the same data directory with --continue, then once more after damaging the save.
+# the game again on the same data directory with --continue, then once more after damaging the save,
+# and once with a folder in the save file's place.
 # Prints the traces; the test's expressions check that the second run restores the checkpoint the
 # first one saved and that the third stops with a clear error, keeping the damaged file.
 player=$1
@@ -22,5 +23,13 @@ if [ "$status" -ne 2 ]; then
 fi
 if [ "$(cat "$save")" != "damaged" ]; then
   echo "continue_run: the damaged save was changed" >&2
+  exit 1
+fi
+echo "fourth run"
+rm -f "$save" && mkdir "$save"
+"$player" play --continue --seconds 2 --quiet 2>&1
+status=$?
+if [ "$status" -ne 2 ]; then
+  echo "continue_run: a folder in the save's place exited with $status, expected 2" >&2
   exit 1
 fi

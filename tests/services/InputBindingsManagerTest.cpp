@@ -1,6 +1,7 @@
 #include "services/InputBindingsManager.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,18 +259,85 @@ TEST_F(InputBindingsManagerTest, BindingsStoredWithoutTheFormatMarkerAreReplaced
   EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kBindingsFormatKey), 1);
 }
 
-TEST_F(InputBindingsManagerTest, ADamagedStoredTextKeepsWhatWasReadAndStaysStored) {
+TEST_F(InputBindingsManagerTest, ADamagedStoredTextGivesDefaultsWhereUnreadableAndIsRepaired) {
   Start();
   ASSERT_EQ(actions().moveLeft.name(), "Move Left");
-  const std::string damaged = "bindings 1\naction Move Left\nkey 37\naction Jump\nkey banana\n";
-  PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, damaged);
-  RestartGame();
+  ASSERT_EQ(actions().crouch.name(), "Crouch");
+  const std::vector<BindingSource> leftDefaults =
+      Expected({Key::A}, {InputControlType::DPadLeft, InputControlType::LeftStickLeft});
+  const std::vector<BindingSource> jumpDefaults = Expected({Key::Space}, {InputControlType::Action1});
+  const std::vector<BindingSource> crouchDefaults = Expected({Key::C}, {InputControlType::LeftTrigger});
+  struct Case {
+    const char* damage;
+    std::string text = {};  // stored as a string, unless `number` is set
+    std::optional<int> number = {};
+    const char* error;
+    bool leftRead = false;    // Move Left keeps the B the text gives it
+    bool crouchRead = false;  // Crouch, after the damage, keeps its B too
+  };
+  const Case cases[] = {
+      {.damage = "garbage",
+       .text = "\x01\x02garbage\nkey 37\n",
+       .error = "line 1: it is not a bindings text"},
+      {.damage = "an unknown version",
+       .text = "bindings 9\naction Move Left\nkey 37\nend\n",
+       .error = "line 1: unknown version 9"},
+      {.damage = "a key number out of range",
+       .text = "bindings 2\naction Move Left\nkey 37\naction Jump\nkey 99999\naction Crouch\nkey 37\nend\n",
+       .error = "line 5: \"99999\" is not a key",
+       .leftRead = true,
+       .crouchRead = true},
+      {.damage = "a value of the wrong type", .number = 7, .error = "line 1: it is empty"},
+      {.damage = "a cut at a line end",
+       .text = "bindings 2\naction Move Left\nkey 37\naction Crouch\nkey 37\n",
+       .error = "line 6: the text stops before its end marker",
+       .leftRead = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    c.number ? PlayerPrefs::SetInt(InputBindingsManager::kBindingsKey, *c.number)
+             : PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, c.text);
+    log().Clear();
+    RestartGame();
 
+    EXPECT_EQ(actions().moveLeft.Bindings(), c.leftRead ? Expected({Key::B}) : leftDefaults);
+    EXPECT_EQ(actions().jump.Bindings(), jumpDefaults);
+    EXPECT_EQ(actions().crouch.Bindings(), c.crouchRead ? Expected({Key::B}) : crouchDefaults);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1) << Errors();
+    EXPECT_EQ(log().Count(LogLevel::Error, std::string("Bindings: ") + c.error), 1) << Errors();
+    // The damaged value is kept as it was, and the repaired bindings replace it.
+    if (c.number) {
+      EXPECT_EQ(PlayerPrefs::GetInt(InputBindingsManager::kDamagedBindingsKey), *c.number);
+    } else {
+      EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kDamagedBindingsKey), c.text);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
+
+    // The next run reads the repaired text without a word, and the jump works.
+    log().Clear();
+    RestartGame();
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(actions().jump.Bindings(), jumpDefaults);
+    input().Press(KeyCode::Space);
+    Frame();
+    EXPECT_TRUE(actions().jump.WasPressed());
+    input().Release(KeyCode::Space);
+    Frame();
+  }
+}
+
+TEST_F(InputBindingsManagerTest, AnOlderTextWithoutTheEndMarkerReadsWholeAndIsStoredAgainWithIt) {
+  Start();
+  const std::string older = "bindings 1\naction Move Left\nkey 37\naction Jump\nkey 45  # J\n";
+  PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, older);
+  RestartGame();
   EXPECT_EQ(actions().moveLeft.Bindings(), Expected({Key::B}));
-  EXPECT_TRUE(actions().jump.Bindings().empty());  // no defaults on top of a stored text
-  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), damaged);
-  EXPECT_EQ(InputBindingsManager::instance->bindingsText, damaged);
-  EXPECT_EQ(log().Count(LogLevel::Error), 1);
+  EXPECT_EQ(actions().jump.Bindings(), Expected({Key::J}));
+  EXPECT_EQ(actions().crouch.Bindings(), Expected({Key::C}, {InputControlType::LeftTrigger}));
+  EXPECT_EQ(Errors(), "");
+  EXPECT_FALSE(PlayerPrefs::HasKey(InputBindingsManager::kDamagedBindingsKey));
+  const std::string stored = PlayerPrefs::GetString(InputBindingsManager::kBindingsKey);
+  EXPECT_TRUE(stored.starts_with("bindings 2\n") && stored.ends_with("\nend\n")) << stored;
 }
 
 TEST_F(InputBindingsManagerTest, OneAxisActionsReadMinusOneZeroAndOne) {

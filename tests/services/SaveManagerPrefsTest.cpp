@@ -48,6 +48,7 @@ TEST_F(SaveManagerPrefsTest, AListedKeyStoresTheTypeOfItsTagAndReadsBackAsThatTy
   EXPECT_TRUE(SaveManager::SetPref(Keys::kQuality, 0.75f, kFloatTag));
   EXPECT_EQ(SaveManager::GetPrefFloat(Keys::kQuality), 0.75f);
   EXPECT_EQ(SaveManager::GetPrefInt(Keys::kQuality), 0);
+  EXPECT_EQ(SaveManager::GetPrefInt(Keys::kQuality), 0);  // warned about once
 
   EXPECT_TRUE(SaveManager::SetPref(Keys::kLanguage, std::string_view("French"), kTextTag));
   EXPECT_EQ(SaveManager::GetPrefString(Keys::kLanguage), "French");
@@ -57,7 +58,8 @@ TEST_F(SaveManagerPrefsTest, AListedKeyStoresTheTypeOfItsTagAndReadsBackAsThatTy
 
   EXPECT_FALSE(SaveManager::HasPref(Keys::kCursor));
   EXPECT_EQ(SaveManager::GetPrefInt(Keys::kCursor), 0);
-  EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+  EXPECT_EQ(log().Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "\"Quality\" holds a float, not an int"), 1);
 }
 
 TEST_F(SaveManagerPrefsTest, AnUnlistedKeyIsNeitherWrittenNorRead) {

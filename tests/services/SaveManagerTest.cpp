@@ -214,6 +214,19 @@ TEST_F(SaveManagerTest, TheCompletionScoreAddsUpToAHundredForAFinishedGame) {
   EXPECT_EQ(SaveManager::GetSlotCompletion(2), 96);
 }
 
+TEST_F(SaveManagerTest, AFolderWhereASlotFileShouldBeIsSaidAndMovedOutOfTheWay) {
+  Scene(kStage);
+  const std::filesystem::path file = SaveGame::FileOf(SaveManager::SlotId(3));
+  std::filesystem::create_directories(file / "inside");
+  EXPECT_EQ(SaveManager::GetSlotLabel(3), "");
+  EXPECT_EQ(log().Count(LogLevel::Warning, "is a folder, not a file"), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Info, "holds no save"), 0);
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged/inside")) << "kept for the player";
+  SaveManager::current = FilledRecord();
+  EXPECT_TRUE(SaveManager::SaveToSlot(3)) << Errors();
+  EXPECT_NE(SaveManager::GetSlotLabel(3), "");
+}
+
 TEST_F(SaveManagerTest, AMissingOrDamagedSlotReadsAsEmptyAndLoadsAsAFreshRecord) {
   Scene(kStage);
   SaveManager::current = FilledRecord();

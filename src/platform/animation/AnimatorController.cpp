@@ -12,6 +12,7 @@
 #include "platform/core/AssetKinds.h"
 #include "platform/core/AssetTable.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/TextFile.h"
 
 namespace vg {
@@ -33,7 +34,7 @@ class ControllerReader {
   bool OnlyKeys(const json& object, std::string_view where, std::initializer_list<std::string_view> keys) {
     for (const auto& [key, unused] : object.items()) {
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-        return Fail(where, fmt::format("unknown key \"{}\"", key));
+        return Fail(where, fmt::format("unknown key {}", Quoted(key)));
       }
     }
     return true;
@@ -70,7 +71,7 @@ class ControllerReader {
   bool Parameter(const json& spec, std::string_view where, AnimatorControllerParameter& out) {
     if (!spec.is_object()) return Fail(where, "must be an object");
     if (!OnlyKeys(spec, where, {"name", "type", "default"}) || !Name(spec, where, out.name)) return false;
-    const std::string at = fmt::format("{} (\"{}\")", where, out.name);
+    const std::string at = fmt::format("{} ({})", where, Quoted(out.name));
     const auto type = spec.find("type");
     const std::string typeName = type != spec.end() && type->is_string() ? type->get<std::string>() : "";
     if (typeName == "int") {
@@ -141,7 +142,7 @@ class ControllerReader {
                                     [&](const AnimatorControllerParameter& p) { return p.name == name; });
     if (found == parameters.end() || found->type != AnimatorControllerParameterType::Float) {
       return Fail(fmt::format("{}.parameter", where),
-                  fmt::format("\"{}\" is not a float parameter of this controller", name));
+                  fmt::format("{} is not a float parameter of this controller", Quoted(name)));
     }
     out.parameter = static_cast<int>(found - parameters.begin());
     const auto keys = spec.find("keys");
@@ -179,8 +180,9 @@ class ControllerReader {
       if (!Curve(curves[i], at, out.length, parameters, out.curves[i])) return false;
       for (std::size_t j = 0; j < i; ++j) {
         if (out.curves[j].parameter == out.curves[i].parameter) {
-          return Fail(at, fmt::format("drives \"{}\" twice",
-                                      parameters[static_cast<std::size_t>(out.curves[i].parameter)].name));
+          return Fail(
+              at, fmt::format("drives {} twice",
+                              Quoted(parameters[static_cast<std::size_t>(out.curves[i].parameter)].name)));
         }
       }
     }
@@ -193,7 +195,7 @@ class ControllerReader {
     if (!OnlyKeys(spec, where, {"name", "length", "loop", "events", "curves"}) ||
         !Name(spec, where, out.name))
       return false;
-    const std::string at = fmt::format("{} (\"{}\")", where, out.name);
+    const std::string at = fmt::format("{} ({})", where, Quoted(out.name));
     out.nameHash = Animator::StringToHash(out.name);
     const auto length = spec.find("length");
     if (length == spec.end()) return Fail(at, "needs a \"length\"");
@@ -232,8 +234,8 @@ class ControllerReader {
     }
     if (data.selectParameter < 0 || data.parameters[static_cast<std::size_t>(data.selectParameter)].type !=
                                         AnimatorControllerParameterType::Int) {
-      return Fail("select.parameter", fmt::format("\"{}\" is not an int parameter of this controller",
-                                                  parameter->get<std::string>()));
+      return Fail("select.parameter", fmt::format("{} is not an int parameter of this controller",
+                                                  Quoted(parameter->get<std::string>())));
     }
     const auto states = spec.find("states");
     if (states == spec.end() || !states->is_array()) return Fail("select", "needs a \"states\" array");
@@ -254,7 +256,7 @@ class ControllerReader {
       if (state == entry.end() || !state->is_string()) return Fail(where, "needs a \"state\" string");
       selection.state = data.FindState(state->get_ref<const std::string&>());
       if (selection.state < 0) {
-        return Fail(where + ".state", fmt::format("there is no state \"{}\"", state->get<std::string>()));
+        return Fail(where + ".state", fmt::format("there is no state {}", Quoted(state->get<std::string>())));
       }
       data.selections.push_back(selection);
     }
@@ -262,7 +264,7 @@ class ControllerReader {
   }
 
   bool NewName(std::unordered_set<std::string>& names, const std::string& name, std::string_view where) {
-    return names.insert(name).second || Fail(where, fmt::format("the name \"{}\" is used twice", name));
+    return names.insert(name).second || Fail(where, fmt::format("the name {} is used twice", Quoted(name)));
   }
 
   bool Controller(const json& root, AnimatorControllerData& data) {
@@ -292,15 +294,15 @@ class ControllerReader {
         return false;
       // States are also found by their hash.
       if (const auto [other, added] = stateHashes.emplace(state.nameHash, state.name); !added) {
-        return Fail(where,
-                    fmt::format("the name \"{}\" has the same hash as \"{}\"", state.name, other->second));
+        return Fail(where, fmt::format("the name {} has the same hash as {}", Quoted(state.name),
+                                       Quoted(other->second)));
       }
     }
     if (const auto first = root.find("defaultState"); first != root.end()) {
       if (!first->is_string()) return Fail("defaultState", "must be a state name");
       data.defaultState = data.FindState(first->get_ref<const std::string&>());
       if (data.defaultState < 0) {
-        return Fail("defaultState", fmt::format("there is no state \"{}\"", first->get<std::string>()));
+        return Fail("defaultState", fmt::format("there is no state {}", Quoted(first->get<std::string>())));
       }
     }
     if (const auto select = root.find("select"); select != root.end()) return Selection(*select, data);
@@ -379,9 +381,10 @@ std::optional<AnimatorControllerData> AnimatorController::ReadFile(const std::st
     error = problem;
     return std::nullopt;
   }
-  const std::optional<std::string> text = ReadTextFile(*file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kAnimatorController, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", path);
+    error = fmt::format("{}: {}", path, why);
     return std::nullopt;
   }
   return Parse(*text, path, error);

@@ -99,6 +99,7 @@ class AnimatorController final : public Object {
   // state) and "select" are optional. Any fault gives nothing and one error naming the file and entry.
   static std::optional<AnimatorControllerData> Parse(std::string_view text, std::string_view fileName,
                                                      std::string& error);
+  // A file larger than 16 MiB (FileLimits::kAnimatorController) is refused unread.
   static std::optional<AnimatorControllerData> ReadFile(const std::string& path, std::string& error);
 
  protected:

@@ -5,6 +5,7 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/SceneDocument.h"
 #include "platform/core/TextAsset.h"
 #include "platform/core/TextFile.h"
@@ -29,9 +30,10 @@ Ref<Object> LoadText(const AssetSource& source, std::string& error) {
   if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
   const auto file = EntryFile(source, error);
   if (!file) return {};
-  std::optional<std::string> text = ReadTextFile(*file);
+  std::string why;
+  std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kTextAsset, why);
   if (!text) {
-    error = fmt::format("cannot read {}", file->string());
+    error = fmt::format("{}: {}", file->string(), why);
     return {};
   }
   Ref<TextAsset> asset = Object::New<TextAsset>(std::move(*text));
@@ -66,7 +68,7 @@ bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view
     bool known = false;
     for (std::string_view allowed : keys) known = known || key == allowed;
     if (!known) {
-      error = fmt::format("unknown key '{}'", key);
+      error = fmt::format("unknown key {}", Quoted(key));
       return false;
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Object.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/Registry.h"
 #include "platform/core/TextFile.h"
 
@@ -61,13 +62,14 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 Ref<Object> LoadEntry(Entry& entry, std::string_view fileName, std::string& error) {
   State& state = S();
   if (std::find(state.loading.begin(), state.loading.end(), entry.path) != state.loading.end()) {
-    error = fmt::format("{}: asset \"{}\" ({}): it refers to itself", fileName, entry.path, entry.kind);
+    error = fmt::format("{}: asset {} ({}): it refers to itself", fileName, Quoted(entry.path),
+                        PlainOrQuoted(entry.kind));
     return {};
   }
   const AssetLoader* loader = AssetKinds::Instance().Find(entry.kind);
   if (loader == nullptr) {
-    error = fmt::format("{}: asset \"{}\": no loader is registered for the kind \"{}\"", fileName, entry.path,
-                        entry.kind);
+    error = fmt::format("{}: asset {}: no loader is registered for the kind {}", fileName, Quoted(entry.path),
+                        Quoted(entry.kind));
     return {};
   }
   state.loading.push_back(entry.path);
@@ -80,7 +82,7 @@ Ref<Object> LoadEntry(Entry& entry, std::string_view fileName, std::string& erro
   }
   state.loading.pop_back();
   if (!asset) {
-    error = fmt::format("{}: asset \"{}\" ({}): {}", fileName, entry.path, entry.kind,
+    error = fmt::format("{}: asset {} ({}): {}", fileName, Quoted(entry.path), PlainOrQuoted(entry.kind),
                         problem.empty() ? "the loader made nothing" : problem);
     return {};
   }
@@ -134,16 +136,16 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
     const std::string name = path->get<std::string>();
     std::string problem;
     if (!AssetTable::ResolvePath(name, problem)) {
-      error = fmt::format("{}: asset \"{}\": {}", fileName, name, problem);
+      error = fmt::format("{}: asset {}: {}", fileName, Quoted(name), problem);
       return false;
     }
     const auto kind = spec.find("kind");
     if (kind == spec.end() || !kind->is_string()) {
-      error = fmt::format("{}: asset \"{}\": needs a \"kind\" string", fileName, name);
+      error = fmt::format("{}: asset {}: needs a \"kind\" string", fileName, Quoted(name));
       return false;
     }
     if (!table.byPath.emplace(name, table.entries.size()).second) {
-      error = fmt::format("{}: asset \"{}\": the path is declared twice", fileName, name);
+      error = fmt::format("{}: asset {}: the path is declared twice", fileName, Quoted(name));
       return false;
     }
     table.entries.push_back(Entry{name, kind->get<std::string>(), std::move(spec), {}, false});
@@ -154,9 +156,10 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
 }  // namespace
 
 bool AssetTable::LoadFile(const std::filesystem::path& assetsJson, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(assetsJson);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(assetsJson, FileLimits::kAssetTable, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", assetsJson.string());
+    error = fmt::format("{}: {}", assetsJson.string(), why);
     return false;
   }
   return Parse(*text, assetsJson.string(), assetsJson.parent_path(), error);
@@ -206,12 +209,12 @@ std::optional<std::filesystem::path> AssetTable::ResolvePath(std::string_view pa
   }
   const std::filesystem::path relative(path);
   if (relative.is_absolute() || relative.has_root_path()) {
-    error = fmt::format("the asset path \"{}\" must be relative to the content directory", path);
+    error = fmt::format("the asset path {} must be relative to the content directory", Quoted(path));
     return std::nullopt;
   }
   for (const auto& part : relative) {
     if (part == "..") {
-      error = fmt::format("the asset path \"{}\" leads out of the content directory", path);
+      error = fmt::format("the asset path {} leads out of the content directory", Quoted(path));
       return std::nullopt;
     }
   }
@@ -226,7 +229,7 @@ Ref<Object> AssetTable::Find(std::string_view path, std::string& error) {
   if (found == table.byPath.end()) {
     // A prefab file needs no entry of its own.
     if (!EndsWith(path, ".prefab")) {
-      error = fmt::format("there is no asset \"{}\"", path);
+      error = fmt::format("there is no asset {}", Quoted(path));
       return {};
     }
     if (!ResolvePath(path, error)) return {};

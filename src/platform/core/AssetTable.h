@@ -34,6 +34,8 @@ class AssetTable {
  public:
   // Replaces the table with the file's; the content directory becomes the file's folder. Every entry
   // is loaded at once; on an error (naming the file and the entry) the table is left as it was.
+  // A table larger than 16 MiB (FileLimits::kAssetTable) is refused unread; so is a text asset (the
+  // localization table among them) larger than 16 MiB (FileLimits::kTextAsset).
   static bool LoadFile(const std::filesystem::path& assetsJson, std::string& error);
   static bool Parse(std::string_view text, std::string_view fileName,
                     const std::filesystem::path& contentDirectory, std::string& error);

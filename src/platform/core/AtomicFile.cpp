@@ -3,9 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +23,8 @@ namespace vg {
 namespace {
 
 bool s_failNextWrite = false;
+// Folders whose leftover temporary files this engine has removed already.
+std::set<std::filesystem::path> s_sweptFolders;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -25,6 +32,52 @@ std::string ErrnoText() { return std::strerror(errno); }
 std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   return path.string() + fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), ++counter);
+}
+
+// The writer's process id when `name` is one of our temporary files ("<file>.tmp-<pid>-<n>").
+std::optional<long> TemporaryOwner(const std::string& name) {
+  const std::size_t mark = name.rfind(".tmp-");
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string_view rest = std::string_view(name).substr(mark + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  const auto digits = [](std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+  long pid = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (ec != std::errc() || end != rest.data() + dash) return std::nullopt;
+  return pid;
+}
+
+// A run killed between creating its temporary file and the rename leaves the file behind. Only our own
+// pattern is removed, and only when its writer is gone: a live writer in another process keeps its file.
+void SweepLeftovers(const std::filesystem::path& folder) {
+  if (!s_sweptFolders.insert(folder).second) return;
+  Registry::Instance().AddStaticReset("AtomicFile.SweptFolders", [] { s_sweptFolders.clear(); });
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::optional<long> owner = TemporaryOwner(it->path().filename().string());
+    if (!owner || *owner == static_cast<long>(::getpid())) continue;
+    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
+  }
+}
+
+// The rename is part of the folder: flushing the folder makes it survive a power cut. A file system
+// that cannot flush a folder (EINVAL) gives the durability it has.
+bool FlushFolder(const std::filesystem::path& folder, std::string& error) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = fmt::format("cannot open the folder {} to flush it: {}", folder.string(), ErrnoText());
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  if (!ok) error = fmt::format("cannot flush the folder {}: {}", folder.string(), ErrnoText());
+  ::close(fd);
+  return ok;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -55,6 +108,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
       return false;
     }
   }
+  SweepLeftovers(path.parent_path());
   const std::filesystem::path temporary = TemporaryPath(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -80,17 +134,20 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     ok = false;
     error = "cannot close: " + ErrnoText();
   }
-  // No fsync of the directory: after a crash the rename may be lost, which leaves the previous whole
-  // file, never a damaged one.
   if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
     ok = false;
     error = fmt::format("cannot replace {}: {}", path.string(), ErrnoText());
   }
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new file is in place; until the folder is on the disk a power cut may still bring back the old.
+  return FlushFolder(path.parent_path(), error);
 }
 
-FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
+                          std::size_t limit) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return FileRead::Missing;
@@ -98,13 +155,18 @@ FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes,
     error = fmt::format("cannot read {}: {}", path.string(), ec.message());
     return FileRead::Failed;
   }
+  if (status.type() == std::filesystem::file_type::directory) {
+    error = fmt::format("{} is a folder, not a file", path.string());
+    return FileRead::Failed;
+  }
   if (status.type() != std::filesystem::file_type::regular) {
     error = fmt::format("{} is not a regular file", path.string());
     return FileRead::Failed;
   }
-  std::optional<std::string> text = ReadTextFile(path);
+  std::string why;
+  std::optional<std::string> text = ReadFileBounded(path, limit, why);
   if (!text) {
-    error = fmt::format("cannot read {}", path.string());
+    error = fmt::format("{} {}", path.string(), why);
     return FileRead::Failed;
   }
   bytes = std::move(*text);

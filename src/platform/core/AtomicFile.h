@@ -10,13 +10,19 @@ enum class FileRead { Ok, Missing, Failed };
 
 // Whole-file reads and writes for the files a player must not lose (preferences, save files). A write
 // goes to a temporary file in the same directory, is flushed to the disk and then renamed over the
-// target, so the target holds either the old bytes or the new ones, never a mix.
+// target, so the target holds either the old bytes or the new ones, never a mix; then the folder is
+// flushed too, so a write reported as done survives a power cut. The first write into a folder in a
+// run removes the temporary files ("<file>.tmp-<pid>-<n>") that killed runs left there; files of
+// any other name, and those of a writer still running, are never touched.
 class AtomicFile {
  public:
   // Makes the parent directories when missing. On failure the previous file is untouched and
   // `error` says why.
   static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
-  static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error);
+  // A file larger than `limit` bytes (FileLimits) fails without being read whole; so does a folder or
+  // anything else that is not a regular file.
+  static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
+                       std::size_t limit);
 
   // For tests: the next write stops half way, as a full disk or a crash would, and fails.
   static void FailNextWrite();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Quoted.h"
 #include "platform/core/TextFile.h"
 
 namespace vg {
@@ -30,7 +31,7 @@ std::string UnknownKey(const json& object, std::initializer_list<std::string_vie
 std::string ReadEntry(const json& item, const std::filesystem::path& folder, BuildListEntry& entry) {
   if (!item.is_object()) return "not an object";
   if (std::string key = UnknownKey(item, {"buildIndex", "name", "file"}); !key.empty()) {
-    return fmt::format("unknown key \"{}\"", key);
+    return fmt::format("unknown key {}", Quoted(key));
   }
   const auto index = item.find("buildIndex");
   if (index == item.end() || !index->is_number_integer()) return "needs a whole-number \"buildIndex\"";
@@ -50,7 +51,8 @@ std::string ReadEntry(const json& item, const std::filesystem::path& folder, Bui
   }
   const std::filesystem::path relative(file->get<std::string>());
   if (!StaysInside(relative)) {
-    return fmt::format("file \"{}\" must be a relative path inside the content folder", relative.string());
+    return fmt::format("file {} must be a relative path inside the content folder",
+                       Quoted(relative.string()));
   }
   entry.file = folder / relative;
   return {};
@@ -59,9 +61,10 @@ std::string ReadEntry(const json& item, const std::filesystem::path& folder, Bui
 }  // namespace
 
 std::optional<BuildList> BuildList::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kBuildList, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = fmt::format("{}: {}", file.string(), why);
     return std::nullopt;
   }
   return Parse(*text, file.string(), file.parent_path(), error);
@@ -84,7 +87,7 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, std::string_vie
   }
   if (!root.is_object()) return fail("must be an object with \"startScene\" and \"scenes\"");
   if (std::string key = UnknownKey(root, {"startScene", "scenes"}); !key.empty()) {
-    return fail(fmt::format("unknown key \"{}\"", key));
+    return fail(fmt::format("unknown key {}", Quoted(key)));
   }
   const auto scenes = root.find("scenes");
   if (scenes == root.end() || !scenes->is_array() || scenes->empty()) {
@@ -101,7 +104,7 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, std::string_vie
         return fail(fmt::format("scene {}: buildIndex {} is listed twice", i + 1, entry.buildIndex));
       }
       if (other.name == entry.name) {
-        return fail(fmt::format("scene {}: the name \"{}\" is listed twice", i + 1, entry.name));
+        return fail(fmt::format("scene {}: the name {} is listed twice", i + 1, Quoted(entry.name)));
       }
     }
     list.m_scenes.push_back(std::move(entry));
@@ -114,7 +117,7 @@ std::optional<BuildList> BuildList::Parse(std::string_view text, std::string_vie
   const auto named = std::find_if(list.m_scenes.begin(), list.m_scenes.end(),
                                   [&](const BuildListEntry& e) { return e.name == startName; });
   if (named == list.m_scenes.end()) {
-    return fail(fmt::format("startScene \"{}\" is not one of the scenes", startName));
+    return fail(fmt::format("startScene {} is not one of the scenes", Quoted(startName)));
   }
   list.m_startScene = named->buildIndex;
   return list;

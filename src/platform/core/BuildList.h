@@ -26,6 +26,7 @@ class BuildList {
  public:
   static constexpr int kMaxBuildIndex = 25;
 
+  // A file larger than 1 MiB (FileLimits::kBuildList) is refused unread.
   static std::optional<BuildList> ReadFile(const std::filesystem::path& file, std::string& error);
   // fileName names the file in errors; scene files resolve against folder.
   static std::optional<BuildList> Parse(std::string_view text, std::string_view fileName,

@@ -14,6 +14,7 @@
 #include "platform/core/Gradient.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -125,7 +126,7 @@ bool CheckOnlyKeys(const json& value, std::initializer_list<std::string_view> ke
   for (const auto& [key, unused] : value.items()) {
     bool known = false;
     for (std::string_view allowed : keys) known = known || key == allowed;
-    if (!known) return Fail(error, fmt::format("unknown key '{}'", key));
+    if (!known) return Fail(error, fmt::format("unknown key {}", Quoted(key)));
   }
   return true;
 }
@@ -242,7 +243,7 @@ bool FieldCodec::Check(const TypeDesc& type, const json& value, References& refs
       const ClassInfo& info = *type.record();
       for (const auto& [key, element] : value.items()) {
         const FieldInfo* field = info.FindField(key);
-        if (field == nullptr) return Fail(error, fmt::format("{} has no field '{}'", info.name, key));
+        if (field == nullptr) return Fail(error, fmt::format("{} has no field {}", info.name, Quoted(key)));
         if (!Check(*field->type, element, refs, error)) {
           error = fmt::format(".{}{}", key, error);
           return false;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -10,7 +11,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PrefsFile.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/Registry.h"
+#include "platform/core/TextFile.h"
 
 namespace vg {
 namespace {
@@ -24,6 +27,8 @@ struct PrefsState {
   bool unsaved = false;          // the file does not hold the values yet
   bool changedSinceTry = false;  // a change since the last write attempt
   bool failureReported = false;
+  std::string damage;                                // why the file could not be read, once
+  std::set<std::string, std::less<>> wrongTypeKeys;  // read as another type, warned about once
 };
 
 PrefsState s_prefs;
@@ -76,11 +81,29 @@ void Store(std::string_view key, V value) {
   Changed(prefs);
 }
 
+const char* TypeName(const PrefValue& value) {
+  return std::holds_alternative<int>(value)     ? "an int"
+         : std::holds_alternative<float>(value) ? "a float"
+                                                : "a string";
+}
+
 template <class V>
 const V* Find(std::string_view key) {
   PrefsState& prefs = Prefs();
   const auto it = prefs.values.find(key);
-  return it == prefs.values.end() ? nullptr : std::get_if<V>(&it->second);
+  if (it == prefs.values.end()) return nullptr;
+  const V* value = std::get_if<V>(&it->second);
+  if (value == nullptr && !prefs.wrongTypeKeys.contains(key)) {
+    prefs.wrongTypeKeys.emplace(key);
+    Debug::LogWarning(fmt::format("PlayerPrefs: {} holds {}, not {}; the default is read instead",
+                                  Quoted(key), TypeName(it->second), TypeName(PrefValue(V{}))));
+  }
+  return value;
+}
+
+void ReportDamage(std::string message) {
+  Debug::LogError(message);
+  s_prefs.damage = std::move(message);
 }
 
 bool Write(PrefsState& prefs) {
@@ -112,12 +135,12 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
   s_prefs.file = FilePath(dataDirectory);
   std::string bytes;
   std::string error;
-  switch (AtomicFile::Read(s_prefs.file, bytes, error)) {
+  switch (AtomicFile::Read(s_prefs.file, bytes, error, FileLimits::kPreferences)) {
     case FileRead::Missing:
       return;
     case FileRead::Failed:
       s_prefs.writable = false;
-      Debug::LogError(
+      ReportDamage(
           fmt::format("PlayerPrefs: {}; the preferences start empty and are not written over it", error));
       return;
     case FileRead::Ok:
@@ -126,17 +149,19 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
   if (PrefsFile::Parse(bytes, s_prefs.values, error)) return;
   std::filesystem::path aside;
   if (MoveAside(s_prefs.file, aside)) {
-    Debug::LogError(
+    ReportDamage(
         fmt::format("PlayerPrefs: {} is damaged ({}); it was kept as {} and the preferences start empty",
                     s_prefs.file.string(), error, aside.string()));
   } else {
     s_prefs.writable = false;
-    Debug::LogError(fmt::format(
+    ReportDamage(fmt::format(
         "PlayerPrefs: {} is damaged ({}) and cannot be moved aside; the preferences start empty and are not "
         "written over it",
         s_prefs.file.string(), error));
   }
 }
+
+const std::string& PlayerPrefs::damageReport() { return s_prefs.damage; }
 
 void PlayerPrefs::WriteIfChanged() {
   if (s_prefs.changedSinceTry) Write(s_prefs);
@@ -167,6 +192,14 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+bool PlayerPrefs::CopyKey(std::string_view from, std::string_view to) {
+  PrefsState& prefs = Prefs();
+  const auto it = prefs.values.find(from);
+  if (it == prefs.values.end()) return false;
+  std::visit([to](const auto& value) { Store(to, value); }, PrefValue(it->second));
+  return true;
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   PrefsState& prefs = Prefs();

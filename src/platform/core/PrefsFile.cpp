@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/Quoted.h"
 
 namespace vg {
 namespace {
@@ -29,25 +30,25 @@ bool ParseEntry(const nlohmann::json& entry, PrefMap& values, std::string& error
     if (!it->is_number_integer() || it->get<int64_t>() < std::numeric_limits<int>::min() ||
         it->get<int64_t>() > std::numeric_limits<int>::max() ||
         (it->is_number_unsigned() && it->get<uint64_t>() > std::numeric_limits<int>::max())) {
-      error = "the value of '" + key + "' is not a 32-bit integer";
+      error = "the value of " + Quoted(key) + " is not a 32-bit integer";
       return false;
     }
     value = static_cast<int>(it->get<int64_t>());
   } else if (const auto bits = entry.find("float"); bits != entry.end()) {
     if (!bits->is_number_unsigned() || bits->get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
-      error = "the value of '" + key + "' is not a float bit pattern";
+      error = "the value of " + Quoted(key) + " is not a float bit pattern";
       return false;
     }
     value = std::bit_cast<float>(static_cast<uint32_t>(bits->get<uint64_t>()));
   } else if (const auto text = entry.find("string"); text != entry.end()) {
     std::string s;
     if (!JsonText::Decode(*text, s)) {
-      error = "the value of '" + key + "' is not a text";
+      error = "the value of " + Quoted(key) + " is not a text";
       return false;
     }
     value = std::move(s);
   } else {
-    error = "the entry '" + key + "' has no int, float or string";
+    error = "the entry " + Quoted(key) + " has no int, float or string";
     return false;
   }
   if (!values.emplace(std::move(key), std::move(value)).second) {

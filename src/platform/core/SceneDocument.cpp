@@ -1,4 +1,5 @@
 #include "platform/core/SceneDocument.h"
+#include "platform/core/Quoted.h"
 
 #include <stdexcept>
 #include <unordered_map>
@@ -74,8 +75,6 @@ bool AcceptsClass(const TypeDesc& refType, const ClassInfo& info) {
 
 bool IsBehaviour(const ClassInfo& info) { return AcceptsClass(TypeOf<Ref<Behaviour>>(), info); }
 
-std::string Quoted(std::string_view text) { return json(text).dump(); }
-
 // Reads and checks one document; the first error ends it.
 class Reader final : public FieldCodec::References {
  public:
@@ -85,7 +84,7 @@ class Reader final : public FieldCodec::References {
     const json& root = m_data.document;
     if (!root.is_object()) return FileError("the file must be a JSON object with \"objects\"");
     for (const auto& [key, unused] : root.items()) {
-      if (key != "objects") return FileError(fmt::format("unknown key '{}'", key));
+      if (key != "objects") return FileError(fmt::format("unknown key {}", Quoted(key)));
     }
     const auto objects = root.find("objects");
     if (objects == root.end() || !objects->is_array()) return FileError("\"objects\" must be an array");
@@ -112,7 +111,7 @@ class Reader final : public FieldCodec::References {
     if (id == value.end()) return Fail(error, "a reference is null, {\"ref\": id} or {\"asset\": \"path\"}");
     for (const auto& [key, unused] : value.items()) {
       if (key != "ref" && key != "component" && key != "index") {
-        return Fail(error, fmt::format("unknown key '{}' in a reference", key));
+        return Fail(error, fmt::format("unknown key {} in a reference", Quoted(key)));
       }
     }
     const ObjectSpec* target = Target(*id);
@@ -134,7 +133,7 @@ class Reader final : public FieldCodec::References {
     }
     const ClassInfo* info = typeName == "Transform" ? &TransformClass() : Registry::Instance().Find(typeName);
     if (info == nullptr || !info->isComponent)
-      return Fail(error, fmt::format("unknown component type '{}'", typeName));
+      return Fail(error, fmt::format("unknown component type {}", Quoted(typeName)));
     int count = info == &TransformClass() ? 1 : 0;
     for (const ComponentSpec& spec : target->components) count += spec.info == info ? 1 : 0;
     if (index >= count) {
@@ -222,8 +221,9 @@ class Reader final : public FieldCodec::References {
     float f[3];
     if (FieldCodec::ReadFloats(*found, 3, f, problem)) out = Vector3(f[0], f[1], f[2]);
     if (!problem.empty()) {
-      return ObjectError(spec, fmt::format("transform.{}{}", key, problem.substr(0, problem.find(':'))),
-                         problem.substr(problem.find(':') + 2));
+      return ObjectError(
+          spec, fmt::format("transform.{}{}", PlainOrQuoted(key), problem.substr(0, problem.find(':'))),
+          problem.substr(problem.find(':') + 2));
     }
     return true;
   }
@@ -232,7 +232,7 @@ class Reader final : public FieldCodec::References {
     if (!transform.is_object()) return ObjectError(spec, "transform", "must be a JSON object");
     for (const auto& [key, value] : transform.items()) {
       if (key != "position" && key != "rotation" && key != "scale" && key != "parent") {
-        return ObjectError(spec, "transform", fmt::format("unknown key '{}'", key));
+        return ObjectError(spec, "transform", fmt::format("unknown key {}", Quoted(key)));
       }
     }
     if (!ReadVector(spec, transform, "position", spec.position)) return false;
@@ -285,7 +285,7 @@ class Reader final : public FieldCodec::References {
       } else if (key == "components") {
         if (!ReadComponents(value, spec)) return false;
       } else {
-        return ObjectError(spec, key, "unknown key");
+        return ObjectError(spec, PlainOrQuoted(key), "unknown key");
       }
     }
     return true;
@@ -314,7 +314,8 @@ class Reader final : public FieldCodec::References {
       component.info = info;
       for (const auto& [key, value] : entry.items()) {
         if (key == "type" || key == "fields") continue;
-        if (key != "enabled") return ObjectError(spec, fmt::format("{}.{}", typeName, key), "unknown key");
+        if (key != "enabled")
+          return ObjectError(spec, fmt::format("{}.{}", typeName, PlainOrQuoted(key)), "unknown key");
         if (!IsBehaviour(*info))
           return ObjectError(spec, typeName + ".enabled", "this component cannot be disabled");
         if (!value.is_boolean()) return ObjectError(spec, typeName + ".enabled", "expected true or false");
@@ -362,13 +363,14 @@ class Reader final : public FieldCodec::References {
       for (const auto& [key, value] : fields->items()) {
         const FieldInfo* field = target.info->FindField(key);
         if (field == nullptr) {
-          return ObjectError(spec, fmt::format("{}.{}", typeName, key),
+          return ObjectError(spec, fmt::format("{}.{}", typeName, PlainOrQuoted(key)),
                              fmt::format("{} has no such field", typeName));
         }
         std::string problem;
         if (!FieldCodec::Check(*field->type, value, *this, problem)) {
           const std::size_t colon = problem.find(": ");
-          return ObjectError(spec, fmt::format("{}.{}{}", typeName, key, problem.substr(0, colon)),
+          return ObjectError(spec,
+                             fmt::format("{}.{}{}", typeName, PlainOrQuoted(key), problem.substr(0, colon)),
                              problem.substr(colon + 2));
         }
         target.fields.push_back(FieldValue{field, &value});
@@ -425,9 +427,10 @@ class Resolver final : public FieldCodec::References {
 }  // namespace
 
 std::optional<SceneDocument> SceneDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kSceneFile, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = fmt::format("{}: {}", file.string(), why);
     return std::nullopt;
   }
   return Parse(*text, file.string(), error);

@@ -1,17 +1,24 @@
 #include "platform/input/BindingsText.h"
 
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Quoted.h"
+#include "platform/core/TextFile.h"
 #include "platform/input/PlayerActionSet.h"
 
 namespace vg::input {
 namespace {
 
-constexpr std::string_view kHeader = "bindings 1";
+constexpr std::string_view kHeaderWord = "bindings ";
+constexpr std::string_view kEndMarker = "end";
+// 1: texts written before the end marker; they read whole without it, as a cut cannot be told there.
+constexpr int kOldVersion = 1;
+constexpr int kVersion = 2;
 
 std::string EscapeName(std::string_view name) {
   std::string out;
@@ -66,7 +73,7 @@ std::optional<BindingSource> ParseBinding(std::string_view kind, std::string_vie
       const std::size_t plus = value.find('+');
       const std::optional<int> key = Number(value.substr(0, plus));
       if (!key || !IsValidKey(*key)) {
-        error = fmt::format("'{}' is not a key", value.substr(0, plus));
+        error = fmt::format("{} is not a key", Quoted(value.substr(0, plus)));
         return std::nullopt;
       }
       if (count == BindingSource::kMaxKeys) {
@@ -82,38 +89,50 @@ std::optional<BindingSource> ParseBinding(std::string_view kind, std::string_vie
   const std::optional<int> number = Number(value);
   if (kind == "mouse") {
     if (!number || *number <= 0 || *number >= kMouseLimit) {
-      error = fmt::format("'{}' is not a mouse control", value);
+      error = fmt::format("{} is not a mouse control", Quoted(value));
       return std::nullopt;
     }
     return BindingSource::MouseControl(static_cast<Mouse>(*number));
   }
   if (kind == "control") {
     if (!number || ControlSlot(static_cast<InputControlType>(*number)) <= 0) {
-      error = fmt::format("'{}' is not a controller control", value);
+      error = fmt::format("{} is not a controller control", Quoted(value));
       return std::nullopt;
     }
     return BindingSource::Control(static_cast<InputControlType>(*number));
   }
-  error = fmt::format("unknown line '{}'", kind);
+  error = fmt::format("unknown line {}", Quoted(kind));
   return std::nullopt;
 }
 
-// The bindings read under one action, given to it when its block ends.
+// The bindings read under one action. A block with a damaged line, or one that a cut may have
+// shortened, is never applied.
 struct Block {
   PlayerAction* action = nullptr;
   std::vector<BindingSource> bindings;
-  bool started = false;
-  void Apply() {
-    if (action == nullptr) return;
-    action->ClearBindings();
-    for (const BindingSource& b : bindings) action->AddBinding(b);
+  bool damaged = false;
+};
+
+// The first damage found, and how many damaged lines there are.
+struct Damage {
+  int line = 0;
+  std::string what;
+  int count = 0;
+  void Note(int lineNumber, std::string text) {
+    if (count++ == 0) line = lineNumber, what = std::move(text);
   }
 };
+
+// The version a header line names, or nothing when it is no header.
+std::optional<int> HeaderVersion(std::string_view line) {
+  if (!line.starts_with(kHeaderWord)) return std::nullopt;
+  return Number(Trim(line.substr(kHeaderWord.size())));
+}
 
 }  // namespace
 
 std::string WriteBindingsText(const PlayerActionSet& set) {
-  std::string out = fmt::format("{}\n", kHeader);
+  std::string out = fmt::format("{}{}\n", kHeaderWord, kVersion);
   for (const auto& action : set.Actions()) {
     out += fmt::format("action {}\n", EscapeName(action->name()));
     for (const BindingSource& b : action->Bindings()) {
@@ -137,38 +156,52 @@ std::string WriteBindingsText(const PlayerActionSet& set) {
       out += fmt::format("  # {}\n", b.Name());
     }
   }
+  out += fmt::format("{}\n", kEndMarker);
   return out;
 }
 
 bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
-  Block block;
-  bool header = false;
+  Damage damage;
+  std::vector<Block> blocks;
+  int version = 0;
+  bool ended = false;
   int lineNumber = 0;
-  std::string error;
-  while (!text.empty() || lineNumber == 0) {
+  if (text.size() > kLongestBindingsText) {
+    damage.Note(1, "the text is " + TooLargeText(kLongestBindingsText));
+    text = {};
+  }
+  while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (Trim(line).empty()) {
-      if (text.empty()) break;
+    if (Trim(line).empty()) continue;
+    if (version == 0) {
+      const std::optional<int> named = HeaderVersion(Trim(line));
+      if (!named) {
+        damage.Note(lineNumber, "it is not a bindings text");
+      } else if (*named != kOldVersion && *named != kVersion) {
+        damage.Note(lineNumber, fmt::format("unknown version {}", *named));
+      } else {
+        version = *named;
+        continue;
+      }
+      break;  // without a known header nothing in it can be trusted
+    }
+    if (ended) {
+      damage.Note(lineNumber, "a line after the end marker");
       continue;
     }
-    if (!header) {
-      if (Trim(line) != kHeader) {
-        error = "it is not a bindings text";
-        break;
-      }
-      header = true;
+    if (Trim(line) == kEndMarker) {
+      ended = true;
       continue;
     }
     if (line.starts_with("action ")) {
-      block.Apply();
       const std::string name = UnescapeName(line.substr(7));
-      block = Block{set.FindAction(name), {}, true};
-      if (block.action == nullptr)
-        Debug::LogWarning(fmt::format("Bindings: line {}: no action '{}'", lineNumber, name));
+      blocks.push_back(Block{set.FindAction(name), {}, false});
+      if (blocks.back().action == nullptr)
+        Debug::LogWarning(fmt::format("Bindings: line {}: no action {}", lineNumber, Quoted(name)));
       continue;
     }
     std::string_view content = line.substr(0, line.find('#'));
@@ -177,25 +210,39 @@ bool ReadBindingsText(std::string_view text, PlayerActionSet& set) {
     const std::string_view kind = content.substr(0, space);
     const std::string_view value =
         space == std::string_view::npos ? std::string_view() : Trim(content.substr(space + 1));
+    std::string error;
     if (kind != "key" && kind != "mouse" && kind != "control") {
-      error = fmt::format("unknown line '{}'", kind);
-      break;
-    }
-    if (!block.started) {
+      error = fmt::format("unknown line {}", Quoted(kind));
+    } else if (blocks.empty()) {
       error = "a binding before any action";
-      break;
     }
-    std::optional<BindingSource> binding = ParseBinding(kind, value, error);
-    if (!binding) break;
-    block.bindings.push_back(*binding);
+    std::optional<BindingSource> binding;
+    if (error.empty()) binding = ParseBinding(kind, value, error);
+    if (!binding) {
+      damage.Note(lineNumber, std::move(error));
+      if (!blocks.empty()) blocks.back().damaged = true;
+      continue;
+    }
+    blocks.back().bindings.push_back(*binding);
   }
-  if (error.empty() && !header) error = "it is empty";
-  if (error.empty()) {
-    block.Apply();
-    return true;
+  if (version == 0 && damage.count == 0) damage.Note(1, "it is empty");
+  if (version == kVersion && !ended && damage.count == 0) {
+    // Cut at a line end: the last block may have lost lines, and the blocks after it are gone.
+    damage.Note(lineNumber + 1, "the text stops before its end marker (cut short)");
+    if (!blocks.empty()) blocks.back().damaged = true;
   }
-  Debug::LogError(
-      fmt::format("Bindings: line {}: {}; the bindings read before it are kept", lineNumber, error));
+  const bool whole = damage.count == 0;
+  for (const Block& block : blocks) {
+    // In a damaged text an action listed without bindings may have lost them: it keeps its own.
+    if (block.action == nullptr || block.damaged || (!whole && block.bindings.empty())) continue;
+    block.action->ClearBindings();
+    for (const BindingSource& b : block.bindings) block.action->AddBinding(b);
+  }
+  if (whole) return true;
+  Debug::LogError(fmt::format(
+      "Bindings: line {}: {}{}; the actions it leaves unreadable keep the bindings they had", damage.line,
+      damage.what,
+      damage.count > 1 ? fmt::format(" (and {} more damaged lines)", damage.count - 1) : std::string()));
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Quoted.h"
 #include "platform/core/TextFile.h"
 
 namespace vg::input {
@@ -47,9 +48,9 @@ bool IsControlName(std::string_view word) {
 std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& event) {
   if (words.size() < 3) return "expected \"<seconds> <control> press|release|hold <seconds>\"";
   const std::optional<double> time = Seconds(words[0]);
-  if (!time || *time < 0.0) return fmt::format("\"{}\" is not a time in seconds (0 or more)", words[0]);
+  if (!time || *time < 0.0) return fmt::format("{} is not a time in seconds (0 or more)", Quoted(words[0]));
   event.time = *time;
-  if (!IsControlName(words[1])) return fmt::format("\"{}\" is not a key or control name", words[1]);
+  if (!IsControlName(words[1])) return fmt::format("{} is not a key or control name", Quoted(words[1]));
   event.control = std::string(words[1]);
   const std::string_view action = words[2];
   std::size_t expected = 3;
@@ -63,12 +64,12 @@ std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& ev
     if (words.size() < 4) return "hold needs a duration in seconds";
     const std::optional<double> duration = Seconds(words[3]);
     if (!duration || *duration <= 0.0)
-      return fmt::format("\"{}\" is not a duration in seconds above 0", words[3]);
+      return fmt::format("{} is not a duration in seconds above 0", Quoted(words[3]));
     event.duration = *duration;
   } else {
-    return fmt::format("unknown action \"{}\" (press, release or hold <seconds>)", action);
+    return fmt::format("unknown action {} (press, release or hold <seconds>)", Quoted(action));
   }
-  if (words.size() > expected) return fmt::format("unexpected \"{}\" after the action", words[expected]);
+  if (words.size() > expected) return fmt::format("unexpected {} after the action", Quoted(words[expected]));
   return {};
 }
 
@@ -87,9 +88,10 @@ std::string Describe(const InputEvent& event) {
 }
 
 std::optional<InputScript> InputScript::ReadFile(const std::filesystem::path& file, std::string& error) {
-  const std::optional<std::string> text = ReadTextFile(file);
+  std::string why;
+  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kInputScript, why);
   if (!text) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = fmt::format("{}: {}", file.string(), why);
     return std::nullopt;
   }
   return Parse(*text, file.string(), error);

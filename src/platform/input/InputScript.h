@@ -25,6 +25,7 @@ std::string Describe(const InputEvent& event);
 // with '#' comments and blank lines. The events come out ordered by time (file order on ties).
 class InputScript {
  public:
+  // A file larger than 4 MiB (FileLimits::kInputScript) is refused, read no further than that.
   static std::optional<InputScript> ReadFile(const std::filesystem::path& file, std::string& error);
   // fileName names the file in errors ("demo.input:7: ...").
   static std::optional<InputScript> Parse(std::string_view text, std::string_view fileName,

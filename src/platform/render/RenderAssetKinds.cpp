@@ -6,6 +6,7 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Quoted.h"
 #include "platform/render/Material.h"
 
 namespace vg {
@@ -44,7 +45,7 @@ bool ReadProperty(Material& material, const std::string& name, const json& value
     }
     material.SetTexture(name, found);
   } else {
-    error = fmt::format(": unknown property kind '{}'", value.begin().key());
+    error = fmt::format(": unknown property kind {}", Quoted(value.begin().key()));
     return false;
   }
   return true;
@@ -88,7 +89,7 @@ void RegisterRenderAssetKinds(AssetKinds& kinds) {
       }
       for (const auto& [name, value] : properties->items()) {
         if (!ReadProperty(*material, name, value, error)) {
-          error = fmt::format("properties.{}{}", name, error);
+          error = fmt::format("properties.{}{}", PlainOrQuoted(name), error);
           return {};
         }
       }

@@ -73,6 +73,13 @@ int DecodeInt(const json& value, const Where& where) {
       DecodeInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where));
 }
 
+const std::string& Bounded(const std::string& text, const Where& where) {
+  if (text.size() > RecordCodec::kLongestText)
+    Fail(where, fmt::format("a text of {} bytes, more than the {} a save may hold", text.size(),
+                            RecordCodec::kLongestText));
+  return text;
+}
+
 void WriteBits(std::string& out, float f) {
   fmt::format_to(std::back_inserter(out), "{}", std::bit_cast<uint32_t>(f));
 }
@@ -111,10 +118,10 @@ void WriteValue(std::string& out, const TypeDesc& type, const void* value, const
     case TypeKind::Float:
       return WriteBits(out, *static_cast<const float*>(value));
     case TypeKind::String:
-      return JsonText::Write(out, *static_cast<const std::string*>(value));
+      return JsonText::Write(out, Bounded(*static_cast<const std::string*>(value), where));
     case TypeKind::OptString: {
       const auto& text = *static_cast<const std::optional<std::string>*>(value);
-      if (text) return JsonText::Write(out, *text);
+      if (text) return JsonText::Write(out, Bounded(*text, where));
       out += "null";
       return;
     }
@@ -188,6 +195,7 @@ void DecodeValue(const TypeDesc& type, const json& in, void* value, const Where&
       return;
     case TypeKind::String:
       if (!JsonText::Decode(in, *static_cast<std::string*>(value))) Fail(where, "not a text");
+      Bounded(*static_cast<std::string*>(value), where);
       return;
     case TypeKind::OptString: {
       auto& text = *static_cast<std::optional<std::string>*>(value);
@@ -195,6 +203,8 @@ void DecodeValue(const TypeDesc& type, const json& in, void* value, const Where&
         text.reset();
       } else if (!JsonText::Decode(in, text.emplace())) {
         Fail(where, "not a text or null");
+      } else {
+        Bounded(*text, where);
       }
       return;
     }

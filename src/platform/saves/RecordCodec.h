@@ -22,9 +22,13 @@ class RecordError : public std::runtime_error {
 // as its bit pattern (an unsigned number, so NaN and -0 round-trip), texts as JsonText (a nullable text
 // may be null), Vector2/3/4, Quaternion, Color and Rect as arrays of float bit patterns, LayerMask as
 // its int, lists as arrays, nested records as objects. References to engine objects, curves and
-// gradients do not belong in a save file and are refused.
+// gradients do not belong in a save file and are refused. A text (a slot label, a name) holds at most
+// kLongestText bytes: a longer one is refused when saved and makes the file damaged when loaded, so no
+// text from a save can stall the menus that show it.
 class RecordCodec {
  public:
+  static constexpr std::size_t kLongestText = 4096;
+
   // Appends the record's JSON to `out`, fields in their reflected order.
   static void Encode(const ClassInfo& type, const void* record, std::string& out);
   // A field missing from the JSON keeps the record's value; unknown names are ignored; a value of the

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ClassInfo.h"
+#include "platform/core/Quoted.h"
 #include "platform/saves/RecordCodec.h"
 
 namespace vg::saves {
@@ -81,7 +82,7 @@ bool SaveFile::Open(std::string_view bytes, std::string_view recordType, std::st
     return false;
   }
   if (!recordType.empty() && header != recordType) {
-    error = fmt::format("it holds a {}, not a {}", header, recordType);
+    error = fmt::format("it holds a {}, not a {}", PlainOrQuoted(header), recordType);
     return false;
   }
   payload = bytes.substr(newline + 1);

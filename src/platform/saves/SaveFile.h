@@ -16,7 +16,9 @@ namespace vg::saves {
 //   {"checkpointScene":2,"health":1077936128,...}
 //
 // "1" is the format version. The length and checksum make a file that was cut short, or changed by
-// anything but the game, load as a failure instead of as wrong progress.
+// anything but the game, load as a failure instead of as wrong progress. A file larger than 4 MiB
+// (FileLimits::kSaveFile) is refused unread, and each text in the record holds at most
+// RecordCodec::kLongestText bytes.
 class SaveFile {
  public:
   static constexpr int kVersion = 1;

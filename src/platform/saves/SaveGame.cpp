@@ -8,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RunTrace.h"
+#include "platform/core/TextFile.h"
 #include "platform/saves/SaveFile.h"
 
 namespace vg::saves {
@@ -31,13 +32,15 @@ bool PathOf(std::string_view operation, std::string_view id, std::filesystem::pa
 
 // The file's bytes; a missing file is an error for Copy and Move, a warning for Load.
 bool ReadFile(std::string_view operation, std::string_view id, const std::filesystem::path& path,
-              std::string& bytes, LogLevel missing) {
+              std::string& bytes, LogLevel missing, std::string* why = nullptr) {
   std::string error;
-  switch (AtomicFile::Read(path, bytes, error)) {
+  switch (AtomicFile::Read(path, bytes, error, FileLimits::kSaveFile)) {
     case FileRead::Missing:
+      if (why != nullptr) *why = "there is no such save";
       Debug::Write(missing, fmt::format("SaveGame.{}(\"{}\"): there is no such save", operation, id));
       return false;
     case FileRead::Failed:
+      if (why != nullptr) *why = error;
       return Refuse(operation, id, error);
     case FileRead::Ok:
       break;
@@ -94,14 +97,21 @@ bool SaveGame::SaveRecord(std::string_view id, const ClassInfo& type, const void
   return true;
 }
 
-bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* record) {
+bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why) {
+  std::string ignored;
+  std::string& reason = why != nullptr ? *why : ignored;
   std::filesystem::path path;
-  if (!PathOf("Load", id, path)) return false;
+  if (!PathOf("Load", id, path)) {
+    reason = "not a save identifier";
+    return false;
+  }
   std::string bytes;
-  if (!ReadFile("Load", id, path, bytes, LogLevel::Warning)) return false;
+  if (!ReadFile("Load", id, path, bytes, LogLevel::Warning, &reason)) return false;
   std::string error;
-  if (!SaveFile::Decode(bytes, type, record, error))
-    return Refuse("Load", id, "the save is damaged: " + error);
+  if (!SaveFile::Decode(bytes, type, record, error)) {
+    reason = "the save is damaged: " + error;
+    return Refuse("Load", id, reason);
+  }
   return true;
 }
 
@@ -150,7 +160,8 @@ bool SaveGame::SetAside(std::string_view id, std::filesystem::path* aside) {
   std::filesystem::path path;
   if (!PathOf("SetAside", id, path)) return false;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return true;
+  // Whatever stands there (a folder too) goes aside; only nothing at all is nothing to do.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
   // A copy kept before may be the only one of some progress: it is never replaced.
   std::filesystem::path target = path;
   target += ".damaged";

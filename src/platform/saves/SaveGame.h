@@ -25,11 +25,12 @@ class SaveGame {
 
   // Nothing for a missing, damaged or unreadable file, or one holding another record type. Fields the
   // file does not have keep T's defaults.
+  // `why`, when given, receives the reason of a failure in words a player can act on.
   template <class T>
   requires detail::HasReflect<T>
-  static std::optional<T> Load(std::string_view id) {
+  static std::optional<T> Load(std::string_view id, std::string* why = nullptr) {
     T record{};
-    if (!LoadRecord(id, Registry::ClassOf<T>(), &record)) return std::nullopt;
+    if (!LoadRecord(id, Registry::ClassOf<T>(), &record, why)) return std::nullopt;
     return record;
   }
 
@@ -39,7 +40,8 @@ class SaveGame {
   // Both replace the target; the source must be a sound save file, else nothing changes.
   static bool Copy(std::string_view from, std::string_view to);
   static bool Move(std::string_view from, std::string_view to);
-  // Renames the identifier's file to "<id>.save.damaged" (or, when a file of that name is kept already,
+  // Renames the identifier's file (or whatever else stands at its place, a folder too) to "<id>.save.damaged"
+  // (or, when a file of that name is kept already,
   // "<id>.save.damaged-2", -3, ...), whatever it holds: a save that cannot be loaded is kept for the
   // player, and the identifier counts as missing, so the next save does not write over it. The new
   // name goes into `aside`. A missing file is no failure (and leaves `aside` empty).
@@ -53,7 +55,8 @@ class SaveGame {
   static void FailNextWrite();
 
   static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
-  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record);
+  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record,
+                         std::string* why = nullptr);
 };
 
 }  // namespace vg::saves

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Quoted.h"
 
 namespace vg::ui {
 namespace {
@@ -76,7 +77,8 @@ bool LocalizationTable::Parse(std::string_view text, std::string_view source) {
   for (std::size_t i = 1; i < fields.size(); ++i) {
     const std::string& name = fields[i];
     if (name.empty() || LanguageIndex(name) >= 0) {
-      Debug::LogWarning(fmt::format("Localization: {}: column {} ('{}') skipped: {}", source, i + 1, name,
+      Debug::LogWarning(fmt::format("Localization: {}: column {} ({}) skipped: {}", source, i + 1,
+                                    Quoted(name),
                                     name.empty() ? "no language name" : "a second column of that language"));
       columnOf.push_back(-1);
       clean = false;
@@ -102,14 +104,14 @@ bool LocalizationTable::Parse(std::string_view text, std::string_view source) {
       continue;
     }
     if (fields.size() > columnOf.size()) {
-      Debug::LogWarning(fmt::format("Localization: {}: line {}: '{}' has more fields than languages", source,
-                                    startLine, key));
+      Debug::LogWarning(fmt::format("Localization: {}: line {}: {} has more fields than languages", source,
+                                    startLine, Quoted(key)));
       clean = false;
     }
     auto [entry, added] = m_entries.try_emplace(key);
     if (!added) {
-      Debug::LogWarning(fmt::format("Localization: {}: line {}: '{}' is there already; the first one is kept",
-                                    source, startLine, key));
+      Debug::LogWarning(fmt::format("Localization: {}: line {}: {} is there already; the first one is kept",
+                                    source, startLine, Quoted(key)));
       clean = false;
       continue;
     }

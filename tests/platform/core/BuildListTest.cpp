@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuildListTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(BuildList::ReadFile("/nonexistent/build.json", error));
-  EXPECT_EQ(error, "/nonexistent/build.json: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/build.json: cannot be read: there is no such file");
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileIsNeverWrittenOver) {
   engine().Quit();
   std::filesystem::create_directories(File() / "inside");  // a directory where the file should be
   Restart();
-  EXPECT_EQ(log().Count(LogLevel::Error, "not a regular file"), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Error, "is a folder, not a file"), 1) << Errors();
   PlayerPrefs::SetInt("slots", 3);
   EXPECT_EQ(PlayerPrefs::GetInt("slots"), 3);  // kept in memory for this run
   EXPECT_FALSE(PlayerPrefs::Save());

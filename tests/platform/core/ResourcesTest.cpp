@@ -85,7 +85,7 @@ TEST_F(ResourcesTest, ABadTableIsAnErrorNamingTheFileAndEntryAndKeepsTheOldTable
       {"bad entry", R"({"assets": [{"path": "audio/X", "kind": "AudioClip", "length": -1}]})",
        "asset \"audio/X\" (AudioClip): length must be"},
       {"unknown key", R"({"assets": [{"path": "audio/X", "kind": "AudioClip", "length": 1, "loop": true}]})",
-       "unknown key 'loop'"},
+       "unknown key \"loop\""},
       {"duplicate path",
        R"({"assets": [{"path": "t", "kind": "Texture2D"}, {"path": "t", "kind": "Texture2D"}]})",
        "asset \"t\": the path is declared twice"},

@@ -180,6 +180,26 @@ TEST_F(SceneFileTest, EachKindOfBadFileIsAnErrorNamingTheFileObjectAndFieldAndCr
       {"missing id", R"({"objects": [{"name": "A"}]})", {"objects[0], id"}},
       {"malformed JSON", R"({"objects": [{"id": 1,]})", {"malformed JSON"}},
       {"number too large to hold", R"({"objects": [{"id": 1e999}]})", {"malformed JSON"}},
+      // Names taken from the file are escaped: a key with a line break still gives one line.
+      {"line break in a file key", R"({"objects": [], "a\nb": 1})", {R"(unknown key "a\nb")"}},
+      {"line break in an object key",
+       R"({"objects": [{"id": 1, "co\nlour": 1}]})",
+       {R"("co\nlour": unknown key)"}},
+      {"line break in a transform key",
+       R"({"objects": [{"id": 1, "transform": {"\u001b[2J": 1}}]})",
+       {R"(unknown key "\x1B[2J")"}},
+      {"line break in a component key",
+       OneObject(R"({"type": "Marker", "x\ny": true})"),
+       {R"(Marker."x\ny")"}},
+      {"line break in a field name",
+       OneObject(R"({"type": "Marker", "fields": {"in\ndex": 1}})"),
+       {R"(Marker."in\ndex": Marker has no such field)"}},
+      {"line break in a type name",
+       OneObject(R"({"type": "Mark\ner"})"),
+       {R"(unknown component type "Mark\ner")"}},
+      {"line break in an object name",
+       R"({"objects": [{"id": 1, "name": "A\nB", "layer": 99}]})",
+       {R"(object 1 "A\nB")"}},
   };
   for (const BadFile& bad : cases) {
     SCOPED_TRACE(bad.what);

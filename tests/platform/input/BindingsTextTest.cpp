@@ -80,6 +80,24 @@ TEST_F(BindingsTextTest, TextsThatAreNoBindingsChangeNothing) {
   }
 }
 
+TEST_F(BindingsTextTest, ATextCutAtAnyLineEndIsToldFromAWholeOne) {
+  Bound saved;
+  saved.InstallDefaults();
+  const std::string text = saved.Save();
+  ASSERT_TRUE(text.ends_with("\nend\n")) << text;
+  for (std::size_t cut = text.find('\n'); cut + 1 < text.size(); cut = text.find('\n', cut + 1)) {
+    const std::string part = text.substr(0, cut + 1);
+    SCOPED_TRACE(part);
+    Bound loaded;
+    loaded.camera.AddDefaultBinding({Key::Z});
+    log().Clear();
+    EXPECT_FALSE(loaded.Load(part));
+    EXPECT_EQ(log().Count(LogLevel::Error, "before its end marker (cut short)"), 1) << Errors();
+    // The last action the cut text reaches may have lost bindings: it keeps its own.
+    EXPECT_EQ(loaded.camera.Bindings(), (std::vector<BindingSource>{BindingSource::Keys({Key::Z})}));
+  }
+}
+
 TEST_F(BindingsTextTest, ActionsAreMatchedByName) {
   Bound loaded;
   loaded.InstallDefaults();

@@ -78,12 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 Space hold 0", "demo.input:1: \"0\" is not a duration in seconds above 0"},
         BadLine{"1 Space hold long", "demo.input:1: \"long\" is not a duration in seconds above 0"},
         BadLine{"1 Space press now", "demo.input:1: unexpected \"now\" after the action"},
-        BadLine{"1 Space hold 2 3", "demo.input:1: unexpected \"3\" after the action"}));
+        BadLine{"1 Space hold 2 3", "demo.input:1: unexpected \"3\" after the action"},
+        // Rejected words are shown escaped, so the message stays one honest line, and cut short.
+        BadLine{"1 Sp\x1b[2Jace press", "demo.input:1: \"Sp\\x1B[2Jace\" is not a key or control name"},
+        BadLine{"1 \xff\xfeKey press", "demo.input:1: \"\\xFF\\xFEKey\" is not a key or control name"},
+        BadLine{"1 Space \"pr\\ess\"",
+                "demo.input:1: unknown action \"\\\"pr\\\\ess\\\"\" (press, release or hold "
+                "<seconds>)"},
+        BadLine{"1 Space hold 1\v2", "demo.input:1: \"1\\x0B2\" is not a duration in seconds above 0"},
+        BadLine{"1 Space "
+                "tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt"
+                "tttttt",
+                "demo.input:1: unknown action "
+                "\"tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt\"... (98 "
+                "bytes) "
+                "(press, release or hold <seconds>)"}));
 
 TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(InputScript::ReadFile("/nonexistent/demo.input", error));
-  EXPECT_EQ(error, "/nonexistent/demo.input: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/demo.input: cannot be read: there is no such file");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -231,6 +233,31 @@ TEST_F(SaveGameTest, AFailedWriteReportsAndLeavesThePreviousFileLoadable) {
   EXPECT_FALSE(SaveGame::Copy("slot0", "slot2"));
   EXPECT_FALSE(SaveGame::Exists("slot2"));
   EXPECT_THAT(FilesInDataDirectory(), ElementsAre("saves/slot0.save"));
+}
+
+TEST_F(SaveGameTest, ASaveAfterLeftoverTemporaryFilesLeavesNone) {
+  // Killed runs' temporary files: no process has such an id. Ours and a live process's are in flight.
+  const std::string gone = std::to_string(std::numeric_limits<int>::max() - 1);
+  const std::string live = std::to_string(::getppid());
+  const std::string ours = std::to_string(::getpid());
+  const std::filesystem::path folder = dataDirectory() / "saves";
+  std::filesystem::create_directories(folder);
+  const std::vector<std::string> leftovers = {
+      "slot0.save.tmp-" + gone + "-1", "slot0.save.tmp-" + gone + "-45", "slot7.save.tmp-" + gone + "-3"};
+  const std::vector<std::string> kept = {"slot0.save.tmp-" + live + "-2",
+                                         "slot0.save.tmp-" + ours + "-9",
+                                         "notes.tmp-1-2x",
+                                         "slot0.save.tmp--1",
+                                         "my.tmp-" + gone,
+                                         "slot0.save.damaged"};
+  for (const std::string& name : leftovers) WriteFile(folder / name, "half a save");
+  for (const std::string& name : kept) WriteFile(folder / name, "someone's file");
+
+  ASSERT_TRUE(SaveGame::Save("slot0", Small{1})) << Errors();
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_EQ(LoadedValue("slot0"), 1);
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(SaveGameTest, ADamagedSaveLoadsAsAFailure) {
