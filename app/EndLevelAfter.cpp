@@ -1,5 +1,7 @@
 #include "EndLevelAfter.h"
 
+#include "platform/core/Core.h"
+
 #include "services/GameFlowManager.h"
 
 namespace vg::app {
@@ -9,10 +11,10 @@ void EndLevelAfter::Reflect(ClassBuilder<EndLevelAfter>& c) {
   c.Field("targetScene", &EndLevelAfter::targetScene);
   c.Field("entryType", &EndLevelAfter::entryType);
   c.Field("hubEntryRoom", &EndLevelAfter::hubEntryRoom);
-  c.Method("End", &EndLevelAfter::End);
+  c.Method(kEnd, &EndLevelAfter::End);
 }
 
-void EndLevelAfter::Start() { Invoke("End", seconds); }
+void EndLevelAfter::Start() { Invoke(kEnd, seconds); }
 
 void EndLevelAfter::End() {
   if (!GameFlowManager::instance) {

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 
@@ -17,6 +22,7 @@ class EndLevelAfter : public MonoBehaviour {
 
  private:
   void End();
+  static constexpr char kEnd[] = "End";
 };
 
 }  // namespace vg::app

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "EnterLevel.h"
 
 namespace vg::app {
@@ -9,10 +10,10 @@ namespace vg::app {
 void EnterLevelAfter::Reflect(ClassBuilder<EnterLevelAfter>& c) {
   c.Field("seconds", &EnterLevelAfter::seconds);
   c.Field("buildIndex", &EnterLevelAfter::buildIndex);
-  c.Method("Enter", &EnterLevelAfter::Enter);
+  c.Method(kEnter, &EnterLevelAfter::Enter);
 }
 
-void EnterLevelAfter::Start() { Invoke("Enter", seconds); }
+void EnterLevelAfter::Start() { Invoke(kEnter, seconds); }
 
 void EnterLevelAfter::Enter() {
   if (!EnterLevel(buildIndex)) {

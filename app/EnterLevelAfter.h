@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 
@@ -15,6 +20,7 @@ class EnterLevelAfter : public MonoBehaviour {
 
  private:
   void Enter();
+  static constexpr char kEnter[] = "Enter";
 };
 
 }  // namespace vg::app

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
 
 namespace vg::app {

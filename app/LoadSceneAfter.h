@@ -1,6 +1,12 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "services/InputBindingsManager.h"
 
 namespace vg::app {

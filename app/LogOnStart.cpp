@@ -1,5 +1,7 @@
 #include "LogOnStart.h"
 
+#include "platform/core/Core.h"
+
 namespace vg::app {
 
 void LogOnStart::Reflect(ClassBuilder<LogOnStart>& c) { c.Field("message", &LogOnStart::message); }

@@ -2,7 +2,12 @@
 
 #include <string>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 

@@ -1,5 +1,7 @@
 #include "PlaySoundOnEvent.h"
 
+#include "platform/core/Core.h"
+
 #include "platform/audio/AudioSource.h"
 
 namespace vg::app {

@@ -9,6 +9,7 @@
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
+#include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg::app {

@@ -1,5 +1,7 @@
 #include "SaveCheckpointAfter.h"
 
+#include "platform/core/Core.h"
+
 #include "platform/core/SceneManager.h"
 #include "services/SaveManager.h"
 
@@ -8,10 +10,10 @@ namespace vg::app {
 void SaveCheckpointAfter::Reflect(ClassBuilder<SaveCheckpointAfter>& c) {
   c.Field("seconds", &SaveCheckpointAfter::seconds);
   c.Field("room", &SaveCheckpointAfter::room);
-  c.Method("Save", &SaveCheckpointAfter::Save);
+  c.Method(kSave, &SaveCheckpointAfter::Save);
 }
 
-void SaveCheckpointAfter::Start() { Invoke("Save", seconds); }
+void SaveCheckpointAfter::Start() { Invoke(kSave, seconds); }
 
 void SaveCheckpointAfter::Save() {
   const int scene = SceneManager::GetActiveScene().buildIndex;

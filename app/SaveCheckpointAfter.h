@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 
@@ -16,6 +21,7 @@ class SaveCheckpointAfter : public MonoBehaviour {
 
  private:
   void Save();
+  static constexpr char kSave[] = "Save";
 };
 
 }  // namespace vg::app

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Core.h"
 #include "services/HudMenuManager.h"
 
 namespace vg::app {
@@ -12,8 +13,8 @@ void ShowHudTextAfter::Reflect(ClassBuilder<ShowHudTextAfter>& c) {
   c.Field("key", &ShowHudTextAfter::key);
   c.Field("duration", &ShowHudTextAfter::duration);
   c.Field("suffix", &ShowHudTextAfter::suffix);
-  c.Method("Show", &ShowHudTextAfter::Show);
-  c.Method("HideSubtitle", &ShowHudTextAfter::HideSubtitle);
+  c.Method(kShow, &ShowHudTextAfter::Show);
+  c.Method(kHideSubtitle, &ShowHudTextAfter::HideSubtitle);
 }
 
 void ShowHudTextAfter::Start() {
@@ -22,7 +23,7 @@ void ShowHudTextAfter::Start() {
                     this);
     return;
   }
-  Invoke("Show", seconds);
+  Invoke(kShow, seconds);
 }
 
 void ShowHudTextAfter::Show() {
@@ -33,7 +34,7 @@ void ShowHudTextAfter::Show() {
   HudMenuManager& hud = *HudMenuManager::instance;
   if (kind == "subtitle") {
     hud.ShowSubtitle(key);
-    if (duration > 0.0f) Invoke("HideSubtitle", duration);
+    if (duration > 0.0f) Invoke(kHideSubtitle, duration);
   } else if (kind == "hint") {
     hud.ShowHint(key);
   } else {

@@ -2,7 +2,12 @@
 
 #include <string>
 
-#include "platform/core/Core.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
 
 namespace vg::app {
 
@@ -22,7 +27,9 @@ class ShowHudTextAfter : public MonoBehaviour {
 
  private:
   void Show();
+  static constexpr char kShow[] = "Show";
   void HideSubtitle();
+  static constexpr char kHideSubtitle[] = "HideSubtitle";
 };
 
 }  // namespace vg::app
