@@ -106,13 +106,13 @@ TEST_F(MessagingTest, InvokeReachesDisabledAndInactiveButNotDestroyedComponents)
   Ref<Receiver> a = Spawn<Receiver>("A");
   Ref<Receiver> b = Spawn<Receiver>("B");
   Ref<Receiver> c = Spawn<Receiver>("C");
-  a->Invoke("Ping", 0.02f);
-  b->Invoke("Ping", 0.02f);
-  c->Invoke("Ping", 0.02f);
+  a->Invoke("Ping", 0.04f);
+  b->Invoke("Ping", 0.04f);
+  c->Invoke("Ping", 0.04f);
   a->SetEnabled(false);
   b->gameObject().SetActive(false);
-  Object::Destroy(c);
-  Frames(2);
+  Object::Destroy(c);  // gone at the end of the first frame, before the call is due
+  Frames(3);
   EXPECT_THAT(Trace(), ElementsAre("A ping", "B ping"));
 }
 
