@@ -195,7 +195,8 @@ void Lifecycle::DestroyGameObject(GameObject& root, bool immediate) {
 
 void Lifecycle::MarkForDestroy(Object& object) {
   if (object.m_destroyPending) return;
-  if (auto* gameObject = dynamic_cast<GameObject*>(&object); gameObject != nullptr && gameObject->m_destroying) {
+  if (auto* gameObject = dynamic_cast<GameObject*>(&object);
+      gameObject != nullptr && gameObject->m_destroying) {
     return;
   }
   if (auto* component = dynamic_cast<Component*>(&object)) {

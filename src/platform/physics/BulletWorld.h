@@ -27,6 +27,7 @@ struct ColliderSlot {
   ColliderShape shape;           // world shape as of the last sync
   bool valid = false;            // usable sizes and pose
   bool trigger = false;
+  bool controller = false;  // a CharacterController: takes part in triggers like a kinematic body
   bool dirty = true;
   bool warned = false;
   std::size_t index = 0;  // in the world's list
