@@ -753,6 +753,22 @@ void BulletWorld::FollowChild(ColliderSlot& slot) {
   }
 }
 
+void BulletWorld::SyncTransforms() {
+  Flush();
+  SyncStatics();
+  for (auto& owned : m_bodies) {
+    BodySlot& slot = *owned;
+    if (!slot.inWorld) continue;
+    const Transform& t = slot.body->transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (Finite(p) && Finite(q) && (!Same(p, slot.syncedPosition) || !Same(q, slot.syncedRotation))) {
+      TeleportBody(slot, p, q);
+      PlaceBodyColliders(slot);
+    }
+  }
+}
+
 void BulletWorld::SyncBodies(float dt) {
   const Vector3 gravity = PhysicsSettings::Get().gravity;
   for (auto& owned : m_bodies) {
@@ -831,14 +847,18 @@ void BulletWorld::WriteBack() {
       slot.syncedPosition = t.position();
       slot.syncedRotation = t.rotation();
     }
-    for (ColliderSlot* cs : slot.colliders) {
-      cs->shape.center = slot.syncedPosition + slot.syncedRotation * cs->localCenter;
-      cs->shape.rotation = slot.syncedRotation * cs->localRotation;
-      cs->shape.ComputeBounds();
-      if (cs->object) {
-        PlaceObject(*cs);
-        m_world->updateSingleAabb(cs->object.get());
-      }
+    PlaceBodyColliders(slot);
+  }
+}
+
+void BulletWorld::PlaceBodyColliders(BodySlot& slot) {
+  for (ColliderSlot* cs : slot.colliders) {
+    cs->shape.center = slot.syncedPosition + slot.syncedRotation * cs->localCenter;
+    cs->shape.rotation = slot.syncedRotation * cs->localRotation;
+    cs->shape.ComputeBounds();
+    if (cs->object) {
+      PlaceObject(*cs);
+      m_world->updateSingleAabb(cs->object.get());
     }
   }
 }

@@ -98,6 +98,8 @@ class BulletWorld {
 
   // Applies structure changes (new, removed or resized colliders and bodies).
   void Flush();
+  // Colliders and bodies to their transforms, without a step (forces and moves wait for the step).
+  void SyncTransforms();
   // One fixed step: transforms in, simulate, poses out, contacts and trigger overlaps to the tracker.
   void Step(float dt, ContactTracker& tracker);
 
@@ -145,6 +147,8 @@ class BulletWorld {
   void FollowChild(ColliderSlot& slot);
   void SyncBodies(float dt);
   void WriteBack();
+  // A body's colliders (shapes for queries, trigger objects) to the body's synced pose.
+  void PlaceBodyColliders(BodySlot& slot);
   void GatherContacts(ContactTracker& tracker);
   void GatherTriggers(ContactTracker& tracker);
   void PlaceObject(ColliderSlot& slot);
