@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetKinds.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/TextFile.h"
 
@@ -48,9 +49,7 @@ bool LayerNamesFile::Parse(std::string_view text, std::string_view fileName, std
       return false;
     };
     if (!entry.is_object()) return fail("must be an object");
-    for (const auto& [key, value] : entry.items()) {
-      if (key != "layer" && key != "name") return fail(fmt::format("unknown key '{}'", key));
-    }
+    if (std::string what; !JsonHasOnly(entry, {"layer", "name"}, what)) return fail(what);
     const auto layer = entry.find("layer");
     const auto name = entry.find("name");
     if (layer == entry.end() || !layer->is_number_integer() || layer->get<long long>() < 0 ||

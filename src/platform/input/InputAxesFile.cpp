@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetKinds.h"
 #include "platform/core/TextFile.h"
 #include "platform/input/Input.h"
 
@@ -16,20 +17,9 @@ using nlohmann::json;
 using Axis = InputState::Axis;
 using Source = InputState::AxisSource;
 
-bool Only(const json& object, std::initializer_list<std::string_view> keys, std::string& error) {
-  for (const auto& [key, value] : object.items()) {
-    bool known = false;
-    for (std::string_view allowed : keys) known = known || key == allowed;
-    if (!known) {
-      error = fmt::format("unknown key '{}'", key);
-      return false;
-    }
-  }
-  return true;
-}
-
 bool ReadKeys(const json& keys, Axis& axis, std::string& error) {
-  if (!keys.is_object() || !Only(keys, {"negative", "positive", "altNegative", "altPositive"}, error)) {
+  if (!keys.is_object() ||
+      !JsonHasOnly(keys, {"negative", "positive", "altNegative", "altPositive"}, error)) {
     if (error.empty()) error = "keys must be an object of negative, positive, altNegative, altPositive";
     return false;
   }
@@ -67,8 +57,9 @@ bool ReadAxis(const json& entry, Axis& axis, std::string& error) {
     error = "must be an object";
     return false;
   }
-  if (!Only(entry, {"name", "keys", "mouse", "controller", "controllerNegative", "sensitivity", "deadZone"},
-            error))
+  if (!JsonHasOnly(entry,
+                   {"name", "keys", "mouse", "controller", "controllerNegative", "sensitivity", "deadZone"},
+                   error))
     return false;
   const auto name = entry.find("name");
   if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {

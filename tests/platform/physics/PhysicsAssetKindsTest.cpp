@@ -15,7 +15,6 @@
 namespace vg::test {
 namespace {
 
-using ::testing::HasSubstr;
 using PhysicsAssetKindsTest = ContentTest;
 
 constexpr std::string_view kAssets = R"json({"assets": [
@@ -81,13 +80,7 @@ TEST_F(PhysicsAssetKindsTest, BadEntriesAreErrorsNamingTheProblem) {
       {R"({"path": "m", "kind": "Mesh", "vertices": [[0, 0, 0]], "uv": [[0, 0], [1, 1]]})",
        "uv must hold one entry per vertex"},
   };
-  for (const BadEntry& bad : cases) {
-    SCOPED_TRACE(bad.entry);
-    WriteFile("bad.json", std::string(R"({"assets": [)") + bad.entry + "]}");
-    std::string error;
-    EXPECT_FALSE(AssetTable::LoadFile(content() / "bad.json", error));
-    EXPECT_THAT(error, HasSubstr(bad.fragment));
-  }
+  for (const BadEntry& bad : cases) ExpectAssetError(bad.entry, bad.fragment);
 }
 
 }  // namespace
