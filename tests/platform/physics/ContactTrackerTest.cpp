@@ -7,7 +7,11 @@
 #include "PhysicsTestScene.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/TerrainData.h"
 
 namespace vg::test {
 namespace {
@@ -104,6 +108,40 @@ TEST_F(ContactTrackerTest, AContactOnAFlatFaceHasThatFacesNormalExactly) {
     EXPECT_EQ(counter->normal.y, 1.0f);
     EXPECT_EQ(counter->normal.z, 0.0f);
     Object::DestroyImmediate(ground->gameObject());
+    Object::DestroyImmediate(body->gameObject());
+  }
+}
+
+TEST_F(ContactTrackerTest, AContactOnAMeshTriangleOrTheTerrainHasItsNormalExactly) {
+  for (const bool terrain : {false, true}) {
+    SCOPED_TRACE(terrain ? "terrain" : "mesh");
+    Ref<GameObject> ground;
+    if (terrain) {
+      Ref<TerrainData> data = Object::New<TerrainData>();
+      data->SetHeightmapResolution(5);
+      data->SetSize(Vector3(40, 4, 8));
+      data->SetHeights(std::vector<float>(25, 0.0f));
+      Ref<TerrainCollider> collider = Spawn<TerrainCollider>("Terrain");
+      collider->transform().SetPosition(Vector3(-20, 0, -4));
+      collider->SetTerrainData(data);
+      ground = &collider->gameObject();
+    } else {
+      // A level square, its front face up.
+      Ref<Mesh> mesh = Object::New<Mesh>();
+      mesh->SetVertices({{-20, 0, -4}, {-20, 0, 4}, {20, 0, 4}, {20, 0, -4}});
+      mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+      Ref<MeshCollider> collider = Spawn<MeshCollider>("Mesh");
+      collider->SetSharedMesh(mesh);
+      ground = &collider->gameObject();
+    }
+    Ref<Rigidbody> body = Runner(Vector3(3.3f, 0, 0), -1);
+    Ref<ContactCounter> counter = body->gameObject().AddComponent<ContactCounter>();
+    Frames(50);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_EQ(counter->normal.x, 0.0f);
+    EXPECT_EQ(counter->normal.y, 1.0f);
+    EXPECT_EQ(counter->normal.z, 0.0f);
+    Object::DestroyImmediate(ground);
     Object::DestroyImmediate(body->gameObject());
   }
 }
