@@ -7,6 +7,7 @@
 
 #include "platform/core/RunTrace.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/GUIRecorder.h"
 
 namespace vg::app {
 namespace {
@@ -28,6 +29,10 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
   targets.reserve(script.events().size());
   bool controller = false;
   for (const input::InputEvent& event : script.events()) {
+    if (event.control.empty()) {  // a pointer line
+      targets.push_back(Target{});
+      continue;
+    }
     Target target{input::KeyCodeFromName(event.control), std::nullopt};
     if (!target.key) target.control = input::ControlFromName(event.control);
     if (!target.key && !target.control) {
@@ -53,6 +58,18 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
           break;
         case InputAction::Hold:
           target.key ? in.Hold(*target.key, event.duration) : in.Hold(pad, *target.control, event.duration);
+          break;
+        case InputAction::MouseMove:
+          in.SetMousePosition(Vector2(event.x, event.y));
+          break;
+        case InputAction::Scroll:
+          in.Scroll(event.value);
+          break;
+        case InputAction::GuiClick:
+          GUIRecorder::InjectClick(Vector2(event.x, event.y));
+          break;
+        case InputAction::GuiSlider:
+          GUIRecorder::InjectSlider(Vector2(event.x, event.y), event.value);
           break;
       }
     });

@@ -16,7 +16,9 @@
 #include "platform/core/AssetTable.h"
 #include "platform/core/BuildList.h"
 #include "platform/core/Core.h"
+#include "platform/core/LayerNamesFile.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputAxesFile.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/InputScript.h"
 #include "platform/saves/SaveGame.h"
@@ -123,6 +125,8 @@ int PlayContent(const PlayOptions& options) {
   Debug::SetPrintToStderr(false);
   if (options.continueGame && !SavedCheckpointReadable(error)) return Fail("--continue: " + error);
   if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
+  if (!LayerNamesFile::Load(options.contentDirectory / "layers.json", error)) return Fail(error);
+  if (!input::InputAxesFile::Load(options.contentDirectory / "axes.json", error)) return Fail(error);
   if (!SceneManager::UseBuildList(*buildList, error)) return Fail(error);
   auto* input = engine.FindModule<input::InputModule>();
   if (input == nullptr) return Fail("the engine runs without its input module");

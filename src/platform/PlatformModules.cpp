@@ -13,6 +13,7 @@
 #include "platform/motor/MotorModule.h"
 #include "platform/motor/RegisterMotor.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/physics/PhysicsAssetKinds.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/GUIModule.h"
 #include "platform/render/ParticleSystem.h"
@@ -48,6 +49,7 @@ void InstallPlatformModules(Engine& engine) {
   AssetKinds& kinds = AssetKinds::Instance();
   RegisterAudioAssetKinds(kinds);
   RegisterAnimationAssetKinds(kinds);
+  RegisterPhysicsAssetKinds(kinds);
   RegisterRenderAssetKinds(kinds);
   RegisterSceneRenderAssetKinds(kinds);
   ui::RegisterUIAssetKinds(kinds);

@@ -128,6 +128,7 @@ TEST_F(StoreClientTest, ADestroyedClientNoLongerListensToSceneLoads) {
   Frame();
   const int listeners = SceneManager::sceneLoaded().count();
   Object::Destroy(Ref<Object>(&StoreClient::instance->gameObject()));
+  Frame();
   EXPECT_EQ(SceneManager::sceneLoaded().count(), listeners - 1);
 }
 

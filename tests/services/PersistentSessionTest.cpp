@@ -4,6 +4,7 @@
 
 #include "menus/StoreClient.h"
 #include "platform/core/SceneManager.h"
+#include "platform/store/HeadlessStore.h"
 #include "services/PersistAcrossScenes.h"
 #include "services/SaveManager.h"
 #include "services/StaticRegistry.h"
@@ -67,6 +68,33 @@ TEST_F(PersistentSessionTest, TheFirstSessionLivesThroughTitleHubAndTitleWithIts
   EXPECT_EQ(first->targetScene, 5);
   EXPECT_TRUE(first->checkpointLoad);
   EXPECT_EQ(first->spawnPosition, Vector3(1, 2, 3));
+  EXPECT_EQ(Errors(), "");
+}
+
+// A component beside the session on the title scene's object: it counts the copies that woke.
+struct SessionSibling : MonoBehaviour {
+  void Awake() override { ++awakes; }
+  static inline int awakes = 0;
+};
+
+TEST_F(PersistentSessionTest, TheDuplicatesSiblingsStillWakeButTheStoreClientStartsOnce) {
+  SessionSibling::awakes = 0;
+  store::StoreSettings settings;
+  settings.available = true;
+  store::HeadlessStore::Configure(settings);
+  engine().RegisterSceneBuilder(2, [] {
+    BuildTitleScene();
+    GameObject::Find("Session")->AddComponent<SessionSibling>();
+  });
+  engine().LoadSceneNow(2);
+  Frame();
+  const Ref<StoreClient> client = StoreClient::instance;
+  Load(1);
+  Load(2);
+  EXPECT_EQ(SessionSibling::awakes, 2) << "the doomed copy's other components woke too";
+  EXPECT_EQ(store::HeadlessStore::startCount(), 1);
+  EXPECT_EQ(StoreClient::instance, client);
+  EXPECT_EQ(Object::FindObjectsOfType<StoreClient>().size(), 1u);
   EXPECT_EQ(Errors(), "");
 }
 

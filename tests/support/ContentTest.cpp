@@ -59,6 +59,14 @@ void ContentTest::LoadAssets(std::string_view assetsJson) {
   ASSERT_TRUE(AssetTable::LoadFile(m_content / "assets.json", error)) << error;
 }
 
+void ContentTest::ExpectAssetError(std::string_view entry, std::string_view fragment) {
+  SCOPED_TRACE(entry);
+  WriteFile("bad.json", std::string(R"({"assets": [)") + std::string(entry) + "]}");
+  std::string error;
+  EXPECT_FALSE(AssetTable::LoadFile(m_content / "bad.json", error));
+  EXPECT_NE(error.find(fragment), std::string::npos) << error;
+}
+
 SceneDocument ContentTest::Read(std::string_view text, std::string_view fileName) {
   std::string error;
   std::optional<SceneDocument> document = SceneDocument::Parse(text, fileName, error);

@@ -78,6 +78,8 @@ class ContentTest : public EngineTest {
   void WriteFile(const std::string& relative, std::string_view text) const;
   // Loads assets.json from the content directory; fails the test on an error.
   void LoadAssets(std::string_view assetsJson);
+  // Writes an asset table of the one entry and expects loading it to fail with the fragment in the error.
+  void ExpectAssetError(std::string_view entry, std::string_view fragment);
   // Parses the text as a scene file, failing the test on an error.
   SceneDocument Read(std::string_view text, std::string_view fileName = "test.scene");
 

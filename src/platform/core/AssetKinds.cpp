@@ -63,8 +63,19 @@ Ref<Object> LoadPrefab(const AssetSource& source, std::string& error) {
 }  // namespace
 
 bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view> keys, std::string& error) {
-  for (const auto& [key, unused] : entry.items()) {
-    if (key == "path" || key == "kind") continue;
+  if (!entry.is_object()) return JsonHasOnly(entry, keys, error);
+  json rest = entry;
+  rest.erase("path");
+  rest.erase("kind");
+  return JsonHasOnly(rest, keys, error);
+}
+
+bool JsonHasOnly(const json& object, std::initializer_list<std::string_view> keys, std::string& error) {
+  if (!object.is_object()) {
+    error = "must be a JSON object";
+    return false;
+  }
+  for (const auto& [key, unused] : object.items()) {
     bool known = false;
     for (std::string_view allowed : keys) known = known || key == allowed;
     if (!known) {

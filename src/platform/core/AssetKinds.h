@@ -41,5 +41,8 @@ class AssetKinds {
 // Checks an entry has only the given keys besides "path" and "kind".
 bool AssetEntryHasOnly(const nlohmann::json& entry, std::initializer_list<std::string_view> keys,
                        std::string& error);
+// Checks a JSON object of a content file has only the given keys ("unknown key 'x'" else).
+bool JsonHasOnly(const nlohmann::json& object, std::initializer_list<std::string_view> keys,
+                 std::string& error);
 
 }  // namespace vg

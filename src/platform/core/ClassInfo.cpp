@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/MonoBehaviour.h"
+
 namespace vg {
 namespace {
 
@@ -71,6 +73,17 @@ void ClassInfo::Finish() {
   for (int i = 0; i < static_cast<int>(EntryRoutine::Count); ++i) {
     entryRoutines[i] = FindCoroutine(kEntryRoutineNames[i]);
     if (entryRoutines[i] != nullptr) entryPoints |= kEntryRoutineBits[i];
+  }
+  // A by-name call (SendMessage, Invoke, an animation event) that names a routine starts it, as for a
+  // method that returns one.
+  for (const CoroutineInfo& routine : coroutines) {
+    if (FindMethod(routine.name) != nullptr) continue;
+    methods.push_back(MethodInfo{routine.name, routine.arg, routine.acceptsObject,
+                                 [name = routine.name](Object& o, const Value& arg) {
+                                   if (auto* script = dynamic_cast<MonoBehaviour*>(&o)) {
+                                     script->StartCoroutine(name, arg);
+                                   }
+                                 }});
   }
 }
 

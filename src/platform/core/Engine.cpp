@@ -47,10 +47,20 @@ Engine::Engine(EngineOptions options)
   m_graveyard.reserve(256);
   m_pendingStarts.reserve(256);
   m_startBatch.reserve(256);
+  m_destroyQueue.reserve(64);
+  m_destroyBatch.reserve(64);
   if (options.platformModules) InstallPlatformModules(*this);
 }
 
 Engine::~Engine() {
+  if (!m_tornDown) {
+    m_tornDown = true;
+    try {
+      DeliverApplicationQuit();
+      DestroyEveryGameObject();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
+    }
+  }
   DestroyEverything();
   m_modules.clear();
   if (s_current == this) s_current = nullptr;
@@ -66,6 +76,8 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) { m_modules.push_ba
 // --- the frame ------------------------------------------------------------------------------------------
 
 void Engine::Frame(float dt) {
+  if (m_tornDown) return;
+  m_inFrame = true;
   TimeState& time = Time::state();
   if (!(dt >= 0.0f)) dt = 0.0f;
   dt = std::min(dt, time.maximumDeltaTime);
@@ -111,6 +123,8 @@ void Engine::Frame(float dt) {
   RunGuiPasses();
   // 10. end of frame
   EndOfFrame();
+  m_inFrame = false;
+  if (m_quitRequested) Teardown();
 }
 
 void Engine::RunFrames(int count, float dt) {
@@ -145,14 +159,16 @@ void Engine::EndOfFrame() {
       if (m_timedDestroys[i].due <= now) {
         Ref<Object> object = m_timedDestroys[i].object;
         m_timedDestroys.erase(m_timedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
-        if (Object* o = object.get()) Lifecycle::Destroy(*o, false);
+        if (Object* o = object.get()) Lifecycle::MarkForDestroy(*o);
       } else {
         ++i;
       }
     }
   }
+  RunDeferredDestroys();
   FreeDead();
   for (auto& module : m_modules) module->EndOfFrame(*this);
+  if (m_quitRequested) return;  // the run ends here: no scene loads any more
   // A load asked for in this frame goes first; an asynchronous one ready meanwhile activates a frame later.
   const bool activate = AdvanceAsyncLoad() && m_pendingLoad < 0;
   if (m_pendingLoad >= 0) {
@@ -202,6 +218,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::EnsureStarted(MonoBehaviour& component) {
   if (component.m_started || !component.alive() || !component.effectivelyEnabled()) return;
+  if (Lifecycle::DestroyPending(component)) return;  // destroyed before its first frame: no Start
   component.m_started = true;
   component.m_startQueued = false;
   const ClassInfo* info = component.classInfo();
@@ -247,6 +264,19 @@ void Engine::ScheduleDestroy(const Ref<Object>& object, float delay) {
   m_timedDestroys.push_back(TimedDestroy{object, Time::state().time + delay});
 }
 
+void Engine::QueueDestroy(Object& object) { m_destroyQueue.emplace_back(&object); }
+
+void Engine::RunDeferredDestroys() {
+  // OnDestroy may destroy more; those go in the same pass, up to a bound against a loop that never ends.
+  for (int pass = 0; pass < 16 && !m_destroyQueue.empty(); ++pass) {
+    m_destroyBatch.swap(m_destroyQueue);
+    for (const Ref<Object>& marked : m_destroyBatch) {
+      if (Object* object = marked.get()) Lifecycle::Destroy(*object, false);
+    }
+    m_destroyBatch.clear();
+  }
+}
+
 void Engine::FreeDead() {
   for (GameObject* object : m_pendingDetach) object->transform().Unlink();
   m_pendingDetach.clear();
@@ -288,6 +318,7 @@ void Engine::DestroyEverything() {
   m_pendingStarts.clear();
   m_pendingDetach.clear();
   m_timedDestroys.clear();
+  m_destroyQueue.clear();
 }
 
 // --- scenes ---------------------------------------------------------------------------------------------
@@ -354,6 +385,9 @@ bool Engine::LoadSceneNow(int buildIndex) {
   Lifecycle::WakeScene(*this);
   for (auto& module : m_modules) module->SceneLoaded(*this);
   sceneLoaded.Raise(m_activeScene);
+  // What the scene destroyed while it woke goes before its first frame.
+  RunDeferredDestroys();
+  FreeDead();
   return true;
 }
 
@@ -362,6 +396,18 @@ bool Engine::LoadSceneNow(int buildIndex) {
 void Engine::Quit() {
   if (m_quitRequested) return;
   m_quitRequested = true;
+  if (!m_inFrame) Teardown();  // else at the end of the frame
+}
+
+void Engine::Teardown() {
+  if (m_tornDown) return;
+  m_tornDown = true;
+  DeliverApplicationQuit();
+  DestroyEveryGameObject();
+  for (auto& module : m_modules) module->Quit(*this);
+}
+
+void Engine::DeliverApplicationQuit() {
   std::vector<Ref<MonoBehaviour>> receivers;
   for (GameObject* object : m_gameObjects) {
     if (!object->alive()) continue;
@@ -375,7 +421,19 @@ void Engine::Quit() {
       Guarded(script, "OnApplicationQuit", [&] { script->OnApplicationQuit(); });
     }
   }
-  for (auto& module : m_modules) module->Quit(*this);
+}
+
+// Every scene object, the persistent ones too, as when the game closes. OnDestroy may make new objects;
+// a few passes take those as well.
+void Engine::DestroyEveryGameObject() {
+  for (int pass = 0; pass < 4 && !m_roots.empty(); ++pass) {
+    const std::vector<Transform*> roots = m_roots;
+    for (Transform* root : roots) {
+      if (root->alive()) Lifecycle::Destroy(root->gameObject(), true);
+    }
+    RunDeferredDestroys();
+    FreeDead();
+  }
 }
 
 }  // namespace vg

@@ -72,7 +72,9 @@ class Engine {
   Event<const Scene&> sceneLoaded{"sceneLoaded"};
   Event<const Scene&> sceneUnloaded{"sceneUnloaded"};
 
-  // Delivers OnApplicationQuit and the modules' quit work, and ends the run.
+  // Ends the run: OnApplicationQuit to every component, then every object is destroyed (OnDisable,
+  // OnDestroy), then the modules' quit work. Called during a frame, the frame runs on and all of that
+  // happens at its end. The end of an Engine that never quit delivers the same, without the quit work.
   void Quit();
   bool quitRequested() const { return m_quitRequested; }
 
@@ -122,6 +124,8 @@ class Engine {
   void KeepAsset(const Object& asset);
   void DetachAtEndOfFrame(GameObject& object);
   void ScheduleDestroy(const Ref<Object>& object, float delay);
+  // Destroy without delay: done at the end of the frame.
+  void QueueDestroy(Object& object);
   std::vector<Transform*>& mutableRoots() { return m_roots; }
   int NextInstanceId() { return ++m_lastInstanceId; }
   uint64_t NextCreationOrder() { return ++m_lastCreationOrder; }
@@ -134,6 +138,10 @@ class Engine {
   void FreeDead();
   void UnloadScene();
   void DestroyEverything();
+  void RunDeferredDestroys();
+  void DeliverApplicationQuit();
+  void DestroyEveryGameObject();
+  void Teardown();
 
   static inline Engine* s_current = nullptr;
 
@@ -157,6 +165,8 @@ class Engine {
     double due;
   };
   std::vector<TimedDestroy> m_timedDestroys;
+  std::vector<Ref<Object>> m_destroyQueue;
+  std::vector<Ref<Object>> m_destroyBatch;
   std::vector<MonoBehaviour*> m_pendingStarts;
   std::vector<MonoBehaviour*> m_startBatch;
   bool m_runningStarts = false;
@@ -175,6 +185,8 @@ class Engine {
   int m_lastInstanceId = 0;
   uint64_t m_lastCreationOrder = 0;
   bool m_quitRequested = false;
+  bool m_inFrame = false;
+  bool m_tornDown = false;
 };
 
 // The platform's modules, installed into every engine that asks for them.

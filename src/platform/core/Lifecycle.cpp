@@ -193,6 +193,31 @@ void Lifecycle::DestroyGameObject(GameObject& root, bool immediate) {
   }
 }
 
+void Lifecycle::MarkForDestroy(Object& object) {
+  if (object.m_destroyPending) return;
+  if (auto* gameObject = dynamic_cast<GameObject*>(&object);
+      gameObject != nullptr && gameObject->m_destroying) {
+    return;
+  }
+  if (auto* component = dynamic_cast<Component*>(&object)) {
+    if (component->m_destroying) return;
+    if (dynamic_cast<Transform*>(component) != nullptr) {
+      DestroyComponent(*component);  // refused, with its error line, now rather than at the frame's end
+      return;
+    }
+  }
+  object.m_destroyPending = true;
+  Engine::current().QueueDestroy(object);
+}
+
+bool Lifecycle::DestroyPending(const Component& component) {
+  if (component.destroyPending()) return true;
+  for (const Transform* t = &component.transform(); t != nullptr; t = t->parentPointer()) {
+    if (t->gameObject().destroyPending()) return true;
+  }
+  return false;
+}
+
 void Lifecycle::Destroy(Object& object, bool immediate) {
   if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
     DestroyGameObject(*gameObject, immediate);

@@ -25,6 +25,10 @@ class Lifecycle {
   // Wakes a new object tree (a copy made by Instantiate) in hierarchy order.
   static void WakeTree(GameObject& root);
   static void Destroy(Object& object, bool immediate);
+  // Destroy without a delay: the object is marked and dies at the end of the frame.
+  static void MarkForDestroy(Object& object);
+  // The component, its object or one of the object's parents waits for its end-of-frame destroy.
+  static bool DestroyPending(const Component& component);
 
  private:
   static void Collect(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);

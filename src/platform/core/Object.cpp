@@ -38,7 +38,7 @@ void Object::Destroy(const Ref<Object>& object, float delay) {
     Engine::current().ScheduleDestroy(object, delay);
     return;
   }
-  Lifecycle::Destroy(*target, false);
+  Lifecycle::MarkForDestroy(*target);
 }
 
 void Object::DestroyImmediate(const Ref<Object>& object) {

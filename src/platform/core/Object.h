@@ -35,10 +35,13 @@ class Object {
   uint32_t slotIndex() const { return m_slot; }
   uint32_t slotGeneration() const { return m_generation; }
 
-  // Dead at once; memory freed at the end of the frame. With a delay, counts scaled time.
+  // Marks the object: it stays alive, and every Ref to it valid, until the end of the frame, when it gets
+  // OnDisable and OnDestroy and dies. With a delay, counts scaled time.
   static void Destroy(const Ref<Object>& object, float delay = 0.0f);
-  // Also takes the object out of the hierarchy at once.
+  // Dead at once (OnDisable, OnDestroy) and out of the hierarchy; memory freed at the end of the frame.
   static void DestroyImmediate(const Ref<Object>& object);
+  // Destroy was called on it and the end of the frame has not come yet.
+  bool destroyPending() const { return m_destroyPending; }
   // Keeps a root object (or a component's root object), or a run-time asset, across single scene loads.
   static void DontDestroyOnLoad(const Ref<Object>& object);
 
@@ -86,6 +89,7 @@ class Object {
   uint32_t m_generation = 0;
   int m_instanceId = 0;
   const ClassInfo* m_class = nullptr;
+  bool m_destroyPending = false;
   std::string m_name;
 };
 

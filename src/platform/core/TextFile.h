@@ -21,6 +21,8 @@ inline constexpr std::size_t kAssetTable = 16 * kMiB;
 inline constexpr std::size_t kTextAsset = 16 * kMiB;  // the localization table among them
 inline constexpr std::size_t kAnimatorController = 16 * kMiB;
 inline constexpr std::size_t kBuildList = 1 * kMiB;
+inline constexpr std::size_t kLayerNames = 1 * kMiB;
+inline constexpr std::size_t kInputAxes = 1 * kMiB;
 }  // namespace FileLimits
 
 // The whole file as bytes, read with a bound: never more than `limit` bytes are taken in, so a device

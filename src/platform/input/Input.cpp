@@ -1,10 +1,12 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/input/InputManager.h"
 
 namespace vg::input {
 namespace {
@@ -56,13 +58,24 @@ InputState& InputState::Get() {
 void InputState::Reset() {
   keys.reset();
   previousKeys.reset();
-  mousePosition = Vector3::zero();
-  axes.clear();
-  for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"}) {
-    axes.push_back(Axis{name, 0.0f, false});
-  }
+  mousePosition = previousMousePosition = Vector3::zero();
+  scroll = 0.0f;
+  ResetAxes();
   joystickNames.clear();
   warnedNames.clear();
+}
+
+void InputState::ResetAxes() {
+  axes.clear();
+  Axis horizontal{.name = "Horizontal", .source = AxisSource::Keys};
+  horizontal.negative = KeyCode::LeftArrow, horizontal.positive = KeyCode::RightArrow;
+  horizontal.altNegative = KeyCode::A, horizontal.altPositive = KeyCode::D;
+  Axis vertical{.name = "Vertical", .source = AxisSource::Keys};
+  vertical.negative = KeyCode::DownArrow, vertical.positive = KeyCode::UpArrow;
+  vertical.altNegative = KeyCode::S, vertical.altPositive = KeyCode::W;
+  axes.push_back(std::move(horizontal));
+  axes.push_back(std::move(vertical));
+  for (const char* name : {"Mouse X", "Mouse Y", "Mouse ScrollWheel"}) axes.push_back(Axis{.name = name});
 }
 
 InputState::Axis& InputState::AxisNamed(std::string_view name) {
@@ -120,9 +133,26 @@ float Input::GetAxisRaw(std::string_view axisName) {
     return 0.0f;
   }
   if (axis->set) return axis->value;
-  if (axisName == "Horizontal")
-    return KeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
-  if (axisName == "Vertical") return KeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+  const InputState& state = S();
+  switch (axis->source) {
+    case InputState::AxisSource::Set:
+      break;
+    case InputState::AxisSource::Keys:
+      return KeyAxis(axis->negative, axis->altNegative, axis->positive, axis->altPositive);
+    case InputState::AxisSource::Mouse: {
+      const Vector3 move = state.mousePosition - state.previousMousePosition;
+      const float raw = axis->mouseAxis == 0 ? move.x : axis->mouseAxis == 1 ? move.y : state.scroll;
+      return raw * axis->sensitivity;
+    }
+    case InputState::AxisSource::Controller: {
+      const InputDevicePtr& device = InputManager::activeDevice();
+      const float raw = device ? device->Value(axis->control) - device->Value(axis->negativeControl) : 0.0f;
+      const float size = std::abs(raw);
+      if (size <= axis->deadZone) return 0.0f;
+      const float outside = axis->deadZone < 1.0f ? (size - axis->deadZone) / (1.0f - axis->deadZone) : 0.0f;
+      return std::copysign(outside, raw) * axis->sensitivity;
+    }
+  }
   return axis->value;
 }
 

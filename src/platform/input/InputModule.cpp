@@ -1,5 +1,7 @@
 #include "platform/input/InputModule.h"
 
+#include <utility>
+
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -14,7 +16,10 @@ InputModule::InputModule() {
 }
 
 void InputModule::SampleInput(Engine&) {
+  InputState& state = InputState::Get();
   m_scripted.Apply(Time::realtimeAsDouble());
+  // The mouse axes read the move since the last frame's sample.
+  state.previousMousePosition = std::exchange(m_sampledMouse, state.mousePosition);
   InputManager::Update(Time::frameCount());
   PlayerActionSet::UpdateAll(Time::frameCount());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EngineModule.h"
+#include "platform/core/Vector3.h"
 #include "platform/input/ScriptedInput.h"
 
 namespace vg {
@@ -19,6 +20,7 @@ class InputModule : public EngineModule {
 
  private:
   ScriptedInput m_scripted;
+  Vector3 m_sampledMouse;  // the mouse position at the last sample
 };
 
 // The input state's reset for each new engine.

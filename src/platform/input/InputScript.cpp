@@ -44,12 +44,50 @@ bool IsControlName(std::string_view word) {
                      [&](char c) { return letter(c) || digit(c) || c == '_' || c == '.'; });
 }
 
+// The numbers of a pointer line, from words[3] on; empty on success, else what is wrong.
+std::string ReadNumbers(const std::vector<std::string_view>& words, std::initializer_list<float*> out,
+                        std::string_view form) {
+  if (words.size() != 3 + out.size()) return fmt::format("expected \"<seconds> {}\"", form);
+  std::size_t i = 3;
+  for (float* value : out) {
+    const std::optional<double> number = Seconds(words[i]);
+    if (!number || std::abs(*number) > 1e7) return fmt::format("{} is not a number", Quoted(words[i]));
+    *value = static_cast<float>(*number);
+    ++i;
+  }
+  return {};
+}
+
+// "mouse move|scroll ..." and "gui click|slider ..." lines.
+std::string ReadPointerEvent(const std::vector<std::string_view>& words, InputEvent& event) {
+  const std::string_view device = words[1], what = words[2];
+  if (device == "mouse" && what == "move") {
+    event.action = InputAction::MouseMove;
+    return ReadNumbers(words, {&event.x, &event.y}, "mouse move <x> <y>");
+  }
+  if (device == "mouse" && what == "scroll") {
+    event.action = InputAction::Scroll;
+    return ReadNumbers(words, {&event.value}, "mouse scroll <delta>");
+  }
+  if (device == "gui" && what == "click") {
+    event.action = InputAction::GuiClick;
+    return ReadNumbers(words, {&event.x, &event.y}, "gui click <x> <y>");
+  }
+  if (device == "gui" && what == "slider") {
+    event.action = InputAction::GuiSlider;
+    return ReadNumbers(words, {&event.x, &event.y, &event.value}, "gui slider <x> <y> <value>");
+  }
+  return device == "mouse" ? fmt::format("unknown mouse action {} (move or scroll)", Quoted(what))
+                           : fmt::format("unknown gui action {} (click or slider)", Quoted(what));
+}
+
 // Reads one line's event; empty on success, else what is wrong.
 std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& event) {
   if (words.size() < 3) return "expected \"<seconds> <control> press|release|hold <seconds>\"";
   const std::optional<double> time = Seconds(words[0]);
   if (!time || *time < 0.0) return fmt::format("{} is not a time in seconds (0 or more)", Quoted(words[0]));
   event.time = *time;
+  if (words[1] == "mouse" || words[1] == "gui") return ReadPointerEvent(words, event);
   if (!IsControlName(words[1])) return fmt::format("{} is not a key or control name", Quoted(words[1]));
   event.control = std::string(words[1]);
   const std::string_view action = words[2];
@@ -83,6 +121,14 @@ std::string Describe(const InputEvent& event) {
       return fmt::format("release {}", event.control);
     case InputAction::Hold:
       return fmt::format("hold {} {:g} s", event.control, event.duration);
+    case InputAction::MouseMove:
+      return fmt::format("mouse move {:g} {:g}", event.x, event.y);
+    case InputAction::Scroll:
+      return fmt::format("mouse scroll {:g}", event.value);
+    case InputAction::GuiClick:
+      return fmt::format("gui click {:g} {:g}", event.x, event.y);
+    case InputAction::GuiSlider:
+      return fmt::format("gui slider {:g} {:g} {:g}", event.x, event.y, event.value);
   }
   return event.control;
 }

@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Guard.h"
 #include "platform/input/Input.h"
@@ -127,6 +128,7 @@ void ScriptedInput::Apply(double now) {
     m_releases.erase(m_releases.begin() + static_cast<std::ptrdiff_t>(i));
   }
   InputState::Get().Advance(m_keys);
+  InputState::Get().scroll = std::exchange(m_scroll, 0.0f);
   for (Release_& r : m_releases) {
     if (r.started) continue;
     r.started = true;

@@ -22,6 +22,8 @@ class ScriptedInput {
   void Tap(KeyCode key);                   // down for one frame
   void Hold(KeyCode key, double seconds);  // released once that much real time has passed
   void SetMousePosition(Vector2 pixels);   // from the bottom left
+  // The wheel's move for the next frame (the "Mouse ScrollWheel" source).
+  void Scroll(float delta) { m_scroll += delta; }
   // Sets the named axis ("Mouse X", "Horizontal", ...) until it is set again; Horizontal and Vertical
   // follow the keys again once cleared.
   void SetAxis(std::string_view name, float value);
@@ -63,6 +65,7 @@ class ScriptedInput {
   std::vector<Release_> m_releases;
   std::vector<Scheduled> m_scheduled;
   std::size_t m_nextScheduled = 0;
+  float m_scroll = 0.0f;
 };
 
 }  // namespace vg::input

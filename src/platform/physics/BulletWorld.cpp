@@ -8,12 +8,14 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -71,11 +73,112 @@ bool ChildPairFilter(const btCollisionShape* a, const btCollisionShape* b) {
   return BulletWorld::MayTouch(*slotA, *slotB);
 }
 
-// The engine's friction and bounce combination instead of Bullet's product.
+// The collider a contact side belongs to: a mesh or terrain side is one of its triangles, whose shape
+// carries no slot; the object's own shape does.
+const ColliderSlot* SlotOfSide(const btCollisionObjectWrapper* side) {
+  if (const ColliderSlot* slot = SlotOfShape(side->getCollisionShape())) return slot;
+  return SlotOfShape(side->getCollisionObject()->getCollisionShape());
+}
+
+// The core of a round shape (sphere: a point; capsule: its segment) in world space, and its radius.
+bool RoundCore(const btCollisionObjectWrapper* side, btVector3& from, btVector3& to, btScalar& radius) {
+  const btCollisionShape* shape = side->getCollisionShape();
+  const btTransform& frame = side->getWorldTransform();
+  if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    from = to = frame.getOrigin();
+    radius = static_cast<const btSphereShape*>(shape)->getRadius();
+    return true;
+  }
+  if (shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+  btVector3 axis(0, 0, 0);
+  axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+  from = frame * -axis;
+  to = frame * axis;
+  radius = capsule->getRadius();
+  return true;
+}
+
+// A sphere or capsule against a box face: GJK and EPA give normals a little off, and on long faces now
+// and then one pointing into the box, which pushes a resting body sideways or down. Away from the box's
+// edges the contact is worked out from the face: its outward normal, and the round shape's core point
+// nearest the contact, a radius below which is the deepest point. Returns false where the face does not
+// decide (near an edge, other shapes: box against box is exact already).
+bool BoxFaceContact(const btCollisionObjectWrapper* box, const btCollisionObjectWrapper* other,
+                    const btVector3& pointOnBox, const btVector3& pointOnOther, btVector3& outward,
+                    btVector3& deepest, btScalar& depth) {
+  constexpr btScalar kEdgeBand = 0.05f;  // closer to an edge than this: the edge may hold the contact
+  if (box->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  btVector3 from, to;
+  btScalar radius = 0;
+  if (!RoundCore(other, from, to, radius)) return false;
+  const btTransform& frame = box->getWorldTransform();
+  const btVector3 half = static_cast<const btBoxShape*>(box->getCollisionShape())->getHalfExtentsWithMargin();
+  const btVector3 local = frame.invXform(pointOnBox);
+  const int axis = (half - local.absolute()).minAxis();
+  const btScalar side = local[axis] > 0 ? 1.0f : -1.0f;
+  outward = frame.getBasis().getColumn(axis) * side;
+  const btVector3 segment = to - from;
+  const btScalar length2 = segment.length2();
+  const btScalar t =
+      length2 > 0 ? btClamped((pointOnOther - from).dot(segment) / length2, btScalar(0), btScalar(1)) : 0;
+  deepest = from + segment * t - outward * radius;
+  const btVector3 onFace = frame.invXform(deepest);
+  for (int k = 0; k < 3; ++k) {
+    if (k != axis && std::abs(onFace[k]) > half[k] - kEdgeBand) return false;
+  }
+  depth = (onFace[axis] - side * half[axis]) * side;
+  return depth < 0.05f;  // a contact far above the face is not this face's
+}
+
+// A triangle (mesh, terrain): a normal close to the triangle's takes it exactly.
+bool TriangleFaceNormal(const btCollisionObjectWrapper* side, const btVector3& normal, btVector3& face) {
+  constexpr btScalar kNearFace = 0.98f;  // about 11 degrees
+  if (side->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;
+  btVector3 local;
+  static_cast<const btTriangleShape*>(side->getCollisionShape())->calcNormal(local);
+  const btVector3 world = side->getWorldTransform().getBasis() * local;
+  const btScalar dot = world.dot(normal);
+  if (std::abs(dot) < kNearFace) return false;
+  face = dot > 0 ? world : -world;
+  return true;
+}
+
+// A contact on a flat face gets that face's exact normal. The manifold point keeps local points that
+// agree, so that Bullet's refresh in the next step reads the same contact.
+void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+  btVector3 outward, deepest;
+  btScalar depth = 0;
+  if (BoxFaceContact(b, a, cp.m_positionWorldOnB, cp.m_positionWorldOnA, outward, deepest, depth)) {
+    cp.m_normalWorldOnB = outward;
+    cp.m_positionWorldOnA = deepest;
+    cp.m_positionWorldOnB = deepest - outward * depth;
+  } else if (BoxFaceContact(a, b, cp.m_positionWorldOnA, cp.m_positionWorldOnB, outward, deepest, depth)) {
+    cp.m_normalWorldOnB = -outward;
+    cp.m_positionWorldOnB = deepest;
+    cp.m_positionWorldOnA = deepest - outward * depth;
+  } else {
+    btVector3 face;
+    if (!TriangleFaceNormal(b, cp.m_normalWorldOnB, face) &&
+        !TriangleFaceNormal(a, cp.m_normalWorldOnB, face)) {
+      return;
+    }
+    cp.m_normalWorldOnB = face;
+    cp.m_positionWorldOnA = cp.m_positionWorldOnB + face * cp.m_distance1;
+    return;
+  }
+  cp.m_distance1 = depth;
+  cp.m_localPointA = a->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
+  cp.m_localPointB = b->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
+}
+
+// Every new or refreshed contact point: the face normal, and the engine's friction and bounce
+// combination instead of Bullet's product.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
-  const ColliderSlot* slotA = SlotOfShape(a->getCollisionShape());
-  const ColliderSlot* slotB = SlotOfShape(b->getCollisionShape());
+  SnapToFace(cp, a, b);
+  const ColliderSlot* slotA = SlotOfSide(a);
+  const ColliderSlot* slotB = SlotOfSide(b);
   if (slotA == nullptr || slotB == nullptr || slotA->collider == nullptr || slotB->collider == nullptr) {
     return true;
   }
@@ -177,6 +280,7 @@ void BulletWorld::AddCollider(Collider& collider) {
   if (collider.slot() != nullptr) return;
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &collider;
+  slot->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
   slot->index = m_colliders.size();
   collider.SetSlot(slot.get());
   m_dirtyColliders.push_back(slot.get());
@@ -649,6 +753,22 @@ void BulletWorld::FollowChild(ColliderSlot& slot) {
   }
 }
 
+void BulletWorld::SyncTransforms() {
+  Flush();
+  SyncStatics();
+  for (auto& owned : m_bodies) {
+    BodySlot& slot = *owned;
+    if (!slot.inWorld) continue;
+    const Transform& t = slot.body->transform();
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    if (Finite(p) && Finite(q) && (!Same(p, slot.syncedPosition) || !Same(q, slot.syncedRotation))) {
+      TeleportBody(slot, p, q);
+      PlaceBodyColliders(slot);
+    }
+  }
+}
+
 void BulletWorld::SyncBodies(float dt) {
   const Vector3 gravity = PhysicsSettings::Get().gravity;
   for (auto& owned : m_bodies) {
@@ -727,14 +847,18 @@ void BulletWorld::WriteBack() {
       slot.syncedPosition = t.position();
       slot.syncedRotation = t.rotation();
     }
-    for (ColliderSlot* cs : slot.colliders) {
-      cs->shape.center = slot.syncedPosition + slot.syncedRotation * cs->localCenter;
-      cs->shape.rotation = slot.syncedRotation * cs->localRotation;
-      cs->shape.ComputeBounds();
-      if (cs->object) {
-        PlaceObject(*cs);
-        m_world->updateSingleAabb(cs->object.get());
-      }
+    PlaceBodyColliders(slot);
+  }
+}
+
+void BulletWorld::PlaceBodyColliders(BodySlot& slot) {
+  for (ColliderSlot* cs : slot.colliders) {
+    cs->shape.center = slot.syncedPosition + slot.syncedRotation * cs->localCenter;
+    cs->shape.rotation = slot.syncedRotation * cs->localRotation;
+    cs->shape.ComputeBounds();
+    if (cs->object) {
+      PlaceObject(*cs);
+      m_world->updateSingleAabb(cs->object.get());
     }
   }
 }
@@ -852,7 +976,9 @@ void BulletWorld::GatherTriggers(ContactTracker& tracker) {
     for (const btCollisionObject* object : m_candidates) {
       ForEachSlot(object, [&](ColliderSlot& other) {
         if (&other == &trigger || !other.valid) return;
-        if (trigger.body == nullptr && other.body == nullptr) return;  // one side needs a rigidbody
+        // One side needs a rigidbody or a character controller.
+        if (trigger.body == nullptr && other.body == nullptr && !trigger.controller && !other.controller)
+          return;
         if (!MayTouch(trigger, other)) return;
         // Two triggers meet from both sides; the pair is counted from the lower slot.
         if (other.trigger && other.object && other.index < trigger.index) return;

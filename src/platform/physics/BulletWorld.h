@@ -27,6 +27,7 @@ struct ColliderSlot {
   ColliderShape shape;           // world shape as of the last sync
   bool valid = false;            // usable sizes and pose
   bool trigger = false;
+  bool controller = false;  // a CharacterController: takes part in triggers like a kinematic body
   bool dirty = true;
   bool warned = false;
   std::size_t index = 0;  // in the world's list
@@ -97,6 +98,8 @@ class BulletWorld {
 
   // Applies structure changes (new, removed or resized colliders and bodies).
   void Flush();
+  // Colliders and bodies to their transforms, without a step (forces and moves wait for the step).
+  void SyncTransforms();
   // One fixed step: transforms in, simulate, poses out, contacts and trigger overlaps to the tracker.
   void Step(float dt, ContactTracker& tracker);
 
@@ -144,6 +147,8 @@ class BulletWorld {
   void FollowChild(ColliderSlot& slot);
   void SyncBodies(float dt);
   void WriteBack();
+  // A body's colliders (shapes for queries, trigger objects) to the body's synced pose.
+  void PlaceBodyColliders(BodySlot& slot);
   void GatherContacts(ContactTracker& tracker);
   void GatherTriggers(ContactTracker& tracker);
   void PlaceObject(ColliderSlot& slot);

@@ -159,7 +159,16 @@ void ContactTracker::FillCollision(const Pair& pair, const std::vector<Sample>& 
 }
 
 void ContactTracker::Dispatch() {
+  // Every Exit first, then the Enters, then the Stays; each group in pair order.
+  for (const ContactPhase phase : {ContactPhase::Exit, ContactPhase::Enter, ContactPhase::Stay}) {
+    DispatchPhase(phase);
+  }
+  m_events.clear();
+}
+
+void ContactTracker::DispatchPhase(ContactPhase phase) {
   for (const Event& event : m_events) {
+    if (event.phase != phase) continue;
     const Pair& pair = event.fromPrevious ? m_previousPairs[event.pair] : m_pairs[event.pair];
     const std::vector<Sample>& samples = event.fromPrevious ? m_previousSamples : m_samples;
     for (int side = 0; side < 2; ++side) {
@@ -174,7 +183,6 @@ void ContactTracker::Dispatch() {
       }
     }
   }
-  m_events.clear();
 }
 
 void ContactTracker::Clear() {

@@ -131,6 +131,10 @@ void Physics::SetGravity(const Vector3& gravity) {
 bool Physics::queriesHitTriggers() { return PhysicsSettings::Get().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { PhysicsSettings::Get().queriesHitTriggers = hit; }
 
+void Physics::SyncTransforms() {
+  if (BulletWorld* world = BulletWorld::Current()) world->SyncTransforms();
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
     Debug::LogError(

@@ -17,6 +17,10 @@ class Collider;
 // mask (every layer but 2 by default), triggers unless told otherwise, sorted by distance, then creation
 // order. Rays never report a collider they start in, nor a mesh's back faces. A bad argument (not a
 // number, a zero direction or length, a radius of zero or less) gives no hit and a warning.
+//
+// Queries see colliders as of the last physics step, as the engine does with transforms synced once per
+// step: a transform moved since then is seen at its new place from the next step, or at once after
+// SyncTransforms(). Colliders created, enabled, disabled or resized are seen at once.
 class Physics {
  public:
   static constexpr int IgnoreRaycastLayer = 1 << 2;
@@ -29,6 +33,8 @@ class Physics {
   static void SetGravity(const Vector3& gravity);
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
+  // Brings every collider and body to its transform now, for the queries that follow.
+  static void SyncTransforms();
 
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Quoted.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 namespace vg {
 namespace {
@@ -63,9 +64,83 @@ bool ReadSize(const json& entry, const char* key, int& out, std::string& error) 
   return true;
 }
 
+// A list of points of `size` numbers each ([[x, y, z], ...]), at most kMaxMeshVertices.
+constexpr std::size_t kMaxMeshVertices = 1u << 20;
+
+template <class V, int size>
+bool ReadPoints(const json& entry, const char* key, std::vector<V>& out, std::string& error) {
+  const auto found = entry.find(key);
+  if (found == entry.end()) return true;
+  if (!found->is_array() || found->size() > kMaxMeshVertices) {
+    error = fmt::format("{} must be a list of at most {} points", key, kMaxMeshVertices);
+    return false;
+  }
+  out.reserve(found->size());
+  for (std::size_t i = 0; i < found->size(); ++i) {
+    float f[size];
+    if (!FieldCodec::ReadFloats((*found)[i], size, f, error)) {
+      error = fmt::format("{}[{}]{}", key, i, error);
+      return false;
+    }
+    if constexpr (size == 3) {
+      out.emplace_back(f[0], f[1], f[2]);
+    } else {
+      out.emplace_back(f[0], f[1]);
+    }
+  }
+  return true;
+}
+
+Ref<Object> LoadMesh(const AssetSource& source, std::string& error) {
+  if (!AssetEntryHasOnly(source.entry, {"vertices", "triangles", "normals", "uv"}, error)) return {};
+  std::vector<Vector3> vertices, normals;
+  std::vector<Vector2> uv;
+  if (!ReadPoints<Vector3, 3>(source.entry, "vertices", vertices, error) ||
+      !ReadPoints<Vector3, 3>(source.entry, "normals", normals, error) ||
+      !ReadPoints<Vector2, 2>(source.entry, "uv", uv, error)) {
+    return {};
+  }
+  if (!normals.empty() && normals.size() != vertices.size()) {
+    error = "normals must hold one entry per vertex";
+    return {};
+  }
+  if (!uv.empty() && uv.size() != vertices.size()) {
+    error = "uv must hold one entry per vertex";
+    return {};
+  }
+  std::vector<int> triangles;
+  if (const auto found = source.entry.find("triangles"); found != source.entry.end()) {
+    if (!found->is_array() || found->size() % 3 != 0 || found->size() > 3 * kMaxMeshVertices) {
+      error = "triangles must be a list of vertex indices, three per triangle";
+      return {};
+    }
+    triangles.reserve(found->size());
+    for (const json& index : *found) {
+      if (!index.is_number_integer() || index.get<long long>() < 0 ||
+          index.get<long long>() >= static_cast<long long>(vertices.size())) {
+        error = fmt::format("triangles must index the {} vertices", vertices.size());
+        return {};
+      }
+      triangles.push_back(index.get<int>());
+    }
+  }
+  Ref<Mesh> mesh = Object::New<Mesh>();
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(triangles);
+  if (normals.empty()) {
+    mesh->RecalculateNormals();
+  } else {
+    mesh->SetNormals(normals);
+  }
+  if (!uv.empty()) mesh->SetUV(uv);
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
 }  // namespace
 
 void RegisterRenderAssetKinds(AssetKinds& kinds) {
+  kinds.Register("Mesh", LoadMesh);
   kinds.Register("Material", [](const AssetSource& source, std::string& error) -> Ref<Object> {
     if (!AssetEntryHasOnly(source.entry, {"shader", "renderQueue", "properties"}, error)) return {};
     const auto shader = source.entry.find("shader");

@@ -144,24 +144,33 @@ TEST_F(ApplicationTest, VersionAndDataPathComeFromTheBuildAndTheEngine) {
   EXPECT_EQ(Application::persistentDataPath(), dataDirectory());
 }
 
+// Counts in statics: the quit destroys the probe.
 struct QuitProbe : MonoBehaviour {
   void OnApplicationQuit() override { ++quits; }
   void Update() override {
     ++updates;
-    if (updates == 3) Application::Quit();
+    if (updates == 3) {
+      Application::Quit();
+      lateUpdatesAfterQuit = 0;
+    }
   }
-  int quits = 0;
-  int updates = 0;
+  void LateUpdate() override { ++lateUpdatesAfterQuit; }
+  void OnDestroy() override { ++destroys; }
+  static inline int quits = 0, updates = 0, destroys = 0, lateUpdatesAfterQuit = 0;
 };
 
-TEST_F(ApplicationTest, QuitDeliversOnApplicationQuitOnceAndEndsTheRun) {
+TEST_F(ApplicationTest, QuitDeliversOnApplicationQuitOnceAtTheEndOfTheFrameAndEndsTheRun) {
+  QuitProbe::quits = QuitProbe::updates = QuitProbe::destroys = 0;
   Ref<QuitProbe> probe = Spawn<QuitProbe>();
   engine().RunFrames(10, kDt);
-  EXPECT_EQ(probe->updates, 3);
-  EXPECT_EQ(probe->quits, 1);
+  EXPECT_EQ(QuitProbe::updates, 3);
+  EXPECT_EQ(QuitProbe::lateUpdatesAfterQuit, 1) << "the frame that quits runs on";
+  EXPECT_EQ(QuitProbe::quits, 1);
+  EXPECT_EQ(QuitProbe::destroys, 1);
+  EXPECT_FALSE(probe);
   EXPECT_TRUE(engine().quitRequested());
   Application::Quit();
-  EXPECT_EQ(probe->quits, 1);
+  EXPECT_EQ(QuitProbe::quits, 1);
 }
 
 TEST_F(ApplicationTest, TheSplashScreenFinishesAfterItsDurationUnlessATestSaysOtherwise) {

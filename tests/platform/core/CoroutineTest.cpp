@@ -139,7 +139,7 @@ TEST_F(CoroutineTest, ARoutineOfAnotherComponentEndsWhenThatComponentDies) {
   Ref<Stepper> owner = Spawn<Stepper>("Owner");
   Ref<Stepper> caller = Spawn<Stepper>("Caller");
   owner->StartCoroutine(caller->Count(5));
-  Object::Destroy(&caller->gameObject());
+  Object::DestroyImmediate(&caller->gameObject());
   Frames(3);  // the routine's code belongs to the dead component: it must not run again
   EXPECT_THAT(Trace(), ElementsAre("count 0"));
   EXPECT_EQ(owner->runningCoroutineCount(), 0);

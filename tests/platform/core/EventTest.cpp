@@ -64,7 +64,7 @@ TEST_F(EventTest, HandlersBoundToADeadComponentAreSkippedAndErrorsAreLogged) {
   event.Add(listener.get(), &Listener::OnValue);
   event.Add([](int) { throw ScriptError("boom"); });
   event.Add([&](int v) { calls.push_back(-v); });
-  Object::Destroy(listener);
+  Object::DestroyImmediate(listener);
   event.Raise(3);
   EXPECT_THAT(calls, ElementsAre(-3));
   EXPECT_EQ(log().Count(LogLevel::Error, "changed: boom"), 1);

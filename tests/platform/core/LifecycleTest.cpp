@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndFrameTimeIsNotClamped) {
   EXPECT_EQ(counter->fixed, 17);
 }
 
-TEST_F(LifecycleTest, DestroyDuringAwakeGivesNoStartOrUpdate) {
+TEST_F(LifecycleTest, DestroyDuringAwakeStillWakesTheSiblingsButGivesNoStartOrUpdate) {
   struct SelfDestroyer : MonoBehaviour {
     void Awake() override { Destroy(&gameObject()); }
   };
@@ -135,19 +135,41 @@ TEST_F(LifecycleTest, DestroyDuringAwakeGivesNoStartOrUpdate) {
   object->AddComponent<SelfDestroyer>();
   Ref<TraceProbe> second = object->AddComponent<TraceProbe>();
   object->SetActive(true);
+  EXPECT_THAT(Trace(), ElementsAre("A.Awake", "A.OnEnable")) << "the sibling after it still wakes";
+  EXPECT_TRUE(second);
   Frame();
   EXPECT_FALSE(object);
   EXPECT_FALSE(second);
-  EXPECT_TRUE(Trace().empty()) << "the dead object's other components do not wake";
+  EXPECT_THAT(Trace(), ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"));
 }
 
-TEST_F(LifecycleTest, DestroyRunsOnDisableThenOnDestroyAndTheRefDiesAtOnce) {
+TEST_F(LifecycleTest, DestroyInAnAwakeOfALoadingSceneEndsTheObjectBeforeItsFirstFrame) {
+  LoadScene(3, [] {
+    Ref<GameObject> object = GameObject::Create("A");
+    object->AddComponent<TraceProbe>();
+    struct SelfDestroyer : MonoBehaviour {
+      void Awake() override { Destroy(&gameObject()); }
+    };
+    object->AddComponent<SelfDestroyer>();
+  });
+  EXPECT_THAT(Trace(), ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"));
+  EXPECT_FALSE(GameObject::Find("A"));
+  Frame();
+  EXPECT_EQ(Trace().size(), 4u) << "no Start, no Update";
+}
+
+TEST_F(LifecycleTest, DestroyMarksAndTheEndOfTheFrameRunsOnDisableThenOnDestroy) {
   Ref<TraceProbe> probe = Spawn<TraceProbe>("A");
   Frame();
   Trace().clear();
   Ref<GameObject> object = &probe->gameObject();
   Object::Destroy(object);
-  EXPECT_THAT(Trace(), ElementsAre("A.OnDisable", "A.OnDestroy"));
+  Object::Destroy(object);  // a second mark changes nothing
+  EXPECT_TRUE(Trace().empty());
+  EXPECT_TRUE(object && probe) << "alive until the end of the frame";
+  EXPECT_TRUE(object->destroyPending());
+  Frame();
+  EXPECT_THAT(Trace(), ElementsAre("A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnGUI", "A.OnDisable", "A.OnDestroy"));
   EXPECT_FALSE(object);
   EXPECT_FALSE(probe);
   EXPECT_TRUE(object == nullptr);
@@ -161,6 +183,8 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
   Ref<TraceProbe> probe = Spawn<TraceProbe>("A");
   Ref<GameObject> object = &probe->gameObject();
   Object::Destroy(probe);
+  EXPECT_TRUE(probe);
+  Frame();
   EXPECT_FALSE(probe);
   EXPECT_TRUE(object);
   EXPECT_FALSE(object->GetComponent<TraceProbe>());
@@ -225,8 +249,10 @@ TEST_F(LifecycleTest, AReferenceToADestroyedObjectFailsOnlyTheStepThatUsesIt) {
   Frame();
   EXPECT_EQ(log().Count(LogLevel::Error), 0);
   Object::Destroy(target);
+  Frame();
+  EXPECT_EQ(log().Count(LogLevel::Error), 0) << "the target lives until the end of that frame";
   Frames(2);
-  EXPECT_EQ(follower->steps, 3) << "the component keeps running";
+  EXPECT_EQ(follower->steps, 4) << "the component keeps running";
   EXPECT_EQ(log().Count(LogLevel::Error, "Follower.Update: The Transform has been destroyed"), 2) << Errors();
 }
 
@@ -262,6 +288,23 @@ TEST_F(LifecycleTest, QuitDeliversOnApplicationQuit) {
   engine().Quit();
   EXPECT_THAT(Trace(), ElementsAre("quit"));
   EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(LifecycleTest, QuitThenDestroysEveryObjectThePersistentOnesToo) {
+  struct Quitter : MonoBehaviour {
+    void OnApplicationQuit() override { Trace().push_back(name() + ".OnApplicationQuit"); }
+  };
+  Ref<TraceProbe> kept = Spawn<TraceProbe>("Kept");
+  Object::DontDestroyOnLoad(&kept->gameObject());
+  kept->gameObject().AddComponent<Quitter>();
+  Ref<TraceProbe> child = Spawn<TraceProbe>("Child", &kept->transform());
+  Ref<TraceProbe> other = Spawn<TraceProbe>("Other");
+  Frame();
+  Trace().clear();
+  engine().Quit();
+  EXPECT_THAT(Trace(), ElementsAre("Kept.OnApplicationQuit", "Kept.OnDisable", "Child.OnDisable",
+                                   "Kept.OnDestroy", "Child.OnDestroy", "Other.OnDisable", "Other.OnDestroy"));
+  EXPECT_FALSE(kept || child || other);
 }
 
 }  // namespace

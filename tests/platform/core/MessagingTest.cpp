@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
 #include "support/EngineTest.h"
 #include "support/Trace.h"
 
@@ -106,13 +107,13 @@ TEST_F(MessagingTest, InvokeReachesDisabledAndInactiveButNotDestroyedComponents)
   Ref<Receiver> a = Spawn<Receiver>("A");
   Ref<Receiver> b = Spawn<Receiver>("B");
   Ref<Receiver> c = Spawn<Receiver>("C");
-  a->Invoke("Ping", 0.02f);
-  b->Invoke("Ping", 0.02f);
-  c->Invoke("Ping", 0.02f);
+  a->Invoke("Ping", 0.04f);
+  b->Invoke("Ping", 0.04f);
+  c->Invoke("Ping", 0.04f);
   a->SetEnabled(false);
   b->gameObject().SetActive(false);
-  Object::Destroy(c);
-  Frames(2);
+  Object::Destroy(c);  // gone at the end of the first frame, before the call is due
+  Frames(3);
   EXPECT_THAT(Trace(), ElementsAre("A ping", "B ping"));
 }
 
@@ -138,6 +139,43 @@ TEST_F(MessagingTest, InvokeCountsScaledTime) {
   Time::SetTimeScale(1.0f);
   Frames(5);
   EXPECT_THAT(Trace(), ElementsAre("A ping"));
+}
+
+// Routines reached by name: each call starts one, its first step at once.
+class RoutineReceiver : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<RoutineReceiver>& c) {
+    c.Coroutine("Blink", &RoutineReceiver::Blink);
+    c.Coroutine("Shake", &RoutineReceiver::Shake);
+  }
+  Coroutine Blink() {
+    Trace().push_back("blink on");
+    co_await NextFrame{};
+    Trace().push_back("blink off");
+  }
+  Coroutine Shake(int times) {
+    Trace().push_back("shake " + std::to_string(times));
+    co_return;
+  }
+};
+
+TEST_F(MessagingTest, SendMessageInvokeAndAnimationEventsStartARoutineTheyName) {
+  Ref<RoutineReceiver> receiver = Spawn<RoutineReceiver>("R");
+  Ref<Animator> animator = receiver->gameObject().AddComponent<Animator>();
+  receiver->SendMessage("Blink");
+  receiver->SendMessage("Shake", 3);
+  EXPECT_THAT(Trace(), ElementsAre("blink on", "shake 3"));
+  EXPECT_EQ(receiver->runningCoroutineCount(), 1);
+  Frame();
+  EXPECT_THAT(Trace(), ElementsAre("blink on", "shake 3", "blink off"));
+  Trace().clear();
+  receiver->Invoke("Blink", 0.02f);
+  Frame();
+  EXPECT_THAT(Trace(), ElementsAre("blink on"));
+  Trace().clear();
+  animator->FireEvent("Shake", 2);
+  EXPECT_THAT(Trace(), ElementsAre("shake 2"));
+  EXPECT_EQ(log().Count(LogLevel::Error), 0) << Errors();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ObjectTest, ADeadRefTestsFalseAndDereferencingItThrowsScriptError) {
   Ref<GameObject> object = GameObject::Create("A");
   Ref<Marker> marker = AddMarker(object, 1);
   Ref<Marker> copy = marker;
-  Object::Destroy(object);
+  Object::DestroyImmediate(object);
   EXPECT_FALSE(copy);
   EXPECT_EQ(copy.get(), nullptr);
   EXPECT_THROW(copy->id = 2, ScriptError);
@@ -68,7 +68,7 @@ TEST_F(ObjectTest, DestroyedObjectStaysInItsParentUntilTheEndOfTheFrameAndIsFree
   Ref<GameObject> parent = GameObject::Create("Parent");
   Ref<SelfDestroy> child = Spawn<SelfDestroy>("Child", &parent->transform());
   Frame();
-  EXPECT_THAT(Trace(), ElementsAre("alive after destroy: no"));
+  EXPECT_THAT(Trace(), ElementsAre("alive after destroy: yes"));
   EXPECT_EQ(parent->transform().childCount(), 0) << "detached at the end of the frame";
   EXPECT_FALSE(child);
 }
@@ -79,7 +79,7 @@ TEST_F(ObjectTest, DestroyImmediateDetachesAtOnceAndDestroyAtTheEndOfTheFrame) {
     GameObject::Create("C" + std::to_string(i))->transform().SetParent(&parent->transform());
   Object::Destroy(&parent->transform().GetChild(0)->gameObject());
   EXPECT_EQ(parent->transform().childCount(), 3);
-  EXPECT_FALSE(parent->transform().GetChild(0));
+  EXPECT_TRUE(parent->transform().GetChild(0)) << "alive until the end of the frame";
   while (parent->transform().childCount() > 1) {
     Object::DestroyImmediate(&parent->transform().GetChild(1)->gameObject());
   }

@@ -92,7 +92,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "demo.input:1: unknown action "
                 "\"tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt\"... (98 "
                 "bytes) "
-                "(press, release or hold <seconds>)"}));
+                "(press, release or hold <seconds>)"},
+        BadLine{"1 mouse move 10", "demo.input:1: expected \"<seconds> mouse move <x> <y>\""},
+        BadLine{"1 mouse move 10 up", "demo.input:1: \"up\" is not a number"},
+        BadLine{"1 mouse drag 1 2", "demo.input:1: unknown mouse action \"drag\" (move or scroll)"},
+        BadLine{"1 mouse scroll", "demo.input:1: expected \"<seconds> mouse scroll <delta>\""},
+        BadLine{"1 gui click 1 2 3", "demo.input:1: expected \"<seconds> gui click <x> <y>\""},
+        BadLine{"1 gui slider 1 2", "demo.input:1: expected \"<seconds> gui slider <x> <y> <value>\""},
+        BadLine{"1 gui tap 1 2", "demo.input:1: unknown gui action \"tap\" (click or slider)"}));
+
+TEST(InputScriptTest, ReadsMouseMovesButtonsTheWheelAndOverlayClicksAndSliders) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse(
+      "1.0 mouse move 320 -12.5\n"
+      "1.0 Mouse0 press\n"
+      "1.5 mouse scroll -0.25\n"
+      "2.0 gui click 100 40\n"
+      "2.5 gui slider 100 80 0.75   # the volume\n",
+      "pointer.input", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_THAT(Timeline(*script),
+              ElementsAre("1@1.00 mouse move 320 -12.5", "2@1.00 press Mouse0", "3@1.50 mouse scroll -0.25",
+                          "4@2.00 gui click 100 40", "5@2.50 gui slider 100 80 0.75"));
+  EXPECT_EQ(script->events()[4].action, InputAction::GuiSlider);
+  EXPECT_TRUE(script->events()[0].control.empty());
+}
 
 TEST(InputScriptTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
   std::string error;

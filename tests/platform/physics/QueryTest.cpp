@@ -200,6 +200,27 @@ TEST_F(QueryTest, MeshBackFacesAndTerrainsAnswerRays) {
   EXPECT_FALSE(Physics::Raycast(Vector3(-16, -9, 0), Vector3::up(), 20.0f)) << "nor the terrain's underside";
 }
 
+TEST_F(QueryTest, AMovedTransformIsSeenFromTheNextStepOrAfterSyncTransforms) {
+  for (const bool sync : {false, true}) {
+    SCOPED_TRACE(sync ? "synced" : "next step");
+    Ref<BoxCollider> wall = Box("Wall", Vector3(0, 20, 0), Vector3(1, 1, 1));
+    Ref<Rigidbody> crate = Body<BoxCollider>("Crate", Vector3(0, 30, 0));
+    crate->SetIsKinematic(true);
+    Frame();
+    wall->transform().SetPosition(Vector3(0, 20, 5));
+    crate->transform().SetPosition(Vector3(0, 30, 5));
+    if (sync) Physics::SyncTransforms();
+    const auto hitsAt = [](float y) { return Physics::Raycast(Vector3(-5, y, 5), Vector3::right(), 10.0f); };
+    EXPECT_EQ(hitsAt(20), sync);
+    EXPECT_EQ(hitsAt(30), sync);
+    Frame();
+    EXPECT_TRUE(hitsAt(20));
+    EXPECT_TRUE(hitsAt(30));
+    Object::DestroyImmediate(wall->gameObject());
+    Object::DestroyImmediate(crate->gameObject());
+  }
+}
+
 TEST_F(QueryTest, BadArgumentsGiveNoHitAndAWarning) {
   const float nan = std::nanf("");
   RaycastHit hit;

@@ -57,6 +57,28 @@ TEST_F(RigidbodyTest, SideViewCapsuleRunsAlongTheGroundAndStopsAtAWall) {
   EXPECT_EQ(body->transform().rotation(), Quaternion::identity());
 }
 
+// The step that destroys its own object runs on with every reference valid.
+TEST_F(RigidbodyTest, AComponentThatDestroysItsObjectMidUpdateStillSetsItsBodysVelocity) {
+  struct Doomed : MonoBehaviour {
+    Ref<Rigidbody> body;
+    void Awake() override { body = GetComponent<Rigidbody>(); }
+    void Update() override {
+      Destroy(&gameObject());
+      body->SetVelocity(Vector3(3, 0, 0));
+    }
+  };
+  Ref<Rigidbody> body = Body<SphereCollider>("Doomed", Vector3(0, 5, 0));
+  body->SetUseGravity(false);
+  Ref<GameObject> object = &body->gameObject();
+  object->AddComponent<Doomed>();
+  Frame();
+  EXPECT_EQ(Errors(), "");
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(body);
+  Frame();
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(RigidbodyTest, ForceModesAreGatheredAndAppliedAtTheNextStep) {
   struct Case {
     ForceMode mode;
@@ -80,7 +102,7 @@ TEST_F(RigidbodyTest, ForceModesAreGatheredAndAppliedAtTheNextStep) {
     EXPECT_NEAR(body->velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
     Frame();
     EXPECT_NEAR(body->velocity().x, c.expected, 1e-4f) << "applied once";
-    Object::Destroy(body->gameObject());
+    Object::DestroyImmediate(body->gameObject());
   }
 }
 

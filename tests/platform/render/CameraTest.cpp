@@ -80,7 +80,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainOnAnActiveObject) {
   EXPECT_FALSE(Camera::main()) << "the tag is read on every call";
   second->gameObject().SetActive(true);
   EXPECT_EQ(Camera::main(), second);
-  Object::Destroy(Ref<GameObject>(&second->gameObject()));
+  Object::DestroyImmediate(Ref<GameObject>(&second->gameObject()));
   EXPECT_FALSE(Camera::main());
   EXPECT_EQ(Camera::allCameras(), (std::vector<Ref<Camera>>{side, first}));
 }

@@ -146,7 +146,7 @@ TEST_F(CullingGroupTest, ADisposedGroupOrOneWithoutCameraIsNotEvaluated) {
 }
 
 TEST_F(CullingGroupTest, AGroupDestroyedByItsChangeHandlerRaisesNoMoreChanges) {
-  group->onStateChanged.Add([this](const CullingGroupEvent&) { Object::Destroy(group); });
+  group->onStateChanged.Add([this](const CullingGroupEvent&) { Object::DestroyImmediate(group); });
   Frame();
   ASSERT_EQ(events.size(), 1u) << "three spheres changed, but the group died at the first";
   EXPECT_EQ(events[0].index, 0);

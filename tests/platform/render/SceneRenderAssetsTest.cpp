@@ -11,7 +11,6 @@
 namespace vg::test {
 namespace {
 
-using ::testing::HasSubstr;
 using SceneRenderAssetsTest = ContentTest;
 
 TEST_F(SceneRenderAssetsTest, ComputeShadersVideoClipsAndTerrainDataLoadFromTheAssetTable) {
@@ -47,13 +46,7 @@ TEST_F(SceneRenderAssetsTest, BadEntriesAreErrorsNamingTheProblem) {
        "must hold 4 values"},
       {R"({"path": "t", "kind": "TerrainData", "colour": 1})", "colour"},
   };
-  for (const BadEntry& bad : cases) {
-    SCOPED_TRACE(bad.entry);
-    WriteFile("bad.json", std::string(R"({"assets": [)") + bad.entry + "]}");
-    std::string error;
-    EXPECT_FALSE(AssetTable::LoadFile(content() / "bad.json", error));
-    EXPECT_THAT(error, HasSubstr(bad.fragment));
-  }
+  for (const BadEntry& bad : cases) ExpectAssetError(bad.entry, bad.fragment);
 }
 
 }  // namespace
