@@ -30,12 +30,8 @@ Ref<Object> LoadText(const AssetSource& source, std::string& error) {
   if (!AssetEntryHasOnly(source.entry, {"file"}, error)) return {};
   const auto file = EntryFile(source, error);
   if (!file) return {};
-  std::string why;
-  std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kTextAsset, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file->string(), why);
-    return {};
-  }
+  std::optional<std::string> text = ReadFileBoundedNamed(*file, FileLimits::kTextAsset, error);
+  if (!text) return {};
   Ref<TextAsset> asset = Object::New<TextAsset>(std::move(*text));
   asset->SetName(file->stem().string());
   return asset;

@@ -156,12 +156,8 @@ bool ReadTable(std::string_view text, std::string_view fileName, Table& table, s
 }  // namespace
 
 bool AssetTable::LoadFile(const std::filesystem::path& assetsJson, std::string& error) {
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(assetsJson, FileLimits::kAssetTable, why);
-  if (!text) {
-    error = fmt::format("{}: {}", assetsJson.string(), why);
-    return false;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(assetsJson, FileLimits::kAssetTable, error);
+  if (!text) return false;
   return Parse(*text, assetsJson.string(), assetsJson.parent_path(), error);
 }
 

@@ -61,12 +61,8 @@ std::string ReadEntry(const json& item, const std::filesystem::path& folder, Bui
 }  // namespace
 
 std::optional<BuildList> BuildList::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kBuildList, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file.string(), why);
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(file, FileLimits::kBuildList, error);
+  if (!text) return std::nullopt;
   return Parse(*text, file.string(), file.parent_path(), error);
 }
 

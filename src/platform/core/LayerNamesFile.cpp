@@ -22,12 +22,8 @@ constexpr bool BuiltIn(int layer) {
 
 bool LayerNamesFile::Load(const std::filesystem::path& file, std::string& error) {
   if (!std::filesystem::exists(file)) return true;  // the built-in names only
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kLayerNames, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file.string(), why);
-    return false;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(file, FileLimits::kLayerNames, error);
+  if (!text) return false;
   return Parse(*text, file.string(), error);
 }
 

@@ -427,12 +427,8 @@ class Resolver final : public FieldCodec::References {
 }  // namespace
 
 std::optional<SceneDocument> SceneDocument::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kSceneFile, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file.string(), why);
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(file, FileLimits::kSceneFile, error);
+  if (!text) return std::nullopt;
   return Parse(*text, file.string(), error);
 }
 

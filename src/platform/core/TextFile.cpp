@@ -59,4 +59,12 @@ std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, st
   return bytes;
 }
 
+std::optional<std::string> ReadFileBoundedNamed(const std::filesystem::path& file, std::size_t limit,
+                                                std::string& error) {
+  std::string why;
+  std::optional<std::string> text = ReadFileBounded(file, limit, why);
+  if (!text) error = fmt::format("{}: {}", file.string(), why);
+  return text;
+}
+
 }  // namespace vg

@@ -32,6 +32,10 @@ inline constexpr std::size_t kInputAxes = 1 * kMiB;
 std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t limit,
                                            std::string& error);
 
+// ReadFileBounded for a reader whose error names the file first: "<file>: cannot be read: ...".
+std::optional<std::string> ReadFileBoundedNamed(const std::filesystem::path& file, std::size_t limit,
+                                                std::string& error);
+
 // "larger than 4 MiB, the most it may hold", for a limit's errors.
 std::string TooLargeText(std::size_t limit);
 

@@ -123,12 +123,8 @@ bool ReadAxis(const json& entry, Axis& axis, std::string& error) {
 
 bool InputAxesFile::Load(const std::filesystem::path& file, std::string& error) {
   if (!std::filesystem::exists(file)) return true;  // the built-in axes
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kInputAxes, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file.string(), why);
-    return false;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(file, FileLimits::kInputAxes, error);
+  if (!text) return false;
   return Parse(*text, file.string(), error);
 }
 

@@ -134,12 +134,8 @@ std::string Describe(const InputEvent& event) {
 }
 
 std::optional<InputScript> InputScript::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::string why;
-  const std::optional<std::string> text = ReadFileBounded(file, FileLimits::kInputScript, why);
-  if (!text) {
-    error = fmt::format("{}: {}", file.string(), why);
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = ReadFileBoundedNamed(file, FileLimits::kInputScript, error);
+  if (!text) return std::nullopt;
   return Parse(*text, file.string(), error);
 }
 
