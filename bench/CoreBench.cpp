@@ -1,7 +1,9 @@
 // The engine core's costs, side by side with what they replace: frame dispatch against a plain loop of
-// virtual calls, a Ref dereference against a raw pointer, a coroutine resume, and heap allocations per
-// frame of a running scene (the target is none after warm-up).
+// virtual calls, a Ref dereference against a raw pointer (and both in turns, with their ratio), a
+// coroutine resume, and heap allocations per frame of a running scene (the target is none after
+// warm-up).
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -105,6 +107,36 @@ void BM_RawPointerDereference(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(BM_RawPointerDereference);
+
+// Both loops in turns over the same objects, so that a loaded machine slows them alike; the ratio is
+// the figure to hold (at most 2).
+void BM_RefOverRawPointer(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Engine engine({{}, 1, false});
+  auto tickers = MakeScene(kComponents);
+  std::vector<Ticker*> raw;
+  for (const Ref<Ticker>& t : tickers) raw.push_back(t.get());
+  Clock::duration throughRef{};
+  Clock::duration throughRaw{};
+  for (auto _ : state) {
+    long sum = 0;
+    const auto t0 = Clock::now();
+    for (const Ref<Ticker>& t : tickers) sum += t->ticks;
+    benchmark::DoNotOptimize(sum);
+    const auto t1 = Clock::now();
+    for (Ticker* t : raw) sum += t->ticks;
+    benchmark::DoNotOptimize(sum);
+    throughRef += t1 - t0;
+    throughRaw += Clock::now() - t1;
+  }
+  const auto nanos = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["ref_ns"] = nanos(throughRef);
+  state.counters["raw_ns"] = nanos(throughRaw);
+  state.counters["ratio"] = nanos(throughRef) / nanos(throughRaw);
+}
+BENCHMARK(BM_RefOverRawPointer);
 
 void BM_CoroutineResume(benchmark::State& state) {
   Engine engine({{}, 1, false});
