@@ -34,10 +34,15 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
   return path.string() + fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), ++counter);
 }
 
-// The writer's process id when `name` is one of our temporary files ("<file>.tmp-<pid>-<n>").
-std::optional<long> TemporaryOwner(const std::string& name) {
+// The writer's process id when `name` is one of our temporary files for a file like `written`:
+// "<base>.tmp-<pid>-<n>" with <base> carrying the same extension, so a user's "report.tmp-2024-06" in
+// a folder we write into is never taken for ours. A pid outside 1..INT_MAX is not one we ever wrote.
+std::optional<pid_t> TemporaryOwner(const std::string& name, const std::filesystem::path& written) {
   const std::size_t mark = name.rfind(".tmp-");
   if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::filesystem::path base = name.substr(0, mark);
+  const std::filesystem::path extension = written.extension();
+  if (extension.empty() ? base != written.filename() : base.extension() != extension) return std::nullopt;
   const std::string_view rest = std::string_view(name).substr(mark + 5);
   const std::size_t dash = rest.find('-');
   if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
@@ -45,22 +50,26 @@ std::optional<long> TemporaryOwner(const std::string& name) {
     return s.find_first_not_of("0123456789") == std::string_view::npos;
   };
   if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
-  long pid = 0;
+  // from_chars refuses a value past int's range instead of wrapping it into a negative pid.
+  int pid = 0;
   const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-  if (ec != std::errc() || end != rest.data() + dash) return std::nullopt;
-  return pid;
+  if (ec != std::errc() || end != rest.data() + dash || pid < 1) return std::nullopt;
+  return static_cast<pid_t>(pid);
 }
 
 // A run killed between creating its temporary file and the rename leaves the file behind. Only our own
 // pattern is removed, and only when its writer is gone: a live writer in another process keeps its file.
-void SweepLeftovers(const std::filesystem::path& folder) {
+// Our own pid is a killed earlier run's (pid reuse; in a container the game is always pid 1): the sweep
+// runs once per folder, before this process has made any temporary file there.
+void SweepLeftovers(const std::filesystem::path& written) {
+  const std::filesystem::path folder = written.parent_path();
   if (!s_sweptFolders.insert(folder).second) return;
   Registry::Instance().AddStaticReset("AtomicFile.SweptFolders", [] { s_sweptFolders.clear(); });
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::optional<long> owner = TemporaryOwner(it->path().filename().string());
-    if (!owner || *owner == static_cast<long>(::getpid())) continue;
-    if (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno != ESRCH) continue;
+    const std::optional<pid_t> owner = TemporaryOwner(it->path().filename().string(), written);
+    if (!owner) continue;
+    if (*owner != ::getpid() && (::kill(*owner, 0) == 0 || errno != ESRCH)) continue;
     std::error_code ignored;
     if (it->is_regular_file(ignored)) std::filesystem::remove(it->path(), ignored);
   }
@@ -108,9 +117,15 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
       return false;
     }
   }
-  SweepLeftovers(path.parent_path());
-  const std::filesystem::path temporary = TemporaryPath(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  SweepLeftovers(path);
+  // A name already taken (a leftover the sweep could not remove) moves on to the next counter.
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temporary = TemporaryPath(path);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) break;
+  }
   if (fd < 0) {
     error = fmt::format("cannot create {}: {}", temporary.string(), ErrnoText());
     return false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PrefsFile.h"
@@ -82,6 +83,26 @@ TEST_F(PlayerPrefsTest, WrittenAtQuitAndWhenTheEngineEndsWithoutOne) {
   PlayerPrefs::SetString("language", "Italiano");  // after the quit, before the engine goes
   Restart();
   EXPECT_EQ(PlayerPrefs::GetString("language"), "Italiano");
+}
+
+// A killed earlier run with our pid (pid reuse, as in a container) must not block the write; a user's
+// own files next to the preferences are not ours to remove.
+TEST_F(PlayerPrefsTest, LeftoversWithOurPidAreRemovedAndOtherFilesKept) {
+  const std::string ours = std::to_string(::getpid());
+  const std::string gone = std::to_string(std::numeric_limits<int>::max() - 1);
+  std::filesystem::create_directories(File().parent_path());
+  const std::filesystem::path leftovers[] = {File().string() + ".tmp-" + ours + "-1",
+                                             File().string() + ".tmp-" + ours + "-2"};
+  const std::filesystem::path kept[] = {File().parent_path() / "report.tmp-2024-06",
+                                        File().parent_path() / ("notes.txt.tmp-" + gone + "-1")};
+  for (const auto& path : leftovers) WriteFile(path, "{half");
+  for (const auto& path : kept) WriteFile(path, "mine");
+  PlayerPrefs::SetInt("quality", 2);
+  Frame();
+  EXPECT_EQ(std::get<int>(OnDisk().at("quality")), 2);
+  for (const auto& path : leftovers) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_EQ(ReadFile(path), "mine") << path;
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(PlayerPrefsTest, MissingKeysGiveZeroOrTheDefault) {

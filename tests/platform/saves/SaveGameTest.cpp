@@ -236,20 +236,35 @@ TEST_F(SaveGameTest, AFailedWriteReportsAndLeavesThePreviousFileLoadable) {
 }
 
 TEST_F(SaveGameTest, ASaveAfterLeftoverTemporaryFilesLeavesNone) {
-  // Killed runs' temporary files: no process has such an id. Ours and a live process's are in flight.
+  // Killed runs' temporary files: no process has such an id, or it is ours (a killed earlier run with
+  // the same pid). A live process's is in flight.
   const std::string gone = std::to_string(std::numeric_limits<int>::max() - 1);
   const std::string live = std::to_string(::getppid());
   const std::string ours = std::to_string(::getpid());
   const std::filesystem::path folder = dataDirectory() / "saves";
   std::filesystem::create_directories(folder);
-  const std::vector<std::string> leftovers = {
-      "slot0.save.tmp-" + gone + "-1", "slot0.save.tmp-" + gone + "-45", "slot7.save.tmp-" + gone + "-3"};
-  const std::vector<std::string> kept = {"slot0.save.tmp-" + live + "-2",
-                                         "slot0.save.tmp-" + ours + "-9",
-                                         "notes.tmp-1-2x",
-                                         "slot0.save.tmp--1",
-                                         "my.tmp-" + gone,
-                                         "slot0.save.damaged"};
+  const std::vector<std::string> leftovers = {"slot0.save.tmp-" + gone + "-1",
+                                              "slot0.save.tmp-" + gone + "-45",
+                                              "slot7.save.tmp-" + gone + "-3",
+                                              "slot0.save.tmp-" + ours + "-9",
+                                              "slot0.save.tmp-" + ours + "-1"};
+  const std::vector<std::string> kept = {
+      "slot0.save.tmp-" + live + "-2",
+      "notes.tmp-1-2x",
+      "slot0.save.tmp--1",
+      "my.tmp-" + gone,
+      "slot0.save.damaged",
+      // Not a save's name: a user's own files in a folder the game writes into.
+      "report.tmp-2024-06",
+      "report.tmp-" + gone + "-1",
+      "notes.txt.tmp-" + gone + "-1",
+      ".tmp-" + gone + "-1",
+      // Process ids no process can have: past INT_MAX (once cast to a negative pid), and zero.
+      "slot0.save.tmp-2147483648-1",
+      "slot0.save.tmp-4294967297-1",
+      "slot0.save.tmp-99999999999999999999999-1",
+      "slot0.save.tmp-0-1",
+  };
   for (const std::string& name : leftovers) WriteFile(folder / name, "half a save");
   for (const std::string& name : kept) WriteFile(folder / name, "someone's file");
 
