@@ -170,12 +170,20 @@ void InputBindingsManager::LoadStoredBindings() {
     RunTrace::Note("controls", "stored bindings loaded");
     return;
   }
-  PlayerPrefs::CopyKey(kBindingsKey, kDamagedBindingsKey);
+  // The first damaged copy may be the only record of the player's own bindings: a later damage never
+  // replaces it, as with damaged save and preference files.
+  const bool olderKept = PlayerPrefs::HasKey(kDamagedBindingsKey);
+  if (olderKept) {
+    Debug::LogWarning(fmt::format("InputBindingsManager: an older damaged bindings text is kept as {}; "
+                                  "this damaged text is not kept",
+                                  kDamagedBindingsKey));
+  } else {
+    PlayerPrefs::CopyKey(kBindingsKey, kDamagedBindingsKey);
+  }
   SaveBindings();
-  RunTrace::Note("controls",
-                 fmt::format("stored bindings damaged: repaired with the defaults, the damaged text "
-                             "kept as {}",
-                             kDamagedBindingsKey));
+  RunTrace::Note("controls", fmt::format("stored bindings damaged: repaired with the defaults, {} kept as {}",
+                                         olderKept ? "an older damaged text" : "the damaged text",
+                                         kDamagedBindingsKey));
 }
 
 void InputBindingsManager::AddDefaultBindings() {

@@ -295,6 +295,8 @@ TEST_F(InputBindingsManagerTest, ADamagedStoredTextGivesDefaultsWhereUnreadableA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
+    // An older damaged copy would be kept instead (see below): each case starts without one.
+    PlayerPrefs::DeleteKey(InputBindingsManager::kDamagedBindingsKey);
     c.number ? PlayerPrefs::SetInt(InputBindingsManager::kBindingsKey, *c.number)
              : PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, c.text);
     log().Clear();
@@ -324,6 +326,26 @@ TEST_F(InputBindingsManagerTest, ADamagedStoredTextGivesDefaultsWhereUnreadableA
     input().Release(KeyCode::Space);
     Frame();
   }
+}
+
+// The first damaged copy may be the only record of the player's bindings: a later damage keeps it.
+TEST_F(InputBindingsManagerTest, ASecondDamageKeepsTheFirstDamagedCopy) {
+  Start();
+  const std::string first = "bindings 2\naction Move Left\nkey 37\n";
+  PlayerPrefs::SetString(InputBindingsManager::kBindingsKey, first);
+  RestartGame();
+  ASSERT_EQ(PlayerPrefs::GetString(InputBindingsManager::kDamagedBindingsKey), first);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "older damaged bindings text"), 0);
+
+  PlayerPrefs::SetInt(InputBindingsManager::kBindingsKey, 7);
+  log().Clear();
+  RestartGame();
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kDamagedBindingsKey), first);
+  EXPECT_EQ(log().Count(LogLevel::Error, "Bindings: line 1: it is empty"), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Warning,
+                        "InputBindingsManager: an older damaged bindings text is kept as BindingsDamaged"),
+            1);
+  EXPECT_EQ(PlayerPrefs::GetString(InputBindingsManager::kBindingsKey), actions().Save());
 }
 
 TEST_F(InputBindingsManagerTest, AnOlderTextWithoutTheEndMarkerReadsWholeAndIsStoredAgainWithIt) {
