@@ -21,6 +21,17 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   return JsonText::IsValidUtf8(text.substr(i, length)) ? length : 0;
 }
 
+// Valid UTF-8 that still breaks or disguises a line: the C1 controls (U+0085 is a line break to some
+// viewers), the line and paragraph separators and the bidi overrides and isolates.
+bool Unsafe(std::string_view sequence) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(sequence[k])); };
+  char32_t code = 0;
+  if (sequence.size() == 2) code = ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
+  if (sequence.size() == 3) code = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+  return (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 }  // namespace
 
 std::string Quoted(std::string_view text, std::size_t longest) {
@@ -43,7 +54,12 @@ std::string Quoted(std::string_view text, std::size_t longest) {
     } else if (byte < 0x80) {
       out += c;
     } else if (const std::size_t length = SequenceLength(text, i); length > 0 && i + length <= longest) {
-      out.append(text.substr(i, length));
+      const std::string_view sequence = text.substr(i, length);
+      if (Unsafe(sequence)) {
+        for (const char part : sequence) out += fmt::format("\\x{:02X}", static_cast<unsigned char>(part));
+      } else {
+        out.append(sequence);
+      }
       i += length;
       continue;
     } else if (length > 0) {
@@ -65,6 +81,13 @@ std::string PlainOrQuoted(std::string_view name) {
                c == '-' || c == '.';
       });
   return plain ? std::string(name) : Quoted(name);
+}
+
+std::string PathForMessage(std::string_view path) {
+  // Cut at PATH_MAX rather than 80 bytes: the file's own name sits at the end of the path.
+  constexpr std::size_t kLongestPath = 4096;
+  const bool plain = path.size() <= kLongestPath && Quoted(path, path.size()).size() == path.size() + 2;
+  return plain ? std::string(path) : Quoted(path, kLongestPath);
 }
 
 }  // namespace vg
