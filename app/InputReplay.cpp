@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Quoted.h"
 #include "platform/core/RunTrace.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/GUIRecorder.h"
@@ -36,8 +37,8 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
     Target target{input::KeyCodeFromName(event.control), std::nullopt};
     if (!target.key) target.control = input::ControlFromName(event.control);
     if (!target.key && !target.control) {
-      error = fmt::format("{}:{}: \"{}\" is neither a key nor a controller control", fileName, event.line,
-                          event.control);
+      error = fmt::format("{}:{}: {} is neither a key nor a controller control", fileName, event.line,
+                          PlainOrQuoted(event.control));
       return false;
     }
     controller = controller || target.control.has_value();

@@ -384,7 +384,7 @@ std::optional<AnimatorControllerData> AnimatorController::ReadFile(const std::st
   std::string why;
   const std::optional<std::string> text = ReadFileBounded(*file, FileLimits::kAnimatorController, why);
   if (!text) {
-    error = fmt::format("{}: {}", path, why);
+    error = fmt::format("{}: {}", PathForMessage(path), why);
     return std::nullopt;
   }
   return Parse(*text, path, error);

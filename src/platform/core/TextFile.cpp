@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Quoted.h"
+
 namespace vg {
 
 std::string TooLargeText(std::size_t limit) {
@@ -63,7 +65,7 @@ std::optional<std::string> ReadFileBoundedNamed(const std::filesystem::path& fil
                                                 std::string& error) {
   std::string why;
   std::optional<std::string> text = ReadFileBounded(file, limit, why);
-  if (!text) error = fmt::format("{}: {}", file.string(), why);
+  if (!text) error = fmt::format("{}: {}", PathForMessage(file.string()), why);
   return text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/TextAsset.h"
@@ -68,7 +69,7 @@ std::string Localization::Get(std::string_view key) {
   if (const std::string* text = s.table.Find(key, s.languageIndex)) return *text;
   if (std::find(s.warnedKeys.begin(), s.warnedKeys.end(), key) == s.warnedKeys.end()) {
     s.warnedKeys.emplace_back(key);
-    Debug::LogWarning(fmt::format("Localization: no text for key '{}'", key));
+    Debug::LogWarning(fmt::format("Localization: no text for key {}", Quoted(key)));
   }
   return std::string(key);
 }
@@ -84,8 +85,8 @@ void Localization::SetLanguage(std::string_view language) {
   State& s = Loaded();
   const int index = s.table.LanguageIndex(language);
   if (index < 0) {
-    Debug::LogWarning(fmt::format("Localization: no language '{}' in the table; it stays {}", language,
-                                  s.language.empty() ? "unset" : s.language));
+    Debug::LogWarning(fmt::format("Localization: no language {} in the table; it stays {}", Quoted(language),
+                                  s.language.empty() ? "unset" : Quoted(s.language)));
     return;
   }
   const bool switches = language != s.language;

@@ -123,6 +123,20 @@ TEST_F(FileLimitsTest, EachReaderRefusesAFileOneByteOverItsLimit) {
   }
 }
 
+// A path from a content file is named as it is when printable, else quoted with its escapes.
+TEST_F(FileLimitsTest, AnOddFileNameIsQuotedInTheError) {
+  WriteSparse(content() / "big\nerror fake.csv", FileLimits::kTextAsset + 1);
+  std::string error = AssetError("TextAsset", "big\\nerror fake.csv");
+  EXPECT_NE(error.find("big\\nerror fake.csv\": cannot be read"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+
+  WriteSparse(content() / "big file.csv", FileLimits::kTextAsset + 1);
+  error = AssetError("TextAsset", "big file.csv");
+  EXPECT_NE(error.find("(TextAsset): " + (content() / "big file.csv").string() + ": cannot be read"),
+            std::string::npos)
+      << error;
+}
+
 TEST_F(FileLimitsTest, AnEndlessInputScriptFailsFastWithTheLimit) {
   std::string error;
   EXPECT_FALSE(input::InputScript::ReadFile("/dev/zero", error));

@@ -53,6 +53,18 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresItsNameAndAnUnknownOneChangesNo
   EXPECT_EQ(Localization::Get("Greeting"), "Hallo");
 }
 
+// Keys come from scene files and language names from the table: neither may break a log line.
+TEST_F(LocalizationTest, KeysAndLanguageNamesAreQuotedInWarnings) {
+  Localization::LoadCsv(kTable, "test.csv");
+  EXPECT_EQ(Localization::Get("Fake\nerror: boom"), "Fake\nerror: boom");
+  EXPECT_EQ(log().Count(LogLevel::Warning, R"(Localization: no text for key "Fake\nerror: boom")"), 1);
+  Localization::SetLanguage("Ger\x1Bman\u202E");
+  EXPECT_EQ(log().Count(LogLevel::Warning,
+                        R"(Localization: no language "Ger\x1Bman\xE2\x80\xAE" in the table; it stays "English")"),
+            1);
+  EXPECT_EQ(Localization::language(), "English");
+}
+
 // Choosing the language in use stores it anew but switches nothing, so the labels do not refresh.
 TEST_F(LocalizationTest, ARepeatedChoiceStoresTheLanguageAgain) {
   Localization::LoadCsv(kTable, "test.csv");
