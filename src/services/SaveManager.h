@@ -96,8 +96,8 @@ class SaveManager : public MonoBehaviour, public Singleton<SaveManager> {
   // written), so a new scene keeps the record instead of reading the file.
   static inline bool recordAheadOfFile = false;
 
-  // The slot's checked record; nothing when it has no file or an unreadable one, which is set aside
-  // (logged) and sets *damaged.
+  // The slot's checked record; nothing when it has no file or an unreadable one, which sets *damaged
+  // and is set aside (logged) when the file itself is damaged; a failed read leaves it in place.
   static std::optional<SaveData> ReadSlot(int slot, bool* damaged = nullptr);
   static bool WriteSlot(int slot, const SaveData& record, std::string_view operation);
   static void QuickSave();

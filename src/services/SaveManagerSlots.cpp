@@ -32,8 +32,20 @@ std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
   if (!std::filesystem::exists(std::filesystem::symlink_status(SaveGame::FileOf(id), ec)))
     return std::nullopt;
   std::string why;
-  std::optional<SaveData> record = SaveGame::Load<SaveData>(id, &why);
+  bool unfit = false;
+  std::optional<SaveData> record = SaveGame::Load<SaveData>(id, &why, &unfit);
   if (!record) {
+    if (slot == 0) recordAheadOfFile = true;
+    if (damaged != nullptr) *damaged = true;
+    // A read that failed (an I/O error, no file handle left) says nothing against the file: it stays
+    // where it is, for the next try, instead of being taken for damaged and saved over.
+    const auto entry = std::filesystem::symlink_status(SaveGame::FileOf(id), ec).type();
+    if (!unfit && entry == std::filesystem::file_type::regular) {
+      Debug::LogWarning(fmt::format(
+          "SaveManager: the save {} cannot be read just now; it counts as missing and is left in place ({})", id,
+          why));
+      return std::nullopt;
+    }
     // Kept for the player, out of the way of the next save; the slot reads as empty from now on.
     std::filesystem::path aside;
     if (SaveGame::SetAside(id, &aside)) {
@@ -46,8 +58,6 @@ std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
                       "as missing ({})",
                       id, why));
     }
-    if (slot == 0) recordAheadOfFile = true;
-    if (damaged != nullptr) *damaged = true;
     return std::nullopt;
   }
   SaveDataRanges::Enforce(*record, id);

@@ -8,10 +8,13 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "levels/LevelDirector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/TextFile.h"
 #include "platform/input/KeyCode.h"
 #include "platform/saves/SaveGame.h"
 #include "player/PlayerCharacterRig.h"
@@ -250,6 +253,41 @@ TEST_F(SaveManagerTest, AMissingOrDamagedSlotReadsAsEmptyAndLoadsAsAFreshRecord)
     EXPECT_TRUE(
         std::filesystem::exists(SaveGame::Directory() / (SaveManager::SlotId(slot) + ".save.damaged")));
   }
+}
+
+// A read that fails on a sound file (here: no file handle left) says nothing against the save: it stays
+// in place and reads again once the trouble is over. An oversized file is the file's own fault.
+TEST_F(SaveManagerTest, AFailedReadLeavesASoundSaveInPlaceAndAnOversizedOneIsSetAside) {
+  Scene(kStage);
+  SaveManager::current = FilledRecord();
+  ASSERT_TRUE(SaveManager::SaveToSlot(2));
+  const std::string label = SaveManager::GetSlotLabel(2);
+  ASSERT_NE(label, "");
+
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = before;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const std::string whileShort = SaveManager::GetSlotLabel(2);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_EQ(whileShort, "");
+  EXPECT_EQ(log().Count(LogLevel::Warning, "cannot be read just now; it counts as missing and is left in place"),
+            1)
+      << Errors();
+  EXPECT_FALSE(std::filesystem::exists(SaveGame::Directory() / (SaveManager::SlotId(2) + ".save.damaged")));
+  EXPECT_EQ(SaveManager::GetSlotLabel(2), label);
+
+  const std::filesystem::path file = SaveGame::FileOf(SaveManager::SlotId(4));
+  std::ofstream(file, std::ios::binary).put('x');
+  std::filesystem::resize_file(file, FileLimits::kSaveFile + 1);
+  EXPECT_EQ(SaveManager::GetSlotLabel(4), "");
+  EXPECT_EQ(log().Count(LogLevel::Warning, "larger than"), 1) << Errors();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
 TEST_F(SaveManagerTest, ValuesNoSaveHoldsTakeTheirDefaultsWhenTheFileIsRead) {

@@ -172,17 +172,22 @@ FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes,
   }
   if (status.type() == std::filesystem::file_type::directory) {
     error = fmt::format("{} is a folder, not a file", path.string());
-    return FileRead::Failed;
+    return FileRead::Unfit;
   }
   if (status.type() != std::filesystem::file_type::regular) {
     error = fmt::format("{} is not a regular file", path.string());
-    return FileRead::Failed;
+    return FileRead::Unfit;
+  }
+  if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > limit) {
+    error = fmt::format("{} cannot be read: it is {}", path.string(), TooLargeText(limit));
+    return FileRead::Unfit;
   }
   std::string why;
   std::optional<std::string> text = ReadFileBounded(path, limit, why);
   if (!text) {
     error = fmt::format("{} {}", path.string(), why);
-    return FileRead::Failed;
+    // Grown past the limit since the size was looked at: as unfit as one that was too large before.
+    return why.ends_with(TooLargeText(limit)) ? FileRead::Unfit : FileRead::Failed;
   }
   bytes = std::move(*text);
   return FileRead::Ok;

@@ -6,7 +6,10 @@
 
 namespace vg {
 
-enum class FileRead { Ok, Missing, Failed };
+// Unfit: the file itself is no good (not a regular file, or over the limit): reading it again cannot
+// help. Failed: the read went wrong (I/O error, permission, no file handle left) on a file that may
+// well be sound.
+enum class FileRead { Ok, Missing, Unfit, Failed };
 
 // Whole-file reads and writes for the files a player must not lose (preferences, save files). A write
 // goes to a temporary file in the same directory, is flushed to the disk and then renamed over the
@@ -20,7 +23,7 @@ class AtomicFile {
   // Makes the parent directories when missing. On failure the previous file is untouched and
   // `error` says why.
   static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
-  // A file larger than `limit` bytes (FileLimits) fails without being read whole; so does a folder or
+  // A file larger than `limit` bytes (FileLimits) is Unfit without being read whole; so is a folder or
   // anything else that is not a regular file.
   static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
                        std::size_t limit);

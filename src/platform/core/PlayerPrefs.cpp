@@ -138,6 +138,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDirectory) {
   switch (AtomicFile::Read(s_prefs.file, bytes, error, FileLimits::kPreferences)) {
     case FileRead::Missing:
       return;
+    case FileRead::Unfit:
     case FileRead::Failed:
       s_prefs.writable = false;
       ReportDamage(

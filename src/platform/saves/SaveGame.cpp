@@ -30,15 +30,20 @@ bool PathOf(std::string_view operation, std::string_view id, std::filesystem::pa
   return true;
 }
 
-// The file's bytes; a missing file is an error for Copy and Move, a warning for Load.
+// The file's bytes; a missing file is an error for Copy and Move, a warning for Load. `unfit` says
+// whether a failure lies in the file itself (not a regular file, too large) rather than in the read.
 bool ReadFile(std::string_view operation, std::string_view id, const std::filesystem::path& path,
-              std::string& bytes, LogLevel missing, std::string* why = nullptr) {
+              std::string& bytes, LogLevel missing, std::string* why = nullptr, bool* unfit = nullptr) {
   std::string error;
   switch (AtomicFile::Read(path, bytes, error, FileLimits::kSaveFile)) {
     case FileRead::Missing:
       if (why != nullptr) *why = "there is no such save";
       Debug::Write(missing, fmt::format("SaveGame.{}(\"{}\"): there is no such save", operation, id));
       return false;
+    case FileRead::Unfit:
+      if (unfit != nullptr) *unfit = true;
+      if (why != nullptr) *why = error;
+      return Refuse(operation, id, error);
     case FileRead::Failed:
       if (why != nullptr) *why = error;
       return Refuse(operation, id, error);
@@ -97,18 +102,23 @@ bool SaveGame::SaveRecord(std::string_view id, const ClassInfo& type, const void
   return true;
 }
 
-bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why) {
+bool SaveGame::LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why,
+                          bool* damaged) {
   std::string ignored;
   std::string& reason = why != nullptr ? *why : ignored;
+  bool ignoredDamage = false;
+  bool& damage = damaged != nullptr ? *damaged : ignoredDamage;
+  damage = false;
   std::filesystem::path path;
   if (!PathOf("Load", id, path)) {
     reason = "not a save identifier";
     return false;
   }
   std::string bytes;
-  if (!ReadFile("Load", id, path, bytes, LogLevel::Warning, &reason)) return false;
+  if (!ReadFile("Load", id, path, bytes, LogLevel::Warning, &reason, &damage)) return false;
   std::string error;
   if (!SaveFile::Decode(bytes, type, record, error)) {
+    damage = true;
     reason = "the save is damaged: " + error;
     return Refuse("Load", id, reason);
   }

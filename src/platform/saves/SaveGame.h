@@ -25,12 +25,14 @@ class SaveGame {
 
   // Nothing for a missing, damaged or unreadable file, or one holding another record type. Fields the
   // file does not have keep T's defaults.
-  // `why`, when given, receives the reason of a failure in words a player can act on.
+  // `why`, when given, receives the reason of a failure in words a player can act on. `damaged`, when
+  // given, says whether the file itself is at fault (undecodable, a wrong checksum, too large, not a
+  // regular file), as opposed to a missing file or a read that failed (an I/O error, permission).
   template <class T>
   requires detail::HasReflect<T>
-  static std::optional<T> Load(std::string_view id, std::string* why = nullptr) {
+  static std::optional<T> Load(std::string_view id, std::string* why = nullptr, bool* damaged = nullptr) {
     T record{};
-    if (!LoadRecord(id, Registry::ClassOf<T>(), &record, why)) return std::nullopt;
+    if (!LoadRecord(id, Registry::ClassOf<T>(), &record, why, damaged)) return std::nullopt;
     return record;
   }
 
@@ -56,7 +58,7 @@ class SaveGame {
 
   static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
   static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record,
-                         std::string* why = nullptr);
+                         std::string* why = nullptr, bool* damaged = nullptr);
 };
 
 }  // namespace vg::saves
