@@ -33,7 +33,7 @@ class SceneDocument {
  public:
   // Parses and checks everything against the registry and the asset table; on failure returns
   // nullopt and sets error to one line naming the file, the object and the field.
-  // Scenes and prefabs: a file larger than 64 MiB (FileLimits::kSceneFile) is refused unread.
+  // Scenes and prefabs: a file larger than 16 MiB (FileLimits::kSceneFile) is refused unread.
   static std::optional<SceneDocument> ReadFile(const std::filesystem::path& file, std::string& error);
   static std::optional<SceneDocument> Parse(std::string_view text, std::string_view fileName,
                                             std::string& error);
