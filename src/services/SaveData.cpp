@@ -11,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
+#include "platform/saves/RecordCodec.h"
 #include "platform/saves/SaveGame.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
@@ -39,9 +40,20 @@ void ImportField(const FieldInfo& field, const std::string& key, SaveData& recor
     case TypeKind::Bool:
       *static_cast<bool*>(value) = true;
       break;
-    case TypeKind::String:
-      *static_cast<std::string*>(value) = PlayerPrefs::GetString(key);
+    case TypeKind::String: {
+      // The older versions stored texts of any length; one over the save's bound would fail this
+      // slot's import on every run, so it is cut there (never inside a character).
+      std::string text = PlayerPrefs::GetString(key);
+      if (text.size() > saves::RecordCodec::kLongestText) {
+        std::size_t cut = saves::RecordCodec::kLongestText;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        Debug::LogWarning(fmt::format("SaveData: the imported {} holds {} bytes; it is cut to {}", key,
+                                      text.size(), cut));
+        text.resize(cut);
+      }
+      *static_cast<std::string*>(value) = std::move(text);
       break;
+    }
     default:
       break;
   }

@@ -7,6 +7,7 @@
 
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
+#include "platform/saves/RecordCodec.h"
 #include "platform/saves/SaveGame.h"
 #include "services/HudMenuManager.h"
 #include "services/PreferenceKeys.h"
@@ -135,6 +136,40 @@ TEST_F(SaveDataTest, EachSlotImportsItsOwnTypedValuesAndNothingOfTheSlotBefore) 
   second.parallaxChoice = 0;
   second.checkpointScene = 4;
   EXPECT_EQ(Differences(Slot(1), second), "");
+}
+
+// An older version's label may be longer than a save holds: it is cut at the bound, never inside a
+// character, so the import goes through instead of failing on every run.
+TEST_F(SaveDataTest, AnOverlongImportedLabelIsCutToTheSaveBoundAtACharacter) {
+  Hud();
+  constexpr std::size_t kBound = saves::RecordCodec::kLongestText;
+  // `as` letters, then `rest`.
+  const auto text = [](std::size_t as, std::string_view rest) {
+    std::string out(as, 'a');
+    out.append(rest);
+    return out;
+  };
+  struct Case {
+    std::size_t as;
+    const char* rest;
+    std::size_t keptAs;
+    const char* keptRest;
+  };
+  const Case cases[] = {
+      {kBound, "", kBound, ""},
+      {kBound + 1, "", kBound, ""},
+      // A three-byte character across the bound goes whole.
+      {kBound - 1, "\u6771tail", kBound - 1, ""},
+      {kBound - 3, "\u6771tail", kBound - 3, "\u6771"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.as);
+    PlayerPrefs::SetString(SaveData::ImportKey(187, 0), text(c.as, c.rest));  // slotLabel
+    ASSERT_TRUE(SaveGame::Delete(SaveManager::SlotId(0)));
+    ASSERT_TRUE(SaveData::ImportSlot(0)) << Errors();
+    EXPECT_EQ(Slot(0).slotLabel, text(c.keptAs, c.keptRest));
+  }
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(SaveDataTest, AllSlotsUpToTheStoredCountAreImportedOncePerInstallation) {
