@@ -174,16 +174,17 @@ void InputBindingsManager::LoadStoredBindings() {
   // replaces it, as with damaged save and preference files.
   const bool olderKept = PlayerPrefs::HasKey(kDamagedBindingsKey);
   if (olderKept) {
-    Debug::LogWarning(fmt::format("InputBindingsManager: an older damaged bindings text is kept as {}; "
-                                  "this damaged text is not kept",
-                                  kDamagedBindingsKey));
+    Debug::LogWarning(
+        fmt::format("InputBindingsManager: an older damaged bindings text is kept as {}; "
+                    "this damaged text is not kept",
+                    kDamagedBindingsKey));
   } else {
     PlayerPrefs::CopyKey(kBindingsKey, kDamagedBindingsKey);
   }
   SaveBindings();
-  RunTrace::Note("controls", fmt::format("stored bindings damaged: repaired with the defaults, {} kept as {}",
-                                         olderKept ? "an older damaged text" : "the damaged text",
-                                         kDamagedBindingsKey));
+  RunTrace::Note("controls",
+                 fmt::format("stored bindings damaged: repaired with the defaults, {} kept as {}",
+                             olderKept ? "an older damaged text" : "the damaged text", kDamagedBindingsKey));
 }
 
 void InputBindingsManager::AddDefaultBindings() {

@@ -47,8 +47,8 @@ void ImportField(const FieldInfo& field, const std::string& key, SaveData& recor
       if (text.size() > saves::RecordCodec::kLongestText) {
         std::size_t cut = saves::RecordCodec::kLongestText;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        Debug::LogWarning(fmt::format("SaveData: the imported {} holds {} bytes; it is cut to {}", key,
-                                      text.size(), cut));
+        Debug::LogWarning(
+            fmt::format("SaveData: the imported {} holds {} bytes; it is cut to {}", key, text.size(), cut));
         text.resize(cut);
       }
       *static_cast<std::string*>(value) = std::move(text);

@@ -42,8 +42,8 @@ std::optional<SaveData> SaveManager::ReadSlot(int slot, bool* damaged) {
     const auto entry = std::filesystem::symlink_status(SaveGame::FileOf(id), ec).type();
     if (!unfit && entry == std::filesystem::file_type::regular) {
       Debug::LogWarning(fmt::format(
-          "SaveManager: the save {} cannot be read just now; it counts as missing and is left in place ({})", id,
-          why));
+          "SaveManager: the save {} cannot be read just now; it counts as missing and is left in place ({})",
+          id, why));
       return std::nullopt;
     }
     // Kept for the player, out of the way of the next save; the slot reads as empty from now on.

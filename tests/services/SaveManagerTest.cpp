@@ -275,8 +275,8 @@ TEST_F(SaveManagerTest, AFailedReadLeavesASoundSaveInPlaceAndAnOversizedOneIsSet
   const std::string whileShort = SaveManager::GetSlotLabel(2);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
   EXPECT_EQ(whileShort, "");
-  EXPECT_EQ(log().Count(LogLevel::Warning, "cannot be read just now; it counts as missing and is left in place"),
-            1)
+  EXPECT_EQ(
+      log().Count(LogLevel::Warning, "cannot be read just now; it counts as missing and is left in place"), 1)
       << Errors();
   EXPECT_FALSE(std::filesystem::exists(SaveGame::Directory() / (SaveManager::SlotId(2) + ".save.damaged")));
   EXPECT_EQ(SaveManager::GetSlotLabel(2), label);

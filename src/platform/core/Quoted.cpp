@@ -24,7 +24,9 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 // Valid UTF-8 that still breaks or disguises a line: the C1 controls (U+0085 is a line break to some
 // viewers), the line and paragraph separators and the bidi overrides and isolates.
 bool Unsafe(std::string_view sequence) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(sequence[k])); };
+  const auto b = [&](std::size_t k) {
+    return static_cast<unsigned>(static_cast<unsigned char>(sequence[k]));
+  };
   char32_t code = 0;
   if (sequence.size() == 2) code = ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
   if (sequence.size() == 3) code = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);

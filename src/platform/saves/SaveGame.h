@@ -57,8 +57,8 @@ class SaveGame {
   static void FailNextWrite();
 
   static bool SaveRecord(std::string_view id, const ClassInfo& type, const void* record);
-  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record,
-                         std::string* why = nullptr, bool* damaged = nullptr);
+  static bool LoadRecord(std::string_view id, const ClassInfo& type, void* record, std::string* why = nullptr,
+                         bool* damaged = nullptr);
 };
 
 }  // namespace vg::saves

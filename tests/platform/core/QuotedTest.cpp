@@ -28,7 +28,8 @@ TEST(QuotedTest, EscapesWhatCouldBreakOrFakeALineAndCutsLongTexts) {
       {.text = "\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0", .quoted = "\"\\xC2\\x80\\xC2\\x9B\\xC2\\x9F\xC2\xA0\""},
       {.text = "a\u2028b\u2029c", .quoted = R"("a\xE2\x80\xA8b\xE2\x80\xA9c")"},
       {.text = "\u202A\u202E\u2066\u2069", .quoted = R"("\xE2\x80\xAA\xE2\x80\xAE\xE2\x81\xA6\xE2\x81\xA9")"},
-      {.text = "\u2027\u202F\u2065\u206A", .quoted = "\"\u2027\u202F\u2065\u206A\""},  // their neighbours stay
+      {.text = "\u2027\u202F\u2065\u206A",
+       .quoted = "\"\u2027\u202F\u2065\u206A\""},  // their neighbours stay
       {.text = "abcdefgh", .longest = 5, .quoted = "\"abcde\"... (8 bytes)"},
       // A cut never splits a character.
       {.text = "abcd東京", .longest = 5, .quoted = "\"abcd\"... (10 bytes)"},

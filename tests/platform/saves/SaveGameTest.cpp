@@ -243,11 +243,9 @@ TEST_F(SaveGameTest, ASaveAfterLeftoverTemporaryFilesLeavesNone) {
   const std::string ours = std::to_string(::getpid());
   const std::filesystem::path folder = dataDirectory() / "saves";
   std::filesystem::create_directories(folder);
-  const std::vector<std::string> leftovers = {"slot0.save.tmp-" + gone + "-1",
-                                              "slot0.save.tmp-" + gone + "-45",
-                                              "slot7.save.tmp-" + gone + "-3",
-                                              "slot0.save.tmp-" + ours + "-9",
-                                              "slot0.save.tmp-" + ours + "-1"};
+  const std::vector<std::string> leftovers = {
+      "slot0.save.tmp-" + gone + "-1", "slot0.save.tmp-" + gone + "-45", "slot7.save.tmp-" + gone + "-3",
+      "slot0.save.tmp-" + ours + "-9", "slot0.save.tmp-" + ours + "-1"};
   const std::vector<std::string> kept = {
       "slot0.save.tmp-" + live + "-2",
       "notes.tmp-1-2x",

@@ -59,9 +59,10 @@ TEST_F(LocalizationTest, KeysAndLanguageNamesAreQuotedInWarnings) {
   EXPECT_EQ(Localization::Get("Fake\nerror: boom"), "Fake\nerror: boom");
   EXPECT_EQ(log().Count(LogLevel::Warning, R"(Localization: no text for key "Fake\nerror: boom")"), 1);
   Localization::SetLanguage("Ger\x1Bman\u202E");
-  EXPECT_EQ(log().Count(LogLevel::Warning,
-                        R"(Localization: no language "Ger\x1Bman\xE2\x80\xAE" in the table; it stays "English")"),
-            1);
+  EXPECT_EQ(
+      log().Count(LogLevel::Warning,
+                  R"(Localization: no language "Ger\x1Bman\xE2\x80\xAE" in the table; it stays "English")"),
+      1);
   EXPECT_EQ(Localization::language(), "English");
 }
 
