@@ -23,8 +23,8 @@ namespace vg {
 namespace {
 
 bool s_failNextWrite = false;
-// Folders whose leftover temporary files this engine has removed already.
-std::set<std::filesystem::path> s_sweptFolders;
+// Folders (with the extension of the files written there) whose leftovers were removed already.
+std::set<std::pair<std::filesystem::path, std::filesystem::path>> s_sweptFolders;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -60,10 +60,10 @@ std::optional<pid_t> TemporaryOwner(const std::string& name, const std::filesyst
 // A run killed between creating its temporary file and the rename leaves the file behind. Only our own
 // pattern is removed, and only when its writer is gone: a live writer in another process keeps its file.
 // Our own pid is a killed earlier run's (pid reuse; in a container the game is always pid 1): the sweep
-// runs once per folder, before this process has made any temporary file there.
+// runs once per folder and extension, before this process has made any such temporary file there.
 void SweepLeftovers(const std::filesystem::path& written) {
   const std::filesystem::path folder = written.parent_path();
-  if (!s_sweptFolders.insert(folder).second) return;
+  if (!s_sweptFolders.emplace(folder, written.extension()).second) return;
   Registry::Instance().AddStaticReset("AtomicFile.SweptFolders", [] { s_sweptFolders.clear(); });
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -14,9 +14,9 @@ enum class FileRead { Ok, Missing, Unfit, Failed };
 // Whole-file reads and writes for the files a player must not lose (preferences, save files). A write
 // goes to a temporary file in the same directory, is flushed to the disk and then renamed over the
 // target, so the target holds either the old bytes or the new ones, never a mix; then the folder is
-// flushed too, so a write reported as done survives a power cut. The first write into a folder in a
-// run removes the temporary files ("<file>.tmp-<pid>-<n>", <file> with the written file's extension)
-// that killed runs left there, our own pid's included (pid reuse); files of any other name, and
+// flushed too, so a write reported as done survives a power cut. The first write of each extension
+// into a folder in a run removes the temporary files ("<file>.tmp-<pid>-<n>", <file> with the written file's
+// extension) that killed runs left there, our own pid's included (pid reuse); files of any other name, and
 // those of a writer still running in another process, are never touched.
 class AtomicFile {
  public:
