@@ -66,8 +66,7 @@ void DeliverTo(Collider& self, EntryPoint entry, EntryRoutine routine, const cha
   for (const Ref<MonoBehaviour>& receiver : receivers) {
     MonoBehaviour* script = receiver.get();
     if (script == nullptr || !script->gameObject().activeInHierarchy()) continue;
-    engine.EnsureStarted(*script);
-    if (!receiver) continue;
+    if (!engine.EnsureStarted(*script)) continue;
     const ClassInfo* info = script->classInfo();
     if (info->Has(entry)) Guarded(script, method, [&] { call(*script); });
     if (const CoroutineInfo* r = info->EntryRoutineOf(routine);
