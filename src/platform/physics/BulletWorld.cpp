@@ -165,7 +165,7 @@ void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* a, const bt
     }
     cp.m_normalWorldOnB = face;
     cp.m_positionWorldOnA = cp.m_positionWorldOnB + face * cp.m_distance1;
-    return;
+    depth = cp.m_distance1;
   }
   cp.m_distance1 = depth;
   cp.m_localPointA = a->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
