@@ -88,6 +88,62 @@ TEST_F(ContactTrackerTest, ACapsuleSlidingTheLengthOfABoxStaysInContact) {
   }
 }
 
+// A 200-wide flat strip of 40 triangles, or a flat 33x33 terrain of the same width, top at y = 0.
+Ref<GameObject> FlatGround(bool terrain) {
+  if (terrain) {
+    Ref<TerrainData> data = Object::New<TerrainData>();
+    data->SetHeightmapResolution(33);
+    data->SetSize(Vector3(200, 4, 8));
+    data->SetHeights(std::vector<float>(33 * 33, 0.0f));
+    Ref<GameObject> object = GameObject::Create("Terrain");
+    object->transform().SetPosition(Vector3(-100, 0, -4));
+    object->AddComponent<TerrainCollider>()->SetTerrainData(data);
+    return object;
+  }
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  for (int i = 0; i <= 20; ++i) {
+    vertices.emplace_back(-100.0f + 10.0f * static_cast<float>(i), 0.0f, -4.0f);
+    vertices.emplace_back(-100.0f + 10.0f * static_cast<float>(i), 0.0f, 4.0f);
+  }
+  for (int i = 0; i < 20; ++i) {
+    const int a = 2 * i;
+    triangles.insert(triangles.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+  }
+  Ref<Mesh> mesh = Object::New<Mesh>();
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(triangles);
+  Ref<GameObject> object = GameObject::Create("Mesh");
+  object->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+  return object;
+}
+
+// Crossing the edges between a surface's triangles must not bump the capsule off it.
+TEST_F(ContactTrackerTest, ACapsuleSlidingAlongAMeshOrATerrainStaysInContact) {
+  for (const bool terrain : {false, true}) {
+    for (const float speed : {5.0f, 10.0f, 15.0f}) {
+      for (const float friction : {0.0f, -1.0f}) {
+        SCOPED_TRACE(testing::Message() << (terrain ? "terrain" : "mesh") << " speed " << speed << " friction "
+                                        << friction);
+        Ref<GameObject> ground = FlatGround(terrain);
+        Ref<Rigidbody> body = Runner(Vector3(-98, 0, 0), friction);
+        Ref<ContactCounter> counter = body->gameObject().AddComponent<ContactCounter>();
+        for (int frame = 0; frame < 20000 && body->transform().position().x < 98; ++frame) {
+          body->SetVelocity(Vector3(speed, body->velocity().y, 0));
+          Frame();
+        }
+        EXPECT_GE(body->transform().position().x, 98.0f);
+        EXPECT_EQ(counter->enters, 1);
+        EXPECT_EQ(counter->exits, 0);
+        EXPECT_NEAR(body->transform().position().y, 1.0f, 0.02f);
+        EXPECT_EQ(counter->normal, Vector3(0, 1, 0));
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(body->gameObject());
+      }
+    }
+  }
+}
+
 TEST_F(ContactTrackerTest, AFrictionlessCapsuleAtRestOnALongBoxStaysWhereItStands) {
   Box("Ground", Vector3(0, -0.5f, 0), Vector3(400, 1, 4));
   Ref<Rigidbody> body = Runner(Vector3(100, 0, 0), 0.0f);
