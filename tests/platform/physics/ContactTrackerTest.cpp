@@ -144,6 +144,38 @@ TEST_F(ContactTrackerTest, ACapsuleSlidingAlongAMeshOrATerrainStaysInContact) {
   }
 }
 
+// Notes a zone's trigger callbacks as "Phase:Other".
+class ZoneProbe : public MonoBehaviour {
+ public:
+  void OnTriggerEnter(Collider& other) override { events.push_back("Enter:" + other.gameObject().name()); }
+  void OnTriggerStay(Collider& other) override { events.push_back("Stay:" + other.gameObject().name()); }
+  void OnTriggerExit(Collider& other) override { events.push_back("Exit:" + other.gameObject().name()); }
+  std::vector<std::string> events;
+};
+
+// The body made first enters last: its pair is the younger one in every group.
+TEST_F(ContactTrackerTest, EachGroupOfEventsComesInTheOrderItsPairsBegan) {
+  Physics::SetGravity(Vector3::zero());
+  Ref<BoxCollider> zone = Box("Zone", Vector3::zero(), Vector3(4, 4, 4));
+  zone->SetIsTrigger(true);
+  Ref<ZoneProbe> probe = zone->gameObject().AddComponent<ZoneProbe>();
+  Ref<Rigidbody> older = Body<SphereCollider>("Older", Vector3(20, 0, 0));
+  Ref<Rigidbody> younger = Body<SphereCollider>("Younger", Vector3(0, 0, 0));
+  for (const Ref<Rigidbody>& body : {older, younger}) body->SetIsKinematic(true);
+  ASSERT_LT(older->GetInstanceID(), younger->GetInstanceID());
+  Frames(2);
+  older->transform().SetPosition(Vector3(0.5f, 0, 0));
+  Frames(2);
+  probe->events.clear();
+  Frame();
+  EXPECT_THAT(probe->events, ElementsAre("Stay:Younger", "Stay:Older"));
+  older->transform().SetPosition(Vector3(20, 0, 0));
+  younger->transform().SetPosition(Vector3(-20, 0, 0));
+  probe->events.clear();
+  Frame();
+  EXPECT_THAT(probe->events, ElementsAre("Exit:Younger", "Exit:Older"));
+}
+
 TEST_F(ContactTrackerTest, AFrictionlessCapsuleAtRestOnALongBoxStaysWhereItStands) {
   Box("Ground", Vector3(0, -0.5f, 0), Vector3(400, 1, 4));
   Ref<Rigidbody> body = Runner(Vector3(100, 0, 0), 0.0f);
