@@ -71,6 +71,7 @@ void Lifecycle::Activate(const std::vector<GameObject*>& objects) {
 }
 
 void Lifecycle::Deactivate(const std::vector<GameObject*>& objects) {
+  const Engine::GameCodeScope scope(Engine::current());  // OnDisable is game code
   for (GameObject* object : objects) {
     const std::vector<Component*> components = object->m_components;
     for (Component* component : components) {
