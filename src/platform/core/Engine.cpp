@@ -53,6 +53,12 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  if (!m_tornDown && m_quitRequested) {
+    try {
+      Teardown();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
+    }
+  }
   if (!m_tornDown) {
     m_tornDown = true;
     try {
@@ -77,7 +83,7 @@ void Engine::AddModule(std::unique_ptr<EngineModule> module) { m_modules.push_ba
 
 void Engine::Frame(float dt) {
   if (m_tornDown) return;
-  m_inFrame = true;
+  const GameCodeScope scope(*this);
   TimeState& time = Time::state();
   if (!(dt >= 0.0f)) dt = 0.0f;
   dt = std::min(dt, time.maximumDeltaTime);
@@ -123,8 +129,6 @@ void Engine::Frame(float dt) {
   RunGuiPasses();
   // 10. end of frame
   EndOfFrame();
-  m_inFrame = false;
-  if (m_quitRequested) Teardown();
 }
 
 void Engine::RunFrames(int count, float dt) {
@@ -216,9 +220,10 @@ void Engine::RunPendingStarts() {
   m_runningStarts = false;
 }
 
-void Engine::EnsureStarted(MonoBehaviour& component) {
-  if (component.m_started || !component.alive() || !component.effectivelyEnabled()) return;
-  if (Lifecycle::DestroyPending(component)) return;  // destroyed before its first frame: no Start
+bool Engine::EnsureStarted(MonoBehaviour& component) {
+  if (!component.alive()) return false;
+  if (component.m_started || !component.effectivelyEnabled()) return true;
+  if (Lifecycle::DestroyPending(component)) return false;  // destroyed before its first frame: no Start
   component.m_started = true;
   component.m_startQueued = false;
   const ClassInfo* info = component.classInfo();
@@ -232,6 +237,7 @@ void Engine::EnsureStarted(MonoBehaviour& component) {
     component.m_runnable = true;
     m_frameLists.Add(component);
   }
+  return component.alive();
 }
 
 // --- objects --------------------------------------------------------------------------------------------
@@ -371,6 +377,8 @@ bool Engine::LoadSceneNow(int buildIndex) {
     LogNotInBuildList(buildIndex);
     return false;
   }
+  if (m_tornDown) return false;
+  const GameCodeScope scope(*this);
   UnloadScene();
   m_activeScene = Scene{buildIndex, entry->second.name, ++m_sceneHandles};
   Time::state().levelLoadTime = Time::state().time;
@@ -396,7 +404,15 @@ bool Engine::LoadSceneNow(int buildIndex) {
 void Engine::Quit() {
   if (m_quitRequested) return;
   m_quitRequested = true;
-  if (!m_inFrame) Teardown();  // else at the end of the frame
+  if (m_gameCodeDepth == 0) Teardown();  // else when the outermost call running game code ends
+}
+
+Engine::GameCodeScope::~GameCodeScope() {
+  if (--m_engine.m_gameCodeDepth > 0 || !m_engine.m_quitRequested) return;
+  try {
+    m_engine.Teardown();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
+  }
 }
 
 void Engine::Teardown() {

@@ -73,10 +73,24 @@ class Engine {
   Event<const Scene&> sceneUnloaded{"sceneUnloaded"};
 
   // Ends the run: OnApplicationQuit to every component, then every object is destroyed (OnDisable,
-  // OnDestroy), then the modules' quit work. Called during a frame, the frame runs on and all of that
-  // happens at its end. The end of an Engine that never quit delivers the same, without the quit work.
+  // OnDestroy), then the modules' quit work. Called while the engine runs game code (a frame, a scene
+  // load, a wake outside a frame), that code runs on and all of that happens when the outermost such call
+  // ends. The end of an Engine that never quit delivers the same, without the quit work.
   void Quit();
   bool quitRequested() const { return m_quitRequested; }
+
+  // Held around every engine call that runs game code: a quit asked for inside waits for the outermost
+  // one to end, so nothing is freed under a running callback.
+  class GameCodeScope {
+   public:
+    explicit GameCodeScope(Engine& engine) : m_engine(engine) { ++m_engine.m_gameCodeDepth; }
+    ~GameCodeScope();
+    GameCodeScope(const GameCodeScope&) = delete;
+    GameCodeScope& operator=(const GameCodeScope&) = delete;
+
+   private:
+    Engine& m_engine;
+  };
 
   // Platform modules.
   void AddModule(std::unique_ptr<EngineModule> module);
@@ -95,8 +109,9 @@ class Engine {
   const std::filesystem::path& dataDirectory() const { return m_dataDirectory; }
   int seed() const { return m_seed; }
 
-  // Runs a component's pending Start now (contact callbacks that arrive before it).
-  void EnsureStarted(MonoBehaviour& component);
+  // Runs a component's pending Start now (contact callbacks that arrive before it). False when the
+  // component must not get the callback: it is dead, or it was destroyed before it could start.
+  bool EnsureStarted(MonoBehaviour& component);
   void QueueStart(MonoBehaviour& component);
 
   // Every game object in creation order (dead ones until the end of the frame); the roots in order.
@@ -185,7 +200,7 @@ class Engine {
   int m_lastInstanceId = 0;
   uint64_t m_lastCreationOrder = 0;
   bool m_quitRequested = false;
-  bool m_inFrame = false;
+  int m_gameCodeDepth = 0;
   bool m_tornDown = false;
 };
 

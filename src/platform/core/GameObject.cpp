@@ -50,8 +50,9 @@ Component* GameObject::Attach(Component* component, const ClassInfo& info) {
     Lifecycle::Destroy(*component, true);
     return component;
   }
+  const Ref<Component> added(component);
   Lifecycle::ComponentAdded(*this, *component);
-  return component;
+  return added.get();  // null when its Awake ended the run
 }
 
 void GameObject::Detach(Component* component) { std::erase(m_components, component); }

@@ -62,6 +62,7 @@ void Lifecycle::WakeComponent(GameObject& object, Component& component) {
 void Lifecycle::Activate(const std::vector<GameObject*>& objects) {
   Engine& engine = Engine::current();
   if (engine.wakeSuppressed()) return;  // the scene or copy being built wakes as a whole afterwards
+  const Engine::GameCodeScope scope(engine);
   for (GameObject* object : objects) {
     if (!object->alive() || !object->m_activeInHierarchy) continue;
     const std::vector<Component*> components = object->m_components;  // Awake may add or remove some
@@ -70,6 +71,7 @@ void Lifecycle::Activate(const std::vector<GameObject*>& objects) {
 }
 
 void Lifecycle::Deactivate(const std::vector<GameObject*>& objects) {
+  const Engine::GameCodeScope scope(Engine::current());  // OnDisable is game code
   for (GameObject* object : objects) {
     const std::vector<Component*> components = object->m_components;
     for (Component* component : components) {
@@ -84,13 +86,16 @@ void Lifecycle::Deactivate(const std::vector<GameObject*>& objects) {
 }
 
 void Lifecycle::ComponentAdded(GameObject& object, Component& component) {
-  if (Engine::current().wakeSuppressed()) return;
+  Engine& engine = Engine::current();
+  if (engine.wakeSuppressed()) return;
+  const Engine::GameCodeScope scope(engine);
   WakeComponent(object, component);
 }
 
 void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
   Component& component = behaviour;
   if (!component.m_awake || component.m_destroying || !behaviour.gameObject().m_activeInHierarchy) return;
+  const Engine::GameCodeScope scope(Engine::current());
   if (enabled && !component.m_effectivelyEnabled) {
     component.m_effectivelyEnabled = true;
     component.EngineEnable();
@@ -101,6 +106,7 @@ void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
 }
 
 void Lifecycle::WakeScene(Engine& engine) {
+  const Engine::GameCodeScope scope(engine);
   struct Pending {
     GameObject* object;
     Component* component;
@@ -219,6 +225,7 @@ bool Lifecycle::DestroyPending(const Component& component) {
 }
 
 void Lifecycle::Destroy(Object& object, bool immediate) {
+  const Engine::GameCodeScope scope(Engine::current());  // OnDisable and OnDestroy are game code
   if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
     DestroyGameObject(*gameObject, immediate);
   } else if (auto* component = dynamic_cast<Component*>(&object)) {

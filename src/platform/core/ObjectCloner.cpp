@@ -121,8 +121,9 @@ Object* Object::InstantiateImpl(Object& original, const Vector3* position, const
     t.SetPosition(sourcePosition);
     t.SetRotation(sourceRotation);
   }
+  const Ref<Object> result(cloner.CopyOf(&original));
   if (!Engine::current().wakeSuppressed()) Lifecycle::WakeTree(copy);
-  return cloner.CopyOf(&original);
+  return result.get();  // null when a wake ended the run
 }
 
 }  // namespace vg

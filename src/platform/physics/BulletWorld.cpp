@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <fmt/format.h>
@@ -165,7 +166,7 @@ void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* a, const bt
     }
     cp.m_normalWorldOnB = face;
     cp.m_positionWorldOnA = cp.m_positionWorldOnB + face * cp.m_distance1;
-    return;
+    depth = cp.m_distance1;
   }
   cp.m_distance1 = depth;
   cp.m_localPointA = a->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
@@ -174,8 +175,14 @@ void SnapToFace(btManifoldPoint& cp, const btCollisionObjectWrapper* a, const bt
 
 // Every new or refreshed contact point: the face normal, and the engine's friction and bounce
 // combination instead of Bullet's product.
-bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                      const btCollisionObjectWrapper* b, int, int) {
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int partA, int indexA,
+                      const btCollisionObjectWrapper* b, int partB, int indexB) {
+  // A shape sliding over an edge between two triangles of one surface would bump on it.
+  if (b->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btAdjustInternalEdgeContacts(cp, b, a, partB, indexB);
+  } else if (a->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btAdjustInternalEdgeContacts(cp, a, b, partA, indexA);
+  }
   SnapToFace(cp, a, b);
   const ColliderSlot* slotA = SlotOfSide(a);
   const ColliderSlot* slotB = SlotOfSide(b);
@@ -402,6 +409,7 @@ void BulletWorld::Detach(ColliderSlot& slot) {
 bool BulletWorld::BuildBulletShape(ColliderSlot& slot) {
   const ColliderShape& s = slot.shape;
   slot.meshData.reset();
+  slot.edgeInfo.reset();
   switch (s.kind) {
     case ShapeKind::Box: {
       auto box = std::make_unique<btBoxShape>(ToBt(s.halfExtents));
@@ -451,7 +459,10 @@ bool BulletWorld::BuildBulletShape(ColliderSlot& slot) {
       part.m_vertexType = PHY_FLOAT;
       slot.meshData = std::make_unique<btTriangleIndexVertexArray>();
       slot.meshData->addIndexedMesh(part, PHY_INTEGER);
-      slot.btShape = std::make_unique<btBvhTriangleMeshShape>(slot.meshData.get(), true);
+      auto shape = std::make_unique<btBvhTriangleMeshShape>(slot.meshData.get(), true);
+      slot.edgeInfo = std::make_unique<btTriangleInfoMap>();
+      btGenerateInternalEdgeInfo(shape.get(), slot.edgeInfo.get());
+      slot.btShape = std::move(shape);
       break;
     }
     case ShapeKind::Terrain: {
@@ -471,6 +482,8 @@ bool BulletWorld::BuildBulletShape(ColliderSlot& slot) {
       field->setLocalScaling(
           btVector3(size.x / static_cast<float>(res - 1), 1.0f, size.z / static_cast<float>(res - 1)));
       slot.heightOffset = 0.5f * (low + high);
+      slot.edgeInfo = std::make_unique<btTriangleInfoMap>();
+      btGenerateInternalEdgeInfo(field.get(), slot.edgeInfo.get());
       slot.btShape = std::move(field);
       break;
     }

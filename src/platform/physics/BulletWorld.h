@@ -7,6 +7,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
@@ -48,6 +49,7 @@ struct ColliderSlot {
   Vector3 seenScaleUnderBody{};
   std::unique_ptr<btCollisionShape> btShape;
   std::unique_ptr<btTriangleIndexVertexArray> meshData;
+  std::unique_ptr<btTriangleInfoMap> edgeInfo;  // mesh, terrain: which edges are inside the surface
   std::vector<float> vertices;  // mesh vertices (scaled) or terrain heights
   float heightOffset = 0.0f;    // terrain: Bullet centres the field between its lowest and highest point
   std::vector<int> indices;

@@ -149,21 +149,36 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
 
 void CharacterController::DeliverHits() {
   if (m_hits.empty()) return;
-  std::vector<ControllerColliderHit> hits;
-  hits.swap(m_hits);  // a handler may move the controller again
+  if (m_delivering) {  // a handler moved the controller again: those hits go out with lists of their own
+    std::vector<ControllerColliderHit> hits;
+    std::vector<Ref<MonoBehaviour>> receivers;
+    DeliverHits(hits, receivers);
+    return;
+  }
+  m_delivering = true;
+  DeliverHits(m_deliveredHits, m_hitReceivers);  // kept lists: a steady walk allocates nothing
+  m_delivering = false;
+}
+
+void CharacterController::DeliverHits(std::vector<ControllerColliderHit>& hits,
+                                      std::vector<Ref<MonoBehaviour>>& receivers) {
+  hits.swap(m_hits);  // a handler may move the controller again; both keep their capacity
   Engine& engine = Engine::current();
   for (const ControllerColliderHit& hit : hits) {
     if (!alive() || !gameObject().activeInHierarchy()) break;
-    for (const Ref<MonoBehaviour>& script : gameObject().GetComponents<MonoBehaviour>()) {
+    receivers.clear();
+    for (Component* component : gameObject().components()) {
+      auto* script = dynamic_cast<MonoBehaviour*>(component);
+      if (script != nullptr && script->classInfo()->Has(kOnControllerColliderHit)) receivers.emplace_back(script);
+    }
+    for (const Ref<MonoBehaviour>& script : receivers) {
       MonoBehaviour* receiver = script.get();
-      if (receiver == nullptr || !receiver->classInfo()->Has(kOnControllerColliderHit)) continue;
-      engine.EnsureStarted(*receiver);
-      if (script)
-        Guarded(receiver, "OnControllerColliderHit", [&] { receiver->OnControllerColliderHit(hit); });
+      if (receiver == nullptr || !engine.EnsureStarted(*receiver)) continue;
+      Guarded(receiver, "OnControllerColliderHit", [&] { receiver->OnControllerColliderHit(hit); });
     }
   }
   hits.clear();
-  if (m_hits.empty()) m_hits.swap(hits);
+  receivers.clear();
 }
 
 }  // namespace vg

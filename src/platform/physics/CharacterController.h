@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/MonoBehaviour.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ControllerColliderHit.h"
 
@@ -53,6 +54,7 @@ class CharacterController : public Collider {
   int Slide(CharacterCapsule& capsule, const Vector3& motion, const CharacterFilter& filter, bool vertical,
             bool mayStep);
   void DeliverHits();
+  void DeliverHits(std::vector<ControllerColliderHit>& hits, std::vector<Ref<MonoBehaviour>>& receivers);
 
   Vector3 m_center = Vector3::zero();
   float m_radius = 0.5f;
@@ -65,6 +67,9 @@ class CharacterController : public Collider {
   Vector3 m_velocity{};
   float m_fallSpeed = 0.0f;
   std::vector<ControllerColliderHit> m_hits;
+  std::vector<ControllerColliderHit> m_deliveredHits;
+  std::vector<Ref<MonoBehaviour>> m_hitReceivers;
+  bool m_delivering = false;
 };
 
 }  // namespace vg

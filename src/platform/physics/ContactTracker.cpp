@@ -66,8 +66,7 @@ void DeliverTo(Collider& self, EntryPoint entry, EntryRoutine routine, const cha
   for (const Ref<MonoBehaviour>& receiver : receivers) {
     MonoBehaviour* script = receiver.get();
     if (script == nullptr || !script->gameObject().activeInHierarchy()) continue;
-    engine.EnsureStarted(*script);
-    if (!receiver) continue;
+    if (!engine.EnsureStarted(*script)) continue;
     const ClassInfo* info = script->classInfo();
     if (info->Has(entry)) Guarded(script, method, [&] { call(*script); });
     if (const CoroutineInfo* r = info->EntryRoutineOf(routine);
@@ -90,6 +89,7 @@ ContactTracker::ContactTracker() {
 }
 
 void ContactTracker::BeginStep() {
+  ++m_step;
   std::swap(m_samples, m_previousSamples);
   std::swap(m_pairs, m_previousPairs);
   m_samples.clear();
@@ -118,27 +118,33 @@ void ContactTracker::Group(std::vector<Sample>& samples, std::vector<Pair>& pair
   for (std::size_t i = 0; i < samples.size();) {
     std::size_t j = i + 1;
     while (j < samples.size() && samples[j].key == samples[i].key) ++j;
-    pairs.push_back(Pair{samples[i].key, samples[i].trigger, samples[i].a, samples[i].b, i, j - i});
+    pairs.push_back(Pair{samples[i].key, samples[i].trigger, samples[i].a, samples[i].b, i, j - i, 0});
     i = j;
   }
 }
 
 void ContactTracker::EndStep() {
   Group(m_samples, m_pairs);
-  // Both lists are sorted by key: one merge gives enters, stays and exits in key order.
+  // Both lists are sorted by key: one merge finds the enters, stays and exits.
   std::size_t i = 0, j = 0;
   while (i < m_pairs.size() || j < m_previousPairs.size()) {
     if (j == m_previousPairs.size() || (i < m_pairs.size() && m_pairs[i].key < m_previousPairs[j].key)) {
-      m_events.push_back(Event{ContactPhase::Enter, false, i++});
+      Pair& fresh = m_pairs[i];
+      fresh.born = (m_step << 32) | static_cast<uint64_t>(m_samples[fresh.first].order & 0xffffffffu);
+      m_events.push_back(Event{ContactPhase::Enter, false, i++, fresh.born});
     } else if (i == m_pairs.size() || m_previousPairs[j].key < m_pairs[i].key) {
       const Pair& gone = m_previousPairs[j];
-      if (Live(gone.a) && Live(gone.b)) m_events.push_back(Event{ContactPhase::Exit, true, j});
+      if (Live(gone.a) && Live(gone.b)) m_events.push_back(Event{ContactPhase::Exit, true, j, gone.born});
       ++j;
     } else {
-      m_events.push_back(Event{ContactPhase::Stay, false, i++});
+      m_pairs[i].born = m_previousPairs[j].born;
+      m_events.push_back(Event{ContactPhase::Stay, false, i, m_pairs[i].born});
+      ++i;
       ++j;
     }
   }
+  // Each group in the order its pairs began.
+  std::sort(m_events.begin(), m_events.end(), [](const Event& x, const Event& y) { return x.born < y.born; });
 }
 
 void ContactTracker::FillCollision(const Pair& pair, const std::vector<Sample>& samples, bool forA) {
@@ -159,7 +165,7 @@ void ContactTracker::FillCollision(const Pair& pair, const std::vector<Sample>& 
 }
 
 void ContactTracker::Dispatch() {
-  // Every Exit first, then the Enters, then the Stays; each group in pair order.
+  // Every Exit first, then the Enters, then the Stays; each group in the order its pairs began.
   for (const ContactPhase phase : {ContactPhase::Exit, ContactPhase::Enter, ContactPhase::Stay}) {
     DispatchPhase(phase);
   }

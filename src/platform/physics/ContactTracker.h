@@ -49,11 +49,13 @@ class ContactTracker {
     bool trigger;
     Ref<Collider> a, b;
     std::size_t first, count;  // samples of this pair
+    uint64_t born;             // creation order: the step it began in, then its first point's order there
   };
   struct Event {
     ContactPhase phase;
     bool fromPrevious;  // exits read the previous step's pair
     std::size_t pair;
+    uint64_t born;
   };
   static void Group(std::vector<Sample>& samples, std::vector<Pair>& pairs);
   void DispatchPhase(ContactPhase phase);
@@ -62,6 +64,7 @@ class ContactTracker {
   std::vector<Sample> m_samples, m_previousSamples;
   std::vector<Pair> m_pairs, m_previousPairs;
   std::vector<Event> m_events;
+  uint64_t m_step = 0;
   Collision m_collision;
 };
 

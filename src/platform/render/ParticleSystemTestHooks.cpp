@@ -21,8 +21,7 @@ void Deliver(GameObject& receiver, const Ref<GameObject>& about) {
   for (const Ref<MonoBehaviour>& entry : scripts) {
     MonoBehaviour* script = entry.get();
     if (script == nullptr || !receiver.activeInHierarchy() || !about) continue;
-    engine.EnsureStarted(*script);
-    if (!entry || !about) continue;
+    if (!engine.EnsureStarted(*script) || !about) continue;
     Guarded(script, "OnParticleCollision", [&] { script->OnParticleCollision(*about); });
   }
 }

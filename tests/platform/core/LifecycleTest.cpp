@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/Trace.h"
 
@@ -305,6 +306,58 @@ TEST_F(LifecycleTest, QuitThenDestroysEveryObjectThePersistentOnesToo) {
   EXPECT_THAT(Trace(), ElementsAre("Kept.OnApplicationQuit", "Kept.OnDisable", "Child.OnDisable",
                                    "Kept.OnDestroy", "Child.OnDestroy", "Other.OnDisable", "Other.OnDestroy"));
   EXPECT_FALSE(kept || child || other);
+}
+
+// Quits from its Awake; notes whether its own memory went away before Awake returned.
+class AwakeQuitter : public TraceProbe {
+ public:
+  static inline bool freed = false;
+  static inline bool freedDuringAwake = false;
+  ~AwakeQuitter() override { freed = true; }
+  void Awake() override {
+    Note("Awake");
+    Application::Quit();
+    freedDuringAwake = freed;
+  }
+  void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+};
+
+TEST_F(LifecycleTest, QuitInAwakeDuringASceneLoadOutsideAFrameEndsTheRunAfterTheLoad) {
+  AwakeQuitter::freed = AwakeQuitter::freedDuringAwake = false;
+  Ref<TraceProbe> quitter;
+  Ref<TraceProbe> other;
+  LoadScene(1, [&] {
+    Ref<GameObject> object = GameObject::Create("Q");
+    quitter = object->AddComponent<AwakeQuitter>();
+    other = GameObject::Create("Other")->AddComponent<TraceProbe>();
+  });
+  EXPECT_FALSE(AwakeQuitter::freedDuringAwake);
+  EXPECT_THAT(Trace(), ElementsAre("Q.Awake", "Q.OnEnable", "Other.Awake", "Other.OnEnable",
+                                   "Q.OnApplicationQuit", "Q.OnDisable", "Q.OnDestroy", "Other.OnDisable",
+                                   "Other.OnDestroy"));
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_FALSE(quitter || other);
+  const int frames = Time::frameCount();
+  Trace().clear();
+  Frame();
+  EXPECT_EQ(Time::frameCount(), frames) << "the run has ended";
+  EXPECT_TRUE(Trace().empty());
+}
+
+TEST_F(LifecycleTest, QuitInTheAwakeOfAnAddComponentOutsideAFrameEndsTheRunWhenItReturns) {
+  AwakeQuitter::freed = AwakeQuitter::freedDuringAwake = false;
+  Ref<TraceProbe> first = Spawn<TraceProbe>("A");
+  Frame();
+  Trace().clear();
+  Ref<AwakeQuitter> quitter = first->gameObject().AddComponent<AwakeQuitter>();
+  EXPECT_FALSE(AwakeQuitter::freedDuringAwake);
+  EXPECT_TRUE(AwakeQuitter::freed) << "freed once AddComponent returned";
+  EXPECT_THAT(Trace(), ElementsAre("A.Awake", "A.OnEnable", "A.OnApplicationQuit", "A.OnDisable", "A.OnDisable",
+                                   "A.OnDestroy", "A.OnDestroy"));
+  EXPECT_FALSE(quitter || first);
+  const int frames = Time::frameCount();
+  Frame();
+  EXPECT_EQ(Time::frameCount(), frames) << "the run has ended";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -224,6 +225,44 @@ TEST_F(ContactEventTest, TestHooksDeliverToOneSide) {
   EXPECT_THAT(probe->events, ElementsAre("TriggerEnter:Other", "CollisionEnter:Other", "TriggerExit:Other"));
   EXPECT_EQ(probe->normals.front(), Vector3(0, -1, 0));
   EXPECT_THAT(otherProbe->events, IsEmpty());
+}
+
+// Made in a fixed step inside a trigger; the doomed one destroys its object in Awake.
+class SpawnedInZone : public MonoBehaviour {
+ public:
+  static inline std::vector<std::string> events;
+  void Start() override { events.push_back(name() + ".Start"); }
+  void OnTriggerEnter(Collider& other) override { events.push_back(name() + ".TriggerEnter:" + other.name()); }
+};
+class DoomedInAwake : public SpawnedInZone {
+ public:
+  void Awake() override { Destroy(gameObject()); }
+};
+class ZoneSpawner : public MonoBehaviour {
+ public:
+  bool done = false;
+  void FixedUpdate() override {
+    if (std::exchange(done, true)) return;
+    for (const char* name : {"Doomed", "Kept"}) {
+      Ref<GameObject> object = GameObject::Create(name);
+      object->AddComponent<Rigidbody>()->SetUseGravity(false);
+      object->AddComponent<SphereCollider>();
+      if (std::string(name) == "Doomed") {
+        object->AddComponent<DoomedInAwake>();
+      } else {
+        object->AddComponent<SpawnedInZone>();
+      }
+    }
+  }
+};
+
+TEST_F(ContactEventTest, AComponentDestroyedInAwakeGetsNoContactCallback) {
+  SpawnedInZone::events.clear();
+  Ref<BoxCollider> zone = Box("Zone", Vector3::zero(), Vector3(4, 4, 4));
+  zone->SetIsTrigger(true);
+  Spawn<ZoneSpawner>("Spawner");
+  Frames(3);
+  EXPECT_THAT(SpawnedInZone::events, ElementsAre("Kept.Start", "Kept.TriggerEnter:Zone"));
 }
 
 }  // namespace

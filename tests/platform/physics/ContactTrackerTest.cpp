@@ -88,6 +88,94 @@ TEST_F(ContactTrackerTest, ACapsuleSlidingTheLengthOfABoxStaysInContact) {
   }
 }
 
+// A 200-wide flat strip of 40 triangles, or a flat 33x33 terrain of the same width, top at y = 0.
+Ref<GameObject> FlatGround(bool terrain) {
+  if (terrain) {
+    Ref<TerrainData> data = Object::New<TerrainData>();
+    data->SetHeightmapResolution(33);
+    data->SetSize(Vector3(200, 4, 8));
+    data->SetHeights(std::vector<float>(33 * 33, 0.0f));
+    Ref<GameObject> object = GameObject::Create("Terrain");
+    object->transform().SetPosition(Vector3(-100, 0, -4));
+    object->AddComponent<TerrainCollider>()->SetTerrainData(data);
+    return object;
+  }
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  for (int i = 0; i <= 20; ++i) {
+    vertices.emplace_back(-100.0f + 10.0f * static_cast<float>(i), 0.0f, -4.0f);
+    vertices.emplace_back(-100.0f + 10.0f * static_cast<float>(i), 0.0f, 4.0f);
+  }
+  for (int i = 0; i < 20; ++i) {
+    const int a = 2 * i;
+    triangles.insert(triangles.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+  }
+  Ref<Mesh> mesh = Object::New<Mesh>();
+  mesh->SetVertices(vertices);
+  mesh->SetTriangles(triangles);
+  Ref<GameObject> object = GameObject::Create("Mesh");
+  object->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+  return object;
+}
+
+// Crossing the edges between a surface's triangles must not bump the capsule off it.
+TEST_F(ContactTrackerTest, ACapsuleSlidingAlongAMeshOrATerrainStaysInContact) {
+  for (const bool terrain : {false, true}) {
+    for (const float speed : {5.0f, 10.0f, 15.0f}) {
+      for (const float friction : {0.0f, -1.0f}) {
+        SCOPED_TRACE(testing::Message() << (terrain ? "terrain" : "mesh") << " speed " << speed << " friction "
+                                        << friction);
+        Ref<GameObject> ground = FlatGround(terrain);
+        Ref<Rigidbody> body = Runner(Vector3(-98, 0, 0), friction);
+        Ref<ContactCounter> counter = body->gameObject().AddComponent<ContactCounter>();
+        for (int frame = 0; frame < 20000 && body->transform().position().x < 98; ++frame) {
+          body->SetVelocity(Vector3(speed, body->velocity().y, 0));
+          Frame();
+        }
+        EXPECT_GE(body->transform().position().x, 98.0f);
+        EXPECT_EQ(counter->enters, 1);
+        EXPECT_EQ(counter->exits, 0);
+        EXPECT_NEAR(body->transform().position().y, 1.0f, 0.02f);
+        EXPECT_EQ(counter->normal, Vector3(0, 1, 0));
+        Object::DestroyImmediate(ground);
+        Object::DestroyImmediate(body->gameObject());
+      }
+    }
+  }
+}
+
+// Notes a zone's trigger callbacks as "Phase:Other".
+class ZoneProbe : public MonoBehaviour {
+ public:
+  void OnTriggerEnter(Collider& other) override { events.push_back("Enter:" + other.gameObject().name()); }
+  void OnTriggerStay(Collider& other) override { events.push_back("Stay:" + other.gameObject().name()); }
+  void OnTriggerExit(Collider& other) override { events.push_back("Exit:" + other.gameObject().name()); }
+  std::vector<std::string> events;
+};
+
+// The body made first enters last: its pair is the younger one in every group.
+TEST_F(ContactTrackerTest, EachGroupOfEventsComesInTheOrderItsPairsBegan) {
+  Physics::SetGravity(Vector3::zero());
+  Ref<BoxCollider> zone = Box("Zone", Vector3::zero(), Vector3(4, 4, 4));
+  zone->SetIsTrigger(true);
+  Ref<ZoneProbe> probe = zone->gameObject().AddComponent<ZoneProbe>();
+  Ref<Rigidbody> older = Body<SphereCollider>("Older", Vector3(20, 0, 0));
+  Ref<Rigidbody> younger = Body<SphereCollider>("Younger", Vector3(0, 0, 0));
+  for (const Ref<Rigidbody>& body : {older, younger}) body->SetIsKinematic(true);
+  ASSERT_LT(older->GetInstanceID(), younger->GetInstanceID());
+  Frames(2);
+  older->transform().SetPosition(Vector3(0.5f, 0, 0));
+  Frames(2);
+  probe->events.clear();
+  Frame();
+  EXPECT_THAT(probe->events, ElementsAre("Stay:Younger", "Stay:Older"));
+  older->transform().SetPosition(Vector3(20, 0, 0));
+  younger->transform().SetPosition(Vector3(-20, 0, 0));
+  probe->events.clear();
+  Frame();
+  EXPECT_THAT(probe->events, ElementsAre("Exit:Younger", "Exit:Older"));
+}
+
 TEST_F(ContactTrackerTest, AFrictionlessCapsuleAtRestOnALongBoxStaysWhereItStands) {
   Box("Ground", Vector3(0, -0.5f, 0), Vector3(400, 1, 4));
   Ref<Rigidbody> body = Runner(Vector3(100, 0, 0), 0.0f);
