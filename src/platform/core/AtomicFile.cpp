@@ -178,16 +178,12 @@ FileRead AtomicFile::Read(const std::filesystem::path& path, std::string& bytes,
     error = fmt::format("{} is not a regular file", path.string());
     return FileRead::Unfit;
   }
-  if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > limit) {
-    error = fmt::format("{} cannot be read: it is {}", path.string(), TooLargeText(limit));
-    return FileRead::Unfit;
-  }
   std::string why;
-  std::optional<std::string> text = ReadFileBounded(path, limit, why);
+  bool tooLarge = false;
+  std::optional<std::string> text = ReadFileBounded(path, limit, why, &tooLarge);
   if (!text) {
     error = fmt::format("{} {}", path.string(), why);
-    // Grown past the limit since the size was looked at: as unfit as one that was too large before.
-    return why.ends_with(TooLargeText(limit)) ? FileRead::Unfit : FileRead::Failed;
+    return tooLarge ? FileRead::Unfit : FileRead::Failed;
   }
   bytes = std::move(*text);
   return FileRead::Ok;

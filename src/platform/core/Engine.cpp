@@ -53,19 +53,10 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  if (!m_tornDown && m_quitRequested) {
-    try {
-      Teardown();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
-    }
-  }
-  if (!m_tornDown) {
-    m_tornDown = true;
-    try {
-      DeliverApplicationQuit();
-      DestroyEveryGameObject();
-    } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
-    }
+  // A quit asked for and never carried out gets its quit work too; an engine simply ending does not.
+  try {
+    Teardown(m_quitRequested);
+  } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
   }
   DestroyEverything();
   m_modules.clear();
@@ -404,22 +395,23 @@ bool Engine::LoadSceneNow(int buildIndex) {
 void Engine::Quit() {
   if (m_quitRequested) return;
   m_quitRequested = true;
-  if (m_gameCodeDepth == 0) Teardown();  // else when the outermost call running game code ends
+  if (m_gameCodeDepth == 0) Teardown(true);  // else when the outermost call running game code ends
 }
 
 Engine::GameCodeScope::~GameCodeScope() {
   if (--m_engine.m_gameCodeDepth > 0 || !m_engine.m_quitRequested) return;
   try {
-    m_engine.Teardown();
+    m_engine.Teardown(true);
   } catch (...) {  // NOLINT(bugprone-empty-catch): game code is guarded; nothing may leave a destructor
   }
 }
 
-void Engine::Teardown() {
+void Engine::Teardown(bool quitWork) {
   if (m_tornDown) return;
   m_tornDown = true;
   DeliverApplicationQuit();
   DestroyEveryGameObject();
+  if (!quitWork) return;
   for (auto& module : m_modules) module->Quit(*this);
 }
 

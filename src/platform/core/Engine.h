@@ -156,7 +156,8 @@ class Engine {
   void RunDeferredDestroys();
   void DeliverApplicationQuit();
   void DestroyEveryGameObject();
-  void Teardown();
+  // OnApplicationQuit, every object destroyed, then (with quitWork) the modules' quit work; once.
+  void Teardown(bool quitWork);
 
   static inline Engine* s_current = nullptr;
 

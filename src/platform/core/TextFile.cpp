@@ -20,7 +20,8 @@ std::string TooLargeText(std::size_t limit) {
 }
 
 std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t limit,
-                                           std::string& error) {
+                                           std::string& error, bool* tooLarge) {
+  if (tooLarge != nullptr) *tooLarge = false;
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
@@ -55,6 +56,7 @@ std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, st
   }
   ::close(fd);
   if (bytes.size() > limit) {
+    if (tooLarge != nullptr) *tooLarge = true;
     error = "cannot be read: it is " + TooLargeText(limit);
     return std::nullopt;
   }

@@ -29,8 +29,9 @@ inline constexpr std::size_t kInputAxes = 1 * kMiB;
 // or an endless file fails as fast as an oversized one. Nothing, with the reason in `error` (without
 // the file's name, which the caller puts first), when the file is missing, a folder, unreadable or
 // larger than `limit`.
+// `tooLarge`, when given, tells that refusal from the others.
 std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t limit,
-                                           std::string& error);
+                                           std::string& error, bool* tooLarge = nullptr);
 
 // ReadFileBounded for a reader whose error names the file first: "<file>: cannot be read: ...".
 std::optional<std::string> ReadFileBoundedNamed(const std::filesystem::path& file, std::size_t limit,

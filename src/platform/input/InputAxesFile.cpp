@@ -18,6 +18,16 @@ using nlohmann::json;
 using Axis = InputState::Axis;
 using Source = InputState::AxisSource;
 
+// `object[key]` as a name that `fromName` knows, into `slot`; an absent key leaves `slot` as it is.
+template <class T, class FromName>
+bool ReadByName(const json& object, const char* key, FromName fromName, T& slot) {
+  const auto found = object.find(key);
+  if (found == object.end()) return true;
+  const std::optional<T> value = found->is_string() ? fromName(found->get<std::string>()) : std::nullopt;
+  if (value) slot = *value;
+  return value.has_value();
+}
+
 bool ReadKeys(const json& keys, Axis& axis, std::string& error) {
   if (!keys.is_object() ||
       !JsonHasOnly(keys, {"negative", "positive", "altNegative", "altPositive"}, error)) {
@@ -29,15 +39,10 @@ bool ReadKeys(const json& keys, Axis& axis, std::string& error) {
                                                     {"altNegative", &axis.altNegative},
                                                     {"altPositive", &axis.altPositive}};
   for (const auto& [key, slot] : slots) {
-    const auto found = keys.find(key);
-    if (found == keys.end()) continue;
-    const std::optional<KeyCode> code =
-        found->is_string() ? KeyCodeFromName(found->get<std::string>()) : std::nullopt;
-    if (!code) {
+    if (!ReadByName(keys, key, KeyCodeFromName, *slot)) {
       error = fmt::format("keys.{} must be a key name", key);
       return false;
     }
-    *slot = *code;
   }
   return true;
 }
@@ -87,15 +92,10 @@ bool ReadAxis(const json& entry, Axis& axis, std::string& error) {
   const std::pair<const char*, InputControlType*> controls[] = {
       {"controller", &axis.control}, {"controllerNegative", &axis.negativeControl}};
   for (const auto& [key, slot] : controls) {
-    const auto control = entry.find(key);
-    if (control == entry.end()) continue;
-    const std::optional<InputControlType> type =
-        control->is_string() ? ControlFromName(control->get<std::string>()) : std::nullopt;
-    if (!type) {
+    if (!ReadByName(entry, key, ControlFromName, *slot)) {
       error = fmt::format("{} must be a control name (LeftStickRight, RightStickUp, ...)", key);
       return false;
     }
-    *slot = *type;
   }
   if (axis.control != InputControlType::None) {
     ++sources;
