@@ -3,6 +3,7 @@
 #include "bosses/RegisterBossesComponents.h"
 #include "camera/RegisterCameraComponents.h"
 #include "dialogue/RegisterDialogueComponents.h"
+#include "enemies/RegisterEnemiesComponents.h"
 #include "levels/RegisterLevelsComponents.h"
 #include "menus/RegisterMenusComponents.h"
 #include "platform/core/Registry.h"
@@ -16,6 +17,7 @@ void RegisterGame(Registry& registry) {
   RegisterPlayerComponents(registry);
   RegisterCameraComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterEnemiesComponents(registry);
   RegisterBossesComponents(registry);
   RegisterDialogueComponents(registry);
   RegisterMenusComponents(registry);

@@ -6,9 +6,17 @@ namespace vg {
 
 void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Field("kind", &Boss::kind);
+  c.Method("Kind2Trigger", &Boss::Kind2Trigger);
   RegisterInstance(c);
 }
 
 void Boss::Awake() { BecomeInstance(); }
+
+void Boss::Kind2Trigger() {
+  constexpr int kSeizingBoss = 2;
+  if (kind != kSeizingBoss || !gameObject().activeInHierarchy()) return;
+  StartCoroutine(kKind2PlayerDownRoutine);
+  StartCoroutine(kKind2ObjectShrinkRoutine);
+}
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 namespace vg {
 
 void FollowCamera::Reflect(ClassBuilder<FollowCamera>& c) {
+  c.Field("followEnabled", &FollowCamera::followEnabled);
   c.Field("distance", &FollowCamera::distance);
   RegisterInstance(c);
 }

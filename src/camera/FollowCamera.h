@@ -8,8 +8,8 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 
-// The side-view follow camera. For now its distance from the player plane; disabling it stops the
-// follow.
+// The side-view follow camera. For now its distance from the player plane and whether it follows;
+// disabling it stops the follow.
 class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
  public:
   static void Reflect(ClassBuilder<FollowCamera>& c);
@@ -17,6 +17,8 @@ class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
 
   // The camera stands at z = -distance in front of the player plane.
   float distance = 7.0f;
+  // The camera moves only while set; the player's death and scripted sequences clear it.
+  bool followEnabled = true;
 };
 
 }  // namespace vg

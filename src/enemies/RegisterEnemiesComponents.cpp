@@ -1,0 +1,11 @@
+#include "enemies/RegisterEnemiesComponents.h"
+
+#include "enemies/EnemyAI.h"
+#include "platform/core/Core.h"
+#include "platform/core/Registry.h"
+
+namespace vg {
+
+void RegisterEnemiesComponents(Registry& registry) { registry.Register<EnemyAI>("EnemyAI"); }
+
+}  // namespace vg
