@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "services/AchievementTracker.h"
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
@@ -26,6 +27,7 @@ void RegisterServicesComponents(Registry& registry) {
   registry.Register<ScreenFadeOverlay>("ScreenFadeOverlay");
   registry.Register<PersistAcrossScenes>("PersistAcrossScenes");
   registry.Register<StaticRegistry>("StaticRegistry");
+  registry.Register<AchievementTracker>("AchievementTracker");
   registry.Register<SoundSet>("SoundSet");
 }
 
