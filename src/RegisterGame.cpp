@@ -7,7 +7,9 @@
 #include "menus/RegisterMenusComponents.h"
 #include "platform/core/Registry.h"
 #include "player/RegisterPlayerComponents.h"
+#include "rendering/RegisterRenderingComponents.h"
 #include "services/RegisterServicesComponents.h"
+#include "world/RegisterWorldComponents.h"
 
 namespace vg {
 
@@ -19,6 +21,8 @@ void RegisterGame(Registry& registry) {
   RegisterBossesComponents(registry);
   RegisterDialogueComponents(registry);
   RegisterMenusComponents(registry);
+  RegisterWorldComponents(registry);
+  RegisterRenderingComponents(registry);
 }
 
 }  // namespace vg
