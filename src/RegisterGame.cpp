@@ -8,7 +8,9 @@
 #include "menus/RegisterMenusComponents.h"
 #include "platform/core/Registry.h"
 #include "player/RegisterPlayerComponents.h"
+#include "rendering/RegisterRenderingComponents.h"
 #include "services/RegisterServicesComponents.h"
+#include "world/RegisterWorldComponents.h"
 
 namespace vg {
 
@@ -21,6 +23,8 @@ void RegisterGame(Registry& registry) {
   RegisterBossesComponents(registry);
   RegisterDialogueComponents(registry);
   RegisterMenusComponents(registry);
+  RegisterWorldComponents(registry);
+  RegisterRenderingComponents(registry);
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "levels/CutsceneC.h"
 #include "levels/HazardState.h"
+#include "levels/InteractionPromptController.h"
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
 #include "levels/SceneLightingManager.h"
@@ -16,6 +17,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<SceneLightingManager>("SceneLightingManager");
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
+  registry.Register<InteractionPromptController>("InteractionPromptController");
 }
 
 }  // namespace vg

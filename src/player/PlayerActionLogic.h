@@ -1,29 +1,74 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
 #include "services/Singleton.h"
 
 namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Animator;
+class Collider;
 class Transform;
+class WeaponTrail;
 
-// The side-view player's per-frame actions. For now the switches and the model pose the scene flow sets.
+// The side-view player's actions: input turned into attacks, energy drawing, equipment use, interactions
+// and jump requests, and the model turned toward the facing. Its switch `actionsEnabled` is how
+// cutscenes, dialogue, bosses and menus stop and resume the player. Fields are in the order the scenes
+// know them; "setting" marks a value the scene stores.
 class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLogic> {
  public:
   static void Reflect(ClassBuilder<PlayerActionLogic>& c);
   void Awake() override;
 
+  static constexpr int kOverlapSlots = 10;
+
+  bool actionsEnabled = false;  // off until the scene start or a sequence gives the player its actions
+  Ref<Transform> cachedTransform;  // taken on creation
+  float modelTurnSpeed = 1000.0f;  // degrees per second
   // The local rotation the model turns toward.
   Quaternion modelTargetRotation = Quaternion::identity();
-  Ref<Transform> model;
+  float modelYawOffset = 0.0f;  // setting
+  Ref<Transform> model;         // the player object's first child, taken on creation
+  bool isAttacking = false;
+  bool hitWindowOpen = false;  // one swing lets one hit through
+  std::vector<Ref<WeaponTrail>> trails;  // setting
+  Ref<Transform> foundSource;
+  Ref<Transform> energySource;
+  bool isDrawingEnergy = false;
+  bool holdingItemUse = false;
+  Ref<Transform> holdAnchor;  // setting: the parent a held object gets
+  bool isHoldingObject = false;
+  Ref<Transform> heldObject;
   // While set the player walks in from the spawn point by itself.
   bool walkIn = false;
-  bool actionsEnabled = false;  // off until the scene start or a sequence gives the player its actions
+  Vector3 walkInDirection = Vector3(1.0f, 0.0f, 0.0f);
+  bool bossHold = false;
+  int scriptedMode = 0;  // 0 none, 1 or 2 the scripted equipment exercises
+  bool canDrawEnergy = false;
+  bool interactAvailable = false;
+  Ref<Animator> interactTarget;
+  bool jumpPending = false;
+  float jumpForce = 0.0f;
+  bool platformHold = false;
+  CoroutineHandle attackRoutine;  // a handle to a running routine, so not a stored field
+  bool sourceDropEnabled = false;
+  bool airAttackAvailable = true;
+  int lastUseState = 26;
+  std::vector<Ref<Collider>> overlapResults = std::vector<Ref<Collider>>(kOverlapSlots);
+  float idleTimer = 0.0f;
 
   void SetActionsEnabled(bool enabled);
+  bool ActionsEnabled() const { return actionsEnabled; }
+  // Every weapon trail shown or hidden; missing entries are skipped.
+  void SetTrailsActive(bool active);
+  // Ends the energy draw. For now only the flag; the draw's effects come with it.
+  void StopEnergyDraw();
 };
 
 }  // namespace vg

@@ -10,19 +10,34 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 class Animator;
+class CapsuleCollider;
 
-// The player's animation driver. For now the animator, the death flag and the return to idle.
+// The side-view player's animation driver: the animator's state integer, the capsule's shape while
+// jumping, and the death flag that triggers, enemies and sequences test before they act on the player.
 class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> {
  public:
   static void Reflect(ClassBuilder<PlayerAnimation>& c);
   void Awake() override;
 
+  // The animator's parameters: the state integer, and the float that lifts the capsule in a jump.
   static constexpr std::string_view kStateParameter = "AnimStateParameter";
+  static constexpr std::string_view kCapsuleLiftParameter = "CapsuleLiftParameter";
 
-  Ref<Animator> animator;
-  bool isDead = false;
+  bool isDead = false;  // set only by the player's death, never cleared in the scene
+  Ref<Animator> animator;  // on the player object's first child, the model; taken on creation
+  Ref<CapsuleCollider> capsule;  // the player's; taken on creation
+  float capsuleLift = 0.0f;  // the last value read from kCapsuleLiftParameter
+  int attackCombo = 0;  // 0, 1, 2 along the ground combo
+  bool bossScene = false;  // the scene is a boss arena; set on creation
+  int slideVariant = 0;  // 0: slide 71 next, 1: slide 77
+  int frontHurtState = 18;  // 18 and 90 alternate
+  int backHurtState = 50;  // 50 and 91 alternate
 
+  void SetState(int state);
   void ReturnToIdle();
+  // The hurt reaction for reaction state 18 (hit from the front) or 50. For now nothing; the hurt
+  // states and their sounds come with the hit reactions.
+  void PlayHurt(int reactionState);
 };
 
 }  // namespace vg

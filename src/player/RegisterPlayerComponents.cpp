@@ -7,6 +7,7 @@
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
 
@@ -18,6 +19,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerAnimation>("PlayerAnimation");
   registry.Register<PlayerStatus>("PlayerStatus");
   registry.Register<PlayerEquipment>("PlayerEquipment");
+  registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }

@@ -15,6 +15,8 @@ inline constexpr int kFirstStage = 3;
 inline constexpr int kFinale = 14;
 // The last boss's arena.
 inline constexpr int kLastBossArena = 15;
+// Every boss's arena, the last one included.
+inline constexpr int kBossArenas[] = {5, 7, 9, 11, 13, kLastBossArena};
 // The story reel, a scene of cutscenes only.
 inline constexpr int kStoryReel = 16;
 // Every scene change but the return to the title goes through it.

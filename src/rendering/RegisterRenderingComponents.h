@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterRenderingComponents(Registry& registry);
+
+}  // namespace vg

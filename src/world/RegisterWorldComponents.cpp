@@ -1,0 +1,11 @@
+#include "world/RegisterWorldComponents.h"
+
+#include "platform/core/Core.h"
+#include "platform/core/Registry.h"
+#include "world/VisibilityToggle.h"
+
+namespace vg {
+
+void RegisterWorldComponents(Registry& registry) { registry.Register<VisibilityToggle>("VisibilityToggle"); }
+
+}  // namespace vg

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vg {
+
+class Registry;
+
+void RegisterWorldComponents(Registry& registry);
+
+}  // namespace vg
