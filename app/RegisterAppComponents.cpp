@@ -1,7 +1,9 @@
 #include "RegisterAppComponents.h"
 
+#include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
 #include "EnterLevelAfter.h"
+#include "HandOverItemAfter.h"
 #include "LoadSceneAfter.h"
 #include "LogOnAction.h"
 #include "LogOnLanding.h"
@@ -24,6 +26,8 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndLevelAfter>("EndLevelAfter");
   registry.Register<SaveCheckpointAfter>("SaveCheckpointAfter");
   registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
+  registry.Register<ChangeHealthAfter>("ChangeHealthAfter");
+  registry.Register<HandOverItemAfter>("HandOverItemAfter");
 }
 
 }  // namespace vg::app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
@@ -12,19 +15,100 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class PlayerSoundSet;
+class Transform;
+class VisibilityToggle;
 
-// The player's items and energy. For now the energy, its bar and the item icon on the HUD, and the
-// selected item others read.
+// The side-view player's items and energy: which of the five items is selected (with its HUD icon and
+// selection effect), the energy with its HUD bar and the drains of the light and item 4, the thrown
+// objects' pools, items handed over in the story and the low-health bonus. Others reach it through
+// `instance`.
+//
+// Items: 0 thrown objects (owned with SaveData.equipmentCount > 0), 1 to 4 owned by
+// SaveData.ownsEquipment1 to 4. 2 raises the jump while selected, 3 is the light (5 energy a second),
+// 4 an effect that draws 10 energy a second while in use. 5 is none.
+//
+// `objects`, the children of the equipment holder by index:
+//   0 template of projectilePool    1 the item-1 object        2 boost effect
+//   3 selection effect of item 2    4, 5 energy-draw effects   6 template of secondaryPool
+//   7 the freeze's object           9 the item handed over     10 item 4's effect (follows the player)
+//   11 selection effect of item 4   12 of item 0    13 of item 1    14 of item 3
+//   15 low-health bonus effect      16 an object that follows the player
 class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);
   void Awake() override;
+  void Start() override;
+  void Update() override;
 
-  int currentItemType = 0;  // the selected item 0 to 4; 5 = none
-  float maxEnergy = 100.0f;
-  float energy = 100.0f;
-  Ref<ui::UIProgressBar> energyBar;  // the HUD's
-  Ref<ui::UISprite> itemIcon;        // the HUD's
+  // Between a pooled copy's name and its number.
+  static constexpr std::string_view kPoolSeparator = "#";
+  static constexpr int kNoItem = 5;
+
+  int currentItemType = 0;
+  float maxEnergy = 0.0f;
+  float energy = 0.0f;
+  std::vector<Ref<Transform>> objects;
+  bool itemActive = false;  // the selected item is in use
+  Ref<ui::UIProgressBar> energyBar;
+  Ref<Transform> effectAnchor;  // where the boost and the selection effects of items 2 and 4 appear
+  Ref<Transform> anchor;        // where the energy draw puts its effect
+  Ref<Transform> attachAnchor;  // under which a homing projectile puts what it attaches
+  std::vector<Ref<Transform>> projectilePool;
+  std::vector<Ref<Transform>> secondaryPool;  // for an enemy's use
+  bool lightActive = false;
+  bool item4Active = false;
+  Ref<ui::UISprite> itemIcon;
+  bool useFinished = false;  // an item-0 use animation has ended
+  bool airUseSpent = false;  // the airborne item-0 use is spent
+  float eventSoundCooldown = 0.0f;
+  Ref<VisibilityToggle> visibilityToggle;
+  bool bonusActive = false;
+  float bonusTimer = 0.0f;
+  float bonusCooldown = 0.0f;
+  bool attachedHazard = false;  // a projectile's object sits on the player
+
+  // Puts the current item away, shows the new one's effect and sound (after the level's first second)
+  // and its icon. type 0 to 4.
+  void SelectItem(int type);
+  // The player is alive, in control, with its actions (or interacting), the game not slowed, and not in
+  // the middle of an item-0 use.
+  bool CanSwitchItems() const;
+  // Kept within 0 and the maximum.
+  void AddEnergy(float delta);
+  bool HasEnergy(float amount) const;
+  void SetLightActive(bool on);
+  void SetItem1Visible(bool show);
+  void SetItem4Active(bool on);
+  void PlayBoostEffect();
+  void ResetAirUse();
+  // Throws the first pooled object not in flight; with all in flight nothing.
+  void ThrowProjectile();
+  // The three steps of an item handed over in the story: 0 reach, 1 show it, 2 grant it by scene and
+  // show the subtitle key.
+  void ReceiveItem(int step, std::string_view key);
+  // One chance in five, with health below half, on the ground and the cooldown over: 10 s of bonus.
+  void TryLowHealthBonus();
+  void ResizeEnergyBar();
+
+ private:
+  void ReadItemInput();
+  void StepNextItem();
+  void StepPreviousItem();
+  bool Owns(int type) const;
+  void PutAway(int current, int type);
+  void ShowSelection(int type);
+  void ShowEnergy();
+  void RunDrains(float dt);
+  void RunBonus(float dt);
+  void FillPool(int templateIndex, std::vector<Ref<Transform>>& pool);
+  void SetUpEnergy();
+  Ref<Transform> Piece(int index) const;
+  // Shows the object when it is not active yet.
+  void Show(int index) const;
+  void PlayParticlesUnder(int index) const;
+
+  Ref<PlayerSoundSet> m_sounds;
 };
 
 }  // namespace vg

@@ -150,6 +150,9 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   Coroutine UpgradeBarRoutine(int which);
   // Half a real second later, enables the back buttons of the save list again.
   Coroutine UnlockButtonsRoutine();
+  // The restart from the last checkpoint, started by this name (the player's death of cause 2 and its
+  // death animation's end); until the routine is there a start by the name does nothing.
+  static constexpr char kRestartFromCheckpointRoutine[] = "RestartFromCheckpointRoutine";
 
  private:
   void SetUpTitle();

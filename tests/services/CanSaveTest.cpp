@@ -66,7 +66,7 @@ class CanSaveTest : public GameTest {
         Ref<GameObject> player = GameObject::Create("Player");
         player->AddComponent<PlayerController>()->surfaceContact = m.grounded;
         player->AddComponent<PlayerAnimation>()->isDead = m.dead;
-        player->AddComponent<PlayerStatus>()->health = m.health;
+        player->AddComponent<PlayerStatus>();
         HudRig::Build();  // where the player finds its health bar
         if (m.riding) player->transform().SetParent(&GameObject::Create("Platform")->transform(), false);
       }
@@ -77,6 +77,8 @@ class CanSaveTest : public GameTest {
       GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = m.dialogueOpen;
     });
     Frames(static_cast<int>(m.seconds / kDt + 0.5f));
+    // The health the player has come down to by now; it started full.
+    if (m.player) PlayerStatus::instance->health = m.health;
   }
 };
 

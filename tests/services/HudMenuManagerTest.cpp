@@ -7,11 +7,13 @@
 #include "platform/render/Cursor.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "player/PlayerEquipment.h"
+#include "services/GameFlowManager.h"
 #include "services/InputBindingsManager.h"
 #include "services/PersistentSession.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
+#include "support/player/PlayerRig.h"
 #include "support/services/HudFixture.h"
 
 namespace vg::test {
@@ -166,8 +168,10 @@ TEST_F(HudTest, APlayerWithoutEquipmentSeesNeitherTheItemIconNorTheEnergyBar) {
     SCOPED_TRACE("equipment " + std::to_string(equipment));
     SaveManager::current.equipmentCount = equipment;
     // The player finds its icon and bar on the HUD's status panel.
-    const HudRig rig =
-        Enter(kGameplayScene, [](HudRig&) { GameObject::Create("Player")->AddComponent<PlayerEquipment>(); });
+    const HudRig rig = Enter(kGameplayScene, [](HudRig&) {
+      GameObject::Create("GameFlow")->AddComponent<GameFlowManager>();
+      PlayerRig::Build({.hud = false});
+    });
     ASSERT_EQ(PlayerEquipment::instance->itemIcon, rig.itemIcon);
     ASSERT_EQ(PlayerEquipment::instance->energyBar, rig.energyBar);
     const Color frame = rig.energyBar->GetComponent<ui::UISprite>()->color();

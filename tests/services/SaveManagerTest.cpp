@@ -27,6 +27,7 @@
 #include "services/InputBindingsManager.h"
 #include "services/PreferenceKeys.h"
 #include "support/GameTest.h"
+#include "support/player/PlayerRig.h"
 #include "support/services/HudRig.h"
 #include "support/services/SaveRecords.h"
 
@@ -65,12 +66,13 @@ class SaveManagerTest : public GameTest {
 TEST_F(SaveManagerTest, ACheckpointTakesThePlayersStateAndGoesIntoTheProgressFileOnly) {
   DateTime::SetFixedNow(DateTime{2026, 12, 26, 14, 5, 9});
   Scene(kStage, [] {
-    Ref<GameObject> player = GameObject::Create("Player");
-    player->AddComponent<PlayerStatus>()->health = 2.0f;
-    Ref<PlayerEquipment> equipment = player->AddComponent<PlayerEquipment>();
-    equipment->energy = 40.0f;
-    equipment->currentItemType = 2;
+    GameObject::Create("GameFlow")->AddComponent<GameFlowManager>();
+    PlayerRig::Build({.hud = false});
   });
+  // What the player has come to by the checkpoint.
+  PlayerStatus::instance->health = 2.0f;
+  PlayerEquipment::instance->energy = 40.0f;
+  PlayerEquipment::instance->currentItemType = 2;
   SaveManager::current.menuSaveMarker = 1;
 
   EXPECT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(4, 5, 6), kStage, 2, true, true));

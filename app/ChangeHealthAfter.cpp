@@ -1,0 +1,40 @@
+#include "ChangeHealthAfter.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Core.h"
+#include "player/PlayerStatus.h"
+
+namespace vg::app {
+
+void ChangeHealthAfter::Reflect(ClassBuilder<ChangeHealthAfter>& c) {
+  c.Field("seconds", &ChangeHealthAfter::seconds);
+  c.Field("kind", &ChangeHealthAfter::kind);
+  c.Field("amount", &ChangeHealthAfter::amount);
+  c.Field("reactionState", &ChangeHealthAfter::reactionState);
+  c.Method(kChange, &ChangeHealthAfter::Change);
+}
+
+void ChangeHealthAfter::Start() {
+  if (kind != "hurt" && kind != "heal") {
+    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind '{}' (hurt or heal)", kind), this);
+    return;
+  }
+  Invoke(kChange, seconds);
+}
+
+void ChangeHealthAfter::Change() {
+  if (!PlayerStatus::instance) {
+    Debug::LogError("ChangeHealthAfter: this scene has no PlayerStatus to change", this);
+    return;
+  }
+  PlayerStatus& status = *PlayerStatus::instance;
+  if (kind == "heal") {
+    status.Heal();
+  } else if (status.canTakeDamage) {
+    // A hit reaches the health as the controller's hit would pass it on.
+    status.TakeDamage(amount, reactionState);
+  }
+}
+
+}  // namespace vg::app

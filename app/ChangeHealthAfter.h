@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+}  // namespace vg
+
+namespace vg::app {
+
+// Stands in for what hurts and heals the player (a hazard, an enemy's hit, a health pickup): `seconds`
+// after the stage starts, kind "hurt" takes `amount` of health with the hit's `reactionState` (18 from
+// in front, 50 from behind), kind "heal" gives one point back.
+class ChangeHealthAfter : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<ChangeHealthAfter>& c);
+  void Start() override;
+
+  float seconds = 1.0f;
+  std::string kind = "hurt";
+  float amount = 1.0f;
+  int reactionState = 50;
+
+ private:
+  void Change();
+  static constexpr char kChange[] = "Change";
+};
+
+}  // namespace vg::app
