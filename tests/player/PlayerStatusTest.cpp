@@ -1,0 +1,314 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bosses/Boss.h"
+#include "camera/FollowCamera.h"
+#include "enemies/EnemyAI.h"
+#include "levels/LevelRoom.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/UISprite.h"
+#include "services/PersistentSession.h"
+#include "services/SaveManager.h"
+#include "support/RunTraceRecorder.h"
+#include "support/player/PlayerFixture.h"
+
+namespace vg::test {
+namespace {
+
+class PlayerStatusTest : public PlayerTest {
+ protected:
+  // The clips played from here on, by name ("deathClips 1"), in order.
+  struct Plays {
+    std::size_t from = AudioRecorder::events().size();
+    std::vector<std::string> Names() const {
+      std::vector<std::string> names;
+      const std::vector<AudioEvent>& events = AudioRecorder::events();
+      for (std::size_t i = from; i < events.size(); ++i) {
+        if (events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::PlayOneShot)
+          names.push_back(events[i].clipName);
+      }
+      return names;
+    }
+  };
+
+  static std::pair<int, int> Widths(const Ref<ui::UIProgressBar>& bar) {
+    return {bar->GetComponent<ui::UISprite>()->width(),
+            bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width()};
+  }
+
+  // A player in the room the session enters, with the record holding this health.
+  PlayerRig EnterWith(float savedHealth, int room, bool boss = false, bool session = true,
+                      bool checkpointLoad = false) {
+    SaveManager::current.health = savedHealth;
+    return Enter({}, [=, this](PlayerRig&) {
+      // The session outlives the scene, as the game's does.
+      Ref<PersistentSession> s = PersistentSession::instance;
+      if (session && !s) s = GameObject::Create("Session")->AddComponent<PersistentSession>();
+      if (!session && s) Object::DestroyImmediate(Ref<GameObject>(&s->gameObject()));
+      if (session) {
+        s->entryRoom = room;
+        s->checkpointLoad = checkpointLoad;
+      } else {
+        flow->currentRoom = room;
+      }
+      if (boss) GameObject::Create("Boss")->AddComponent<Boss>();
+    });
+  }
+};
+
+// The saved maximum counts from 3 up, and a lower one is written back; a second later the bar is
+// 50 wide per point up to 6 (the fill 38 narrower), and a maximum past that leaves it as it was.
+TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
+  struct Case {
+    float saved;
+    float maximum;
+    std::pair<int, int> widths;
+  };
+  const Case cases[] = {
+      {.saved = 2.5f, .maximum = 3.0f, .widths = {150, 112}},  {.saved = 3.0f, .maximum = 3.0f, .widths = {150, 112}},
+      {.saved = 3.5f, .maximum = 3.5f, .widths = {150, 112}},  {.saved = 4.0f, .maximum = 4.0f, .widths = {200, 162}},
+      {.saved = 6.0f, .maximum = 6.0f, .widths = {300, 262}},  {.saved = 7.0f, .maximum = 7.0f, .widths = {90, 52}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "saved maximum " << c.saved);
+    SaveManager::current.maxHealth = c.saved;
+    const PlayerRig rig = Enter({}, [](PlayerRig& r) {
+      r.hud->healthBar->GetComponent<ui::UISprite>()->SetWidth(90);
+      r.hud->healthBar->transform().GetChild(0)->GetComponent<ui::UISprite>()->SetWidth(52);
+    });
+    EXPECT_EQ(rig.status->maxHealth, c.maximum);
+    EXPECT_EQ(SaveManager::current.maxHealth, c.maximum);
+    EXPECT_EQ(rig.status->healthBar, rig.hud->healthBar);
+    EXPECT_EQ(Widths(rig.hud->healthBar), std::make_pair(90, 52)) << "before the first second";
+    Seconds(1.0f);
+    EXPECT_EQ(Widths(rig.hud->healthBar), c.widths);
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+// Only a later room of a level reached from the one before keeps the saved health; the first room, a
+// boss, a restart or no session start full and write it back. A saved health of none or more than the
+// maximum starts full too (with none left no hit would count).
+TEST_F(PlayerStatusTest, TheHealthComesFromTheRecordOnlyInALaterRoom) {
+  struct Case {
+    const char* name;
+    float saved;
+    int room = 1;
+    bool boss = false;
+    bool session = true;
+    bool checkpointLoad = false;
+    float health;
+  };
+  const Case cases[] = {
+      {.name = "a later room", .saved = 2.0f, .health = 2.0f},
+      {.name = "the first room", .saved = 2.0f, .room = 0, .health = 3.0f},
+      {.name = "a boss", .saved = 2.0f, .boss = true, .health = 3.0f},
+      {.name = "a restart", .saved = 2.0f, .checkpointLoad = true, .health = 3.0f},
+      {.name = "no session", .saved = 2.0f, .session = false, .health = 3.0f},
+      {.name = "a saved 0", .saved = 0.0f, .health = 3.0f},
+      {.name = "a saved negative", .saved = -1.0f, .health = 3.0f},
+      {.name = "more than the maximum", .saved = 5.0f, .health = 3.0f},
+      {.name = "just the maximum", .saved = 3.0f, .health = 3.0f},
+      {.name = "a part of a point", .saved = 0.5f, .health = 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = EnterWith(c.saved, c.room, c.boss, c.session, c.checkpointLoad);
+    EXPECT_EQ(rig.status->health, c.health);
+    EXPECT_EQ(SaveManager::current.health, c.health);
+    EXPECT_FLOAT_EQ(rig.hud->healthBar->value(), c.health / 3.0f);
+  }
+  // What the record kept still hurts: one hit at the last point dies.
+  const PlayerRig rig = EnterWith(0.0f, 1);
+  rig.status->TakeDamage(3.0f, 50);
+  EXPECT_TRUE(rig.animation->isDead);
+}
+
+// A hit lowers the health and shows the hurt look; the last point lost dies with the death state of
+// the hit's side; with no health left a hit changes nothing, not even the bar.
+TEST_F(PlayerStatusTest, TakeDamageHurtsAndTheLastPointDies) {
+  struct Case {
+    const char* name;
+    float health;
+    float amount;
+    int reaction;
+    float after;
+    bool dead;
+    int state;  // the animator's; 7 is where it stood
+    float bar;
+  };
+  const Case cases[] = {
+      {.name = "a hit from behind at 1", .health = 1, .amount = 1, .reaction = 50, .after = 0, .dead = true,
+       .state = 28, .bar = 0},
+      {.name = "a hit from in front at 1", .health = 1, .amount = 1, .reaction = 18, .after = 0, .dead = true,
+       .state = 51, .bar = 0},
+      {.name = "2 at 1", .health = 1, .amount = 2, .reaction = 50, .after = 0, .dead = true, .state = 28, .bar = 0},
+      {.name = "1 at 3", .health = 3, .amount = 1, .reaction = 50, .after = 2, .dead = false, .state = 7,
+       .bar = 2.0f / 3.0f},
+      {.name = "at 0", .health = 0, .amount = 1, .reaction = 50, .after = 0, .dead = false, .state = 7,
+       .bar = 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Enter();
+    rig.animation->SetState(7);
+    rig.status->health = c.health;
+    rig.hud->healthBar->SetValue(0.5f);
+    const Plays plays;
+    rig.status->TakeDamage(c.amount, c.reaction);
+    EXPECT_EQ(rig.status->health, c.after);
+    EXPECT_EQ(rig.animation->isDead, c.dead);
+    EXPECT_EQ(rig.State(), c.state);
+    EXPECT_FLOAT_EQ(rig.hud->healthBar->value(), c.bar);
+    const bool hurtLook = !c.dead && c.health > 0;
+    EXPECT_EQ(rig.bodyRenderer->sharedMaterial(), rig.materials[hurtLook ? 1 : 0]);
+    EXPECT_EQ(plays.Names(), c.dead ? std::vector<std::string>{"deathClips 0"} : std::vector<std::string>{});
+  }
+}
+
+// A point back, never past the maximum; the restore sound only when it gains, the pickup sound always.
+TEST_F(PlayerStatusTest, HealGivesAPointBackUpToTheMaximum) {
+  struct Case {
+    float health;
+    float after;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {.health = 3.0f, .after = 3.0f, .sounds = {"pickupClip 0"}},
+      {.health = 2.0f, .after = 3.0f, .sounds = {"restoreClips 0", "pickupClip 0"}},
+      {.health = 2.5f, .after = 3.0f, .sounds = {"restoreClips 0", "pickupClip 0"}},
+      {.health = 1.0f, .after = 2.0f, .sounds = {"restoreClips 0", "pickupClip 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "health " << c.health);
+    const PlayerRig rig = Enter();
+    rig.status->health = c.health;
+    const Plays plays;
+    rig.status->Heal();
+    EXPECT_EQ(rig.status->health, c.after);
+    EXPECT_FLOAT_EQ(rig.hud->healthBar->value(), c.after / 3.0f);
+    EXPECT_EQ(plays.Names(), c.sounds);
+  }
+}
+
+// Every death stops the player where it is; then each cause has its state, sounds and camera.
+TEST_F(PlayerStatusTest, DieByCause) {
+  struct Case {
+    const char* name;
+    int cause;
+    int deathState = 0;
+    int scene = 3;
+    int state;  // 7 is where it stood
+    bool kinematic = false;
+    bool follows;
+    float fogEnd = 300.0f;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {.name = "a hit", .cause = 0, .deathState = 28, .state = 28, .follows = false, .sounds = {"deathClips 0"}},
+      {.name = "a hit without a death state", .cause = 0, .state = 7, .follows = false, .sounds = {"deathClips 0"}},
+      {.name = "vanishing in the first stage", .cause = 1, .state = 53, .kinematic = true, .follows = true,
+       .fogEnd = 10.0f, .sounds = {"deathClips 1", "deathSceneClips 0"}},
+      {.name = "vanishing in scene 4", .cause = 1, .scene = 4, .state = 53, .kinematic = true, .follows = true,
+       .sounds = {"deathClips 1", "deathSceneClips 0"}},
+      {.name = "vanishing in scene 6", .cause = 1, .scene = 6, .state = 53, .kinematic = true, .follows = true,
+       .sounds = {"deathClips 1", "deathSceneClips 1"}},
+      {.name = "vanishing in scene 20", .cause = 1, .scene = 20, .state = 53, .kinematic = true, .follows = true,
+       .sounds = {"deathClips 1", "deathSceneClips 1"}},
+      {.name = "the restart hazard", .cause = 2, .state = 7, .follows = false, .sounds = {"deathClips 2"}},
+      {.name = "a crush", .cause = 3, .state = 51, .follows = true, .sounds = {"deathClips 3"}},
+      {.name = "an unknown cause", .cause = 7, .state = 7, .follows = false, .sounds = {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderSettings::SetFogEndDistance(300.0f);
+    Ref<FollowCamera> camera;
+    Ref<GameObject> platform;
+    const PlayerRig rig = Enter({.scene = c.scene}, [&](PlayerRig& r) {
+      camera = GameObject::Create("Camera")->AddComponent<FollowCamera>();
+      platform = GameObject::Create("Platform");
+      r.player->transform().SetParent(&platform->transform());
+    });
+    rig.animation->SetState(7);
+    rig.actions->SetActionsEnabled(true);
+    rig.body->SetIsKinematic(true);
+    rig.capsule->SetCenter(Vector3(0.4f, 1.0f, 0.0f));
+    rig.controller->isWallSliding = rig.controller->isOnRope = rig.controller->isHanging = true;
+    rig.outfit->ApplyAltOutfit();
+    for (const int shown : {1, 9, 15}) rig.holderObjects[shown]->SetActive(true);
+    const Plays plays;
+
+    rig.status->Die(c.cause, c.deathState);
+
+    EXPECT_EQ(rig.status->health, 0.0f);
+    EXPECT_EQ(rig.hud->healthBar->value(), 0.0f);
+    EXPECT_TRUE(rig.animation->isDead);
+    EXPECT_FALSE(rig.actions->ActionsEnabled());
+    EXPECT_FALSE(flow->controlEnabled);
+    EXPECT_EQ(rig.capsule->center(), Vector3(0.0f, 0.75f, 0.0f));
+    EXPECT_FALSE(rig.controller->isWallSliding || rig.controller->isOnRope || rig.controller->isHanging);
+    EXPECT_EQ(rig.bodyRenderer->sharedMaterial(), rig.materials[0]);
+    for (const Ref<GameObject>& object : rig.holderObjects) EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(rig.State(), c.state);
+    EXPECT_EQ(rig.body->isKinematic(), c.kinematic);
+    EXPECT_EQ(camera->followEnabled, c.follows);
+    EXPECT_EQ(RenderSettings::fogEndDistance(), c.fogEnd);
+    EXPECT_EQ(plays.Names(), c.sounds);
+    // Only the vanishing player leaves what it stood on and hides its pieces.
+    EXPECT_EQ(rig.player->transform().parent() == nullptr, c.cause == 1);
+    EXPECT_EQ(rig.pieces[0]->activeSelf(), c.cause != 1);
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+// The enemies stop colliding in the rooms whose contents are there and active; the others are left.
+TEST_F(PlayerStatusTest, DieDisablesTheEnemiesOfActiveRoomsOnly) {
+  std::vector<Ref<BoxCollider>> active, inactive;
+  const PlayerRig rig = Enter({}, [&](PlayerRig&) {
+    auto room = [&](const char* name, bool hasContent, bool contentActive) {
+      Ref<LevelRoom> r = GameObject::Create(name)->AddComponent<LevelRoom>();
+      flow->rooms.push_back(r);
+      if (!hasContent) return r;
+      r->contentRoot = GameObject::Create(std::string(name) + " content");
+      for (const char* enemyName : {"Enemy", "Nested enemy"}) {
+        Ref<GameObject> enemy = HudRig::Child(r->contentRoot, enemyName);
+        if (std::string(enemyName) == "Nested enemy") enemy = HudRig::Child(enemy, "Body");
+        (contentActive ? active : inactive).push_back(enemy->AddComponent<BoxCollider>());
+        enemy->AddComponent<EnemyAI>();
+      }
+      r->contentRoot->SetActive(contentActive);
+      return r;
+    };
+    room("Room 0", true, true);
+    room("Room 1", true, false);
+    room("Room 2", false, false);
+    room("Room 3", true, true);
+  });
+  rig.status->Die(0, 28);
+  for (const Ref<BoxCollider>& collider : active) EXPECT_FALSE(collider->enabled());
+  for (const Ref<BoxCollider>& collider : inactive) EXPECT_TRUE(collider->enabled());
+  EXPECT_EQ(Errors(), "");
+}
+
+// The trace shows the health as it is set up and every time it changes.
+TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
+  RunTraceRecorder trace;
+  const PlayerRig rig = Enter();
+  rig.status->TakeDamage(1.0f, 50);
+  rig.status->Heal();
+  rig.status->Heal();
+  rig.status->TakeDamage(3.0f, 18);
+  std::vector<std::string> health;
+  for (const std::string& note : trace.notes()) {
+    if (note.starts_with("health: ")) health.push_back(note);
+  }
+  EXPECT_EQ(health, (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
+                                              "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
+}
+
+}  // namespace
+}  // namespace vg::test
