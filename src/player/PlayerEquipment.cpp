@@ -36,12 +36,6 @@ namespace vg {
 namespace {
 
 constexpr int kPoolSize = 10;
-constexpr int kProjectileTemplate = 0;
-constexpr int kSecondaryTemplate = 6;
-constexpr int kItem4Effect = 10;
-constexpr int kItem1Object = 1;
-constexpr int kBonusEffect = 15;
-constexpr int kFollower = 16;
 // A saved energy of exactly this starts the scene full, whatever the maximum.
 constexpr float kFullEnergyMark = 100.0f;
 constexpr float kResizeDelay = 1.0f;
@@ -179,20 +173,21 @@ void PlayerEquipment::Update() {
 // The drains stop at 0 without clamping, so the energy may end a little below; what runs dry goes off
 // in the next frame.
 void PlayerEquipment::RunDrains(float dt) {
-  if (currentItemType == kItem4 && itemActive && energy > 0.0f) {
-    energy -= kItem4DrainPerSecond * dt;
-    ShowEnergy();
-  } else if (item4Active) {
+  if (!Drain(currentItemType == kItem4 && itemActive, kItem4DrainPerSecond * dt) && item4Active) {
     SetItem4Active(false);
     item4Active = false;
   }
-  if (currentItemType == kLightItem && lightActive && energy > 0.0f) {
-    energy -= kLightDrainPerSecond * dt;
-    ShowEnergy();
-  } else if (lightActive) {
+  if (!Drain(currentItemType == kLightItem && lightActive, kLightDrainPerSecond * dt) && lightActive) {
     SetLightActive(false);
     lightActive = false;
   }
+}
+
+bool PlayerEquipment::Drain(bool inUse, float amount) {
+  if (!inUse || energy <= 0.0f) return false;
+  energy -= amount;
+  ShowEnergy();
+  return true;
 }
 
 void PlayerEquipment::RunBonus(float dt) {

@@ -44,6 +44,15 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   // Between a pooled copy's name and its number.
   static constexpr std::string_view kPoolSeparator = "#";
   static constexpr int kNoItem = 5;
+  // The entries of `objects` this component uses itself (the map above).
+  static constexpr int kProjectileTemplate = 0;
+  static constexpr int kItem1Object = 1;
+  static constexpr int kBoostEffect = 2;
+  static constexpr int kSecondaryTemplate = 6;
+  static constexpr int kReceivedItem = 9;
+  static constexpr int kItem4Effect = 10;
+  static constexpr int kBonusEffect = 15;
+  static constexpr int kFollower = 16;
 
   int currentItemType = 0;
   float maxEnergy = 0.0f;
@@ -100,6 +109,8 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   void ShowSelection(int type);
   void ShowEnergy();
   void RunDrains(float dt);
+  // Takes the amount while the item is in use and energy is left; false once either has ended.
+  bool Drain(bool inUse, float amount);
   void RunBonus(float dt);
   void FillPool(int templateIndex, std::vector<Ref<Transform>>& pool);
   void SetUpEnergy();

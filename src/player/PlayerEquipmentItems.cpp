@@ -32,11 +32,6 @@ namespace {
 // The HUD atlas's sprite of each item.
 constexpr std::array<std::string_view, PlayerEquipment::kNoItem> kItemIcons{
     "ItemStones", "ItemShield", "ItemBoots", "ItemLantern", "ItemAura"};
-constexpr int kBoostEffect = 2;
-constexpr int kItem1Object = 1;
-constexpr int kItem4Effect = 10;
-constexpr int kReceivedItem = 9;
-constexpr int kBonusEffect = 15;
 constexpr float kNormalJump = 9.0f;
 constexpr float kSelectionDelay = 1.0f;  // no effect or sound in the level's first second
 constexpr int kReachState = 43;

@@ -6,7 +6,6 @@
 #include "bosses/Boss.h"
 #include "levels/SceneLightingManager.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioRecorder.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/input/KeyCode.h"
@@ -20,6 +19,7 @@
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
+#include "support/services/ClipsPlayed.h"
 
 namespace vg::test {
 namespace {
@@ -59,24 +59,6 @@ class PlayerEquipmentTest : public PlayerTest {
     return rig;
   }
 
-  // The clips played from here on, by name ("itemSelectClip1 0"), in order.
-  struct Plays {
-    std::size_t from = AudioRecorder::events().size();
-    std::vector<std::string> Names(AudioEventKind kind = AudioEventKind::PlayOneShot) const {
-      std::vector<std::string> names;
-      const std::vector<AudioEvent>& events = AudioRecorder::events();
-      for (std::size_t i = from; i < events.size(); ++i) {
-        if (events[i].kind == kind || (kind == AudioEventKind::PlayOneShot && events[i].kind == AudioEventKind::Play))
-          names.push_back(events[i].clipName);
-      }
-      return names;
-    }
-  };
-
-  static std::pair<int, int> Widths(const Ref<ui::UIProgressBar>& bar) {
-    return {bar->GetComponent<ui::UISprite>()->width(),
-            bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width()};
-  }
 };
 
 // Energy: a saved 100 starts full whatever the maximum; otherwise the saved energy only in a later
@@ -122,9 +104,9 @@ TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
     EXPECT_EQ(rig.equipment->maxEnergy, c.maximum);
     EXPECT_EQ(rig.equipment->energy, c.energy);
     EXPECT_FLOAT_EQ(rig.hud->energyBar->value(), c.energy / c.maximum);
-    EXPECT_EQ(Widths(rig.hud->energyBar), std::make_pair(90, 52)) << "before the first second";
+    EXPECT_EQ(HudRig::Widths(rig.hud->energyBar), std::make_pair(90, 52)) << "before the first second";
     Seconds(1.0f);
-    EXPECT_EQ(Widths(rig.hud->energyBar), c.widths);
+    EXPECT_EQ(HudRig::Widths(rig.hud->energyBar), c.widths);
   }
 }
 
@@ -208,7 +190,7 @@ TEST_F(PlayerEquipmentTest, ItemsSwitchOnThePressNotWhileHeld) {
   Owned{.item0 = true, .item1 = true, .item2 = true, .item3 = true, .item4 = true}.Into(SaveManager::current);
   rig.equipment->currentItemType = 1;
   Seconds(1.0f);
-  const Plays plays;
+  const ClipsPlayed plays;
   input().Press(KeyCode::RightBracket);
   Frames(20, kStep);
   EXPECT_EQ(rig.equipment->currentItemType, 2);
@@ -293,14 +275,14 @@ TEST_F(PlayerEquipmentTest, SelectionEffectsAndClipsOnlyAfterTheFirstSecond) {
     const PlayerRig rig = EnterWithAnchor({.position = {2.0f, 1.0f, 0.0f}});
     const Ref<GameObject>& effect = rig.holderObjects[static_cast<std::size_t>(c.effect)];
     {
-      const Plays plays;
+      const ClipsPlayed plays;
       rig.equipment->SelectItem(c.type);
       EXPECT_EQ(plays.Names(), std::vector<std::string>{});
       EXPECT_FALSE(effect->activeSelf());
       EXPECT_EQ(rig.hud->itemIcon->spriteName(), c.icon);
     }
     Seconds(1.0f);
-    const Plays plays;
+    const ClipsPlayed plays;
     rig.equipment->SelectItem(c.type);
     EXPECT_EQ(plays.Names(), std::vector<std::string>{c.clip});
     EXPECT_TRUE(effect->activeSelf());
@@ -451,7 +433,7 @@ TEST_F(PlayerEquipmentTest, ThrowProjectileUsesThePoolUntilItRunsOut) {
                         {.facingRight = false, .grounded = true, .at = {-1.0f, 0.8f, 0.0f}},
                         {.facingRight = false, .grounded = false, .at = {-0.8f, 1.5f, 0.0f}}};
   const PlayerRig rig = Enter();
-  const Plays plays;
+  const ClipsPlayed plays;
   for (std::size_t i = 0; i < 10; ++i) {
     const Case& c = cases[i % 4];
     SCOPED_TRACE(testing::Message() << "throw " << i);
@@ -469,7 +451,7 @@ TEST_F(PlayerEquipmentTest, ThrowProjectileUsesThePoolUntilItRunsOut) {
   EXPECT_LT(rig.equipment->projectilePool[2]->GetComponent<Rigidbody>()->velocity().x, 0.0f);
   EXPECT_EQ(plays.Names().front(), "itemUseClip 0");
   Seconds(1.0f);
-  const Plays none;
+  const ClipsPlayed none;
   rig.equipment->ThrowProjectile();
   EXPECT_EQ(none.Names(), std::vector<std::string>{}) << "all ten in flight";
   // One back in the pool is the next thrown.
@@ -505,7 +487,7 @@ TEST_F(PlayerEquipmentTest, ReceiveItemGrantsByScene) {
     EXPECT_TRUE(equipment.itemActive);
     EXPECT_EQ(rig.State(), 43);
     EXPECT_TRUE(rig.trails[0]->gameObject().activeSelf());
-    const Plays plays;
+    const ClipsPlayed plays;
     equipment.ReceiveItem(1, "Found");
     EXPECT_TRUE(item->activeSelf());
     EXPECT_EQ(item->transform().position(), Vector3(3.0f, 1.1f, 0.0f));
@@ -564,7 +546,7 @@ TEST_F(PlayerEquipmentTest, TheLowHealthBonusByChanceFor10SecondsThen20OfCooldow
 
   // Start one (once the attempts' sounds are stopped): draw until the chance comes up.
   audio.manager->StopAllSfx();
-  const Plays plays;
+  const ClipsPlayed plays;
   while (!equipment.bonusActive) equipment.TryLowHealthBonus();
   const Ref<GameObject>& effect = rig.holderObjects[15];
   EXPECT_TRUE(effect->activeSelf());
@@ -573,7 +555,7 @@ TEST_F(PlayerEquipmentTest, TheLowHealthBonusByChanceFor10SecondsThen20OfCooldow
   EXPECT_EQ(plays.Names(), (std::vector<std::string>{"itemUseClip 0", "actionClips 2", "arenaLoopClip 0"}));
   Frames(10 * kFramesPerSecond - 1, kStep);
   EXPECT_TRUE(equipment.bonusActive) << "short of 10 s";
-  const Plays ending;
+  const ClipsPlayed ending;
   Frames(2, kStep);
   EXPECT_FALSE(equipment.bonusActive);
   EXPECT_EQ(ending.Names(), std::vector<std::string>{"restoreClips 0"});

@@ -7,7 +7,6 @@
 #include "camera/FollowCamera.h"
 #include "enemies/EnemyAI.h"
 #include "levels/LevelRoom.h"
-#include "platform/audio/AudioRecorder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UISprite.h"
@@ -15,31 +14,13 @@
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
+#include "support/services/ClipsPlayed.h"
 
 namespace vg::test {
 namespace {
 
 class PlayerStatusTest : public PlayerTest {
  protected:
-  // The clips played from here on, by name ("deathClips 1"), in order.
-  struct Plays {
-    std::size_t from = AudioRecorder::events().size();
-    std::vector<std::string> Names() const {
-      std::vector<std::string> names;
-      const std::vector<AudioEvent>& events = AudioRecorder::events();
-      for (std::size_t i = from; i < events.size(); ++i) {
-        if (events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::PlayOneShot)
-          names.push_back(events[i].clipName);
-      }
-      return names;
-    }
-  };
-
-  static std::pair<int, int> Widths(const Ref<ui::UIProgressBar>& bar) {
-    return {bar->GetComponent<ui::UISprite>()->width(),
-            bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width()};
-  }
-
   // A player in the room the session enters, with the record holding this health.
   PlayerRig EnterWith(float savedHealth, int room, bool boss = false, bool session = true,
                       bool checkpointLoad = false) {
@@ -83,9 +64,9 @@ TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
     EXPECT_EQ(rig.status->maxHealth, c.maximum);
     EXPECT_EQ(SaveManager::current.maxHealth, c.maximum);
     EXPECT_EQ(rig.status->healthBar, rig.hud->healthBar);
-    EXPECT_EQ(Widths(rig.hud->healthBar), std::make_pair(90, 52)) << "before the first second";
+    EXPECT_EQ(HudRig::Widths(rig.hud->healthBar), std::make_pair(90, 52)) << "before the first second";
     Seconds(1.0f);
-    EXPECT_EQ(Widths(rig.hud->healthBar), c.widths);
+    EXPECT_EQ(HudRig::Widths(rig.hud->healthBar), c.widths);
     EXPECT_EQ(Errors(), "");
   }
 }
@@ -158,7 +139,7 @@ TEST_F(PlayerStatusTest, TakeDamageHurtsAndTheLastPointDies) {
     rig.animation->SetState(7);
     rig.status->health = c.health;
     rig.hud->healthBar->SetValue(0.5f);
-    const Plays plays;
+    const ClipsPlayed plays;
     rig.status->TakeDamage(c.amount, c.reaction);
     EXPECT_EQ(rig.status->health, c.after);
     EXPECT_EQ(rig.animation->isDead, c.dead);
@@ -187,7 +168,7 @@ TEST_F(PlayerStatusTest, HealGivesAPointBackUpToTheMaximum) {
     SCOPED_TRACE(testing::Message() << "health " << c.health);
     const PlayerRig rig = Enter();
     rig.status->health = c.health;
-    const Plays plays;
+    const ClipsPlayed plays;
     rig.status->Heal();
     EXPECT_EQ(rig.status->health, c.after);
     EXPECT_FLOAT_EQ(rig.hud->healthBar->value(), c.after / 3.0f);
@@ -240,7 +221,7 @@ TEST_F(PlayerStatusTest, DieByCause) {
     rig.controller->isWallSliding = rig.controller->isOnRope = rig.controller->isHanging = true;
     rig.outfit->ApplyAltOutfit();
     for (const int shown : {1, 9, 15}) rig.holderObjects[shown]->SetActive(true);
-    const Plays plays;
+    const ClipsPlayed plays;
 
     rig.status->Die(c.cause, c.deathState);
 

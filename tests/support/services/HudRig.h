@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/MenuButtonHandler.h"
@@ -81,6 +82,12 @@ struct HudRig {
       hud.itemSlotParts.push_back(Child(object, "Part " + std::to_string(i))->AddComponent<ui::UISprite>());
     }
     return rig;
+  }
+
+  // A status bar's width and its fill's.
+  static std::pair<int, int> Widths(const Ref<ui::UIProgressBar>& bar) {
+    return {bar->GetComponent<ui::UISprite>()->width(),
+            bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width()};
   }
 
   static Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
