@@ -131,7 +131,7 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   // Moves the capsule's centre sideways by dx; 0 puts it back in the middle.
   void ShiftCapsuleCenterX(float dx);
 
-  // A hit on the player. For now only the gate on control; the reaction comes with the hit states.
+  // A hit on the player. For now it does nothing; the damage and the reaction come with the hit states.
   void ApplyHit(float damage, int reactionState);
   // For now only the flag; the freeze's pose and effects come with the hit states.
   void SetFrozen(bool frozen);
