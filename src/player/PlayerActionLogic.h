@@ -21,6 +21,17 @@ class WeaponTrail;
 // and jump requests, and the model turned toward the facing. Its switch `actionsEnabled` is how
 // cutscenes, dialogue, bosses and menus stop and resume the player. Fields are in the order the scenes
 // know them; "setting" marks a value the scene stores.
+//
+// Other parts of the game name some members differently; these are the same members:
+//   autoMove, autoMoveDirection    walkIn, walkInDirection
+//   bossHeld                       bossHold
+//   handleInReach, handleAnimator  interactAvailable, interactTarget
+//   isHolding, presentingItem      isHoldingObject
+//   presentedItem                  heldObject
+//   itemInUse                      holdingItemUse (cleared by a hit)
+//   pivot, pivotRotation           model, modelTargetRotation
+//   tutorialStep                   scriptedMode (0 none, 1 or 2)
+//   equipmentTutorialShown         canDrawEnergy
 class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLogic> {
  public:
   static void Reflect(ClassBuilder<PlayerActionLogic>& c);

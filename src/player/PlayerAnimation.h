@@ -14,6 +14,10 @@ class CapsuleCollider;
 
 // The side-view player's animation driver: the animator's state integer, the capsule's shape while
 // jumping, and the death flag that triggers, enemies and sequences test before they act on the player.
+//
+// Other parts of the game name some members differently; these are the same members:
+//   toggledPose                    isDead
+//   TurnToFace                     TurnRoutine (the model's turn, started by name)
 class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> {
  public:
   static void Reflect(ClassBuilder<PlayerAnimation>& c);

@@ -23,6 +23,19 @@ class Transform;
 // The side-view player's movement: its rigidbody and capsule, and the movement flags nearly every other
 // subsystem reads. Fields are in the order the scenes and prefabs know them; "setting" marks a value
 // the scene stores.
+//
+// Other parts of the game name some members differently; these are the same members:
+//   canAttach, attachTarget        ladderAvailable, ladderTransform (set by the ladder zone)
+//   onAttachTarget                 isOnLadder
+//   isAttached                     isHanging (the ledge grab that freezes the follow camera)
+//   useSpotActive, useSpotPrompt   freeMoveAvailable, freeMovePrompt (set by the free-move zone)
+//   pullActive, pullDirection,     externalForceActive, externalForceDirection, externalForce
+//     pullForce                      (the boss's steady pull)
+//   bossFinishArmed                bossCatchArmed
+//   bossFinishActive               movementBlocked (no running force while set)
+//   PushBackRoutine                PlayerControllerRoutineA (the knock-back, started by name)
+//   PlayerHurtEndRoutineName       PlayerControllerRoutineD (the hurt recovery, started by name)
+//   PushEndMethodName              EndPush
 class PlayerController : public MonoBehaviour, public Singleton<PlayerController> {
  public:
   static void Reflect(ClassBuilder<PlayerController>& c);
@@ -118,7 +131,7 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   // Moves the capsule's centre sideways by dx; 0 puts it back in the middle.
   void ShiftCapsuleCenterX(float dx);
 
-  // A hit on the player. For now only the gate on control; the reaction comes with the hit states.
+  // A hit on the player. For now it does nothing; the damage and the reaction come with the hit states.
   void ApplyHit(float damage, int reactionState);
   // For now only the flag; the freeze's pose and effects come with the hit states.
   void SetFrozen(bool frozen);

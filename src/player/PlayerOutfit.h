@@ -22,7 +22,8 @@ class Renderer;
 //              6 / 7  outfit 2 pieces (objects 4 and 5)
 //              8 / 9  body in the last boss's arena
 //
-// Other parts of the game call `bodyRenderer` `outfitRenderer`.
+// Other parts of the game name some members differently; these are the same members:
+//   outfitRenderer                 bodyRenderer
 class PlayerOutfit : public MonoBehaviour, public Singleton<PlayerOutfit> {
  public:
   static void Reflect(ClassBuilder<PlayerOutfit>& c);

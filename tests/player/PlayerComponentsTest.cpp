@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Registry.h"
 #include "services/GameScenes.h"
 #include "support/player/PlayerFixture.h"
 
@@ -37,6 +43,35 @@ TEST_F(PlayerComponentsTest, TheComponentsTakeTheirPartsOnCreation) {
     EXPECT_EQ(rig.animation->animator, rig.animator);
     EXPECT_EQ(rig.animation->capsule, rig.capsule);
     EXPECT_EQ(rig.animation->bossScene, c.bossScene);
+  }
+}
+
+// Scenes and prefabs set the fields by these names, in this order; the four zone flags are four
+// fields of their own.
+TEST_F(PlayerComponentsTest, TheFieldsKeepTheOrderTheScenesKnow) {
+  struct Case {
+    const char* name;
+    const ClassInfo& info;
+    std::size_t count;
+    std::vector<std::pair<std::size_t, std::string>> anchors;
+  };
+  const Case cases[] = {
+      {.name = "PlayerController", .info = Registry::ClassOf<PlayerController>(), .count = 81,
+       .anchors = {{0, "cachedTransform"}, {3, "climbVisual"}, {30, "jumpVelocity"}, {46, "groundMask"},
+                   {62, "physicMaterials"}, {68, "zoneFlags0"}, {71, "zoneFlags3"}, {80, "freeMovePrompt"}}},
+      // The attack routine is a handle to a running routine, which no scene stores.
+      {.name = "PlayerActionLogic", .info = Registry::ClassOf<PlayerActionLogic>(), .count = 31,
+       .anchors = {{0, "actionsEnabled"}, {8, "trails"}, {25, "platformHold"}, {26, "sourceDropEnabled"},
+                   {30, "idleTimer"}}},
+      {.name = "PlayerAnimation", .info = Registry::ClassOf<PlayerAnimation>(), .count = 9,
+       .anchors = {{0, "isDead"}, {1, "animator"}, {3, "capsuleLift"}, {8, "backHurtState"}}},
+      {.name = "PlayerOutfit", .info = Registry::ClassOf<PlayerOutfit>(), .count = 2,
+       .anchors = {{0, "bodyRenderer"}, {1, "materials"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.info.fields.size(), c.count);
+    for (const auto& [index, field] : c.anchors) EXPECT_EQ(c.info.fields[index].name, field) << index;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
 #include "support/GameTest.h"
+#include "support/player/PlayerRig.h"
 #include "support/services/AudioRig.h"
 #include "support/services/HudRig.h"
 
@@ -103,19 +104,12 @@ class GameFlowTest : public GameTest {
     if (options.hiddenRoot >= 0)
       level.rooms[static_cast<std::size_t>(options.hiddenRoot)]->root->SetActive(false);
 
-    Ref<GameObject> player = GameObject::Create("Player");
-    player->transform().SetPosition(options.playerStart);
-    player->AddComponent<PlayerController>();
-    level.actions = player->AddComponent<PlayerActionLogic>();
-    Ref<PlayerAnimation> animation = player->AddComponent<PlayerAnimation>();
-    Ref<GameObject> model = GameObject::Create("Model");
-    model->transform().SetParent(&player->transform(), false);
-    model->transform().SetLocalRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
-    animation->animator = model->AddComponent<Animator>();
-    level.actions->model = &model->transform();
+    const PlayerRig player = PlayerRig::Build({.hud = false, .position = options.playerStart});
+    player.model->transform().SetLocalRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
+    level.actions = player.actions;
     level.actions->modelTargetRotation = Quaternion::Euler(0.0f, 270.0f, 0.0f);
-    level.player = &player->transform();
-    level.model = &model->transform();
+    level.player = &player.player->transform();
+    level.model = &player.model->transform();
 
     Ref<GameObject> camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
