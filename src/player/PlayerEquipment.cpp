@@ -220,6 +220,8 @@ bool PlayerEquipment::CanSwitchItems() const {
 }
 
 void PlayerEquipment::ReadItemInput() {
+  // A scene without the bindings has no item keys to read.
+  if (!InputBindingsManager::instance) return;
   const GameInputActions& actions = InputBindingsManager::instance->actions;
   // On the press only: a held key would cycle the items and replay their sounds every frame.
   const input::PlayerAction* select[kNoItem] = {&actions.selectItem1, &actions.selectItem2, &actions.selectItem3,

@@ -13,12 +13,20 @@
 
 namespace vg {
 
+namespace {
+
+// After the HUD (-60), whose bars they fill, and before the game flow (-50).
+constexpr int kSetUpBeforeGameFlow = -55;
+
+}  // namespace
+
 void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PlayerActionLogic>("PlayerActionLogic");
   registry.Register<PlayerAnimation>("PlayerAnimation");
-  registry.Register<PlayerStatus>("PlayerStatus");
-  registry.Register<PlayerEquipment>("PlayerEquipment");
+  // Health and energy are set up before the game flow's first frame, whose start save writes them.
+  registry.Register<PlayerStatus>("PlayerStatus", kSetUpBeforeGameFlow);
+  registry.Register<PlayerEquipment>("PlayerEquipment", kSetUpBeforeGameFlow);
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");

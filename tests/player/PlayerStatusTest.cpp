@@ -291,5 +291,15 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
                                               "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
 }
 
+// A scene that saves as it starts saves the health and energy the player has set up, not the values
+// they had before the first frame.
+TEST_F(PlayerStatusTest, TheStartSaveTakesTheSetUpHealthAndEnergy) {
+  const PlayerRig rig = Enter({.scene = 5}, [](PlayerRig&) { GameObject::Create("Saves")->AddComponent<SaveManager>(); });
+  EXPECT_EQ(SaveManager::current.checkpointScene, 5);
+  EXPECT_EQ(SaveManager::current.health, 3.0f);
+  EXPECT_EQ(SaveManager::current.energy, 100.0f);
+  EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace vg::test
