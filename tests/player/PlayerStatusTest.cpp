@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "levels/LevelRoom.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/saves/SaveGame.h"
 #include "platform/ui/UISprite.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
@@ -295,9 +297,11 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
 // they had before the first frame.
 TEST_F(PlayerStatusTest, TheStartSaveTakesTheSetUpHealthAndEnergy) {
   const PlayerRig rig = Enter({.scene = 5}, [](PlayerRig&) { GameObject::Create("Saves")->AddComponent<SaveManager>(); });
-  EXPECT_EQ(SaveManager::current.checkpointScene, 5);
-  EXPECT_EQ(SaveManager::current.health, 3.0f);
-  EXPECT_EQ(SaveManager::current.energy, 100.0f);
+  const std::optional<SaveData> saved = saves::SaveGame::Load<SaveData>(SaveManager::SlotId(0));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->checkpointScene, 5);
+  EXPECT_EQ(saved->health, 3.0f);
+  EXPECT_EQ(saved->energy, 100.0f);
   EXPECT_EQ(Errors(), "");
 }
 
