@@ -34,6 +34,10 @@ class VisibilityToggle;
 //   7 the freeze's object           9 the item handed over     10 item 4's effect (follows the player)
 //   11 selection effect of item 4   12 of item 0    13 of item 1    14 of item 3
 //   15 low-health bonus effect      16 an object that follows the player
+//
+// Other parts of the game name some members differently:
+//   objects         itemObjects        secondaryPool   itemPool
+//   attachedHazard  homingActive       ReceiveItem's step   its type
 class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);

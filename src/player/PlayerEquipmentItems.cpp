@@ -65,11 +65,16 @@ Vector3 ThrowOffset(bool facingRight, bool grounded) {
 }  // namespace
 
 void PlayerEquipment::SelectItem(int type) {
+  // A call by name may pass any number; only the five items are selectable.
+  if (type < 0 || type >= kNoItem) {
+    Debug::LogWarning(fmt::format("PlayerEquipment.SelectItem: {} is no item (0 to 4)", type), this);
+    return;
+  }
   PutAway(currentItemType, type);
   if (Time::timeSinceLevelLoad() > kSelectionDelay) ShowSelection(type);
   currentItemType = type;
   if (type == 2) itemActive = true;
-  const std::string_view icon = kItemIcons.at(static_cast<std::size_t>(type));
+  const std::string_view icon = kItemIcons[static_cast<std::size_t>(type)];
   itemIcon->SetSpriteName(icon);
   RunTrace::Note("item", fmt::format("{} ({})", type, icon));
 }

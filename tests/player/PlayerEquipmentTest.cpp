@@ -576,12 +576,15 @@ TEST_F(PlayerEquipmentTest, TheLowHealthBonusByChanceFor10SecondsThen20OfCooldow
   EXPECT_TRUE(equipment.bonusActive);
 }
 
-// The trace shows each selection.
+// The trace shows each selection; a number that is no item selects nothing.
 TEST_F(PlayerEquipmentTest, TheTraceShowsEachSelection) {
   RunTraceRecorder trace;
   const PlayerRig rig = Enter();
   rig.equipment->SelectItem(0);
   rig.equipment->SelectItem(3);
+  for (const int wrong : {-1, 5, 7}) rig.equipment->SelectItem(wrong);
+  EXPECT_EQ(rig.equipment->currentItemType, 3);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "is no item"), 3);
   std::vector<std::string> items;
   for (const std::string& note : trace.notes()) {
     if (note.starts_with("item: ")) items.push_back(note);
