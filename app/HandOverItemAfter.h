@@ -22,7 +22,7 @@ class HandOverItemAfter : public MonoBehaviour {
   float seconds = 1.0f;
   int item = 0;
   std::string key;
-  std::string achievement;  // empty: none
+  std::string achievement;   // empty: none
   float stepSeconds = 0.5f;  // between the hand-over's steps
 
  private:

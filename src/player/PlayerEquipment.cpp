@@ -128,7 +128,8 @@ void PlayerEquipment::FillPool(int templateIndex, std::vector<Ref<Transform>>& p
   const Ref<Transform> original = Piece(templateIndex);
   const Vector3 at = original->position();
   for (int i = 0; i < kPoolSize; ++i) {
-    const Ref<GameObject> copy = Instantiate(Ref<GameObject>(&original->gameObject()), at, Quaternion::identity());
+    const Ref<GameObject> copy =
+        Instantiate(Ref<GameObject>(&original->gameObject()), at, Quaternion::identity());
     copy->SetName(fmt::format("{}{}{}", copy->name(), kPoolSeparator, i));
     pool.push_back(Ref<Transform>(&copy->transform()));
   }
@@ -165,7 +166,8 @@ void PlayerEquipment::Update() {
     ShowEnergy();
   }
   RunDrains(dt);
-  if (currentItemType == kThrowItem) eventSoundCooldown = eventSoundCooldown > 0.0f ? eventSoundCooldown - dt : 0.0f;
+  if (currentItemType == kThrowItem)
+    eventSoundCooldown = eventSoundCooldown > 0.0f ? eventSoundCooldown - dt : 0.0f;
   RunBonus(dt);
   bonusCooldown = bonusCooldown > 0.0f ? bonusCooldown - dt : 0.0f;
 }
@@ -199,7 +201,8 @@ void PlayerEquipment::RunBonus(float dt) {
   bonusTimer = 0.0f;
   bonusCooldown = kBonusCooldown;
   const Ref<Transform> effect = Piece(kBonusEffect);
-  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) particles->Stop();
+  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>())
+    particles->Stop();
   effect->SetParent(nullptr);
   AudioManager& audio = *AudioManager::instance;
   audio.PlaySfx(ClipAt(m_sounds->restoreClips, 0));
@@ -211,7 +214,8 @@ bool PlayerEquipment::CanSwitchItems() const {
   constexpr int kThrowState = 26;
   constexpr int kAirThrowState = 67;
   if (PlayerAnimation::instance->isDead || !GameFlowManager::instance->controlEnabled) return false;
-  if (!PlayerActionLogic::instance->ActionsEnabled() && !PlayerController::instance->isInteracting) return false;
+  if (!PlayerActionLogic::instance->ActionsEnabled() && !PlayerController::instance->isInteracting)
+    return false;
   if (Time::timeScale() < 1.0f) return false;
   if (currentItemType != kThrowItem) return true;
   if (itemActive) return false;
@@ -224,8 +228,9 @@ void PlayerEquipment::ReadItemInput() {
   if (!InputBindingsManager::instance) return;
   const GameInputActions& actions = InputBindingsManager::instance->actions;
   // On the press only: a held key would cycle the items and replay their sounds every frame.
-  const input::PlayerAction* select[kNoItem] = {&actions.selectItem1, &actions.selectItem2, &actions.selectItem3,
-                                                &actions.selectItem4, &actions.selectItem5};
+  const input::PlayerAction* select[kNoItem] = {&actions.selectItem1, &actions.selectItem2,
+                                                &actions.selectItem3, &actions.selectItem4,
+                                                &actions.selectItem5};
   for (int type = 0; type < kNoItem; ++type) {
     if (select[type]->WasPressed() && Owns(type)) SelectItem(type);
   }

@@ -208,7 +208,8 @@ void PlayerEquipment::ThrowProjectile() {
     const Ref<Rigidbody> body = thrown->GetComponent<Rigidbody>();
     body->SetVelocity(Vector3::zero());
     thrown->gameObject().SetActive(true);
-    thrown->SetPosition(transform().position() + ThrowOffset(controller.facingRight, controller.surfaceContact));
+    thrown->SetPosition(transform().position() +
+                        ThrowOffset(controller.facingRight, controller.surfaceContact));
     const Vector3 right = transform().right();
     body->AddForce((controller.facingRight ? right : -right) * kThrowImpulse, ForceMode::Impulse);
     AudioManager::instance->PlaySfx(FirstClip(m_sounds->itemUseClip));

@@ -41,7 +41,8 @@ struct Owned {
 class PlayerEquipmentTest : public PlayerTest {
  protected:
   // A player with its effect anchor a unit above it (the scenes set it) and what `extra` adds.
-  PlayerRig EnterWithAnchor(const PlayerRigOptions& options = {}, const std::function<void(PlayerRig&)>& extra = {}) {
+  PlayerRig EnterWithAnchor(const PlayerRigOptions& options = {},
+                            const std::function<void(PlayerRig&)>& extra = {}) {
     return Enter(options, [&](PlayerRig& r) {
       Ref<GameObject> anchor = HudRig::Child(r.player, "EffectAnchor");
       anchor->transform().SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
@@ -52,13 +53,11 @@ class PlayerEquipmentTest : public PlayerTest {
 
   // A player whose actions are on, so that it may switch items, with the game's input bindings.
   PlayerRig EnterPlaying() {
-    PlayerRig rig = EnterWithAnchor({}, [](PlayerRig&) {
-      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
-    });
+    PlayerRig rig = EnterWithAnchor(
+        {}, [](PlayerRig&) { GameObject::Create("Bindings")->AddComponent<InputBindingsManager>(); });
     rig.actions->SetActionsEnabled(true);
     return rig;
   }
-
 };
 
 // Energy: a saved 100 starts full whatever the maximum; otherwise the saved energy only in a later
@@ -77,15 +76,25 @@ TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
   };
   const Case cases[] = {
       {.name = "a later room", .saved = 60.0f, .energy = 60.0f},
-      {.name = "a saved 100 with a larger maximum", .saved = 100.0f, .maximum = 150.0f, .energy = 150.0f,
+      {.name = "a saved 100 with a larger maximum",
+       .saved = 100.0f,
+       .maximum = 150.0f,
+       .energy = 150.0f,
        .widths = {200, 162}},
       {.name = "the first room", .saved = 60.0f, .room = 0, .energy = 100.0f},
       {.name = "a boss", .saved = 60.0f, .boss = true, .energy = 100.0f},
       {.name = "a restart", .saved = 60.0f, .checkpointLoad = true, .energy = 100.0f},
       {.name = "below 0", .saved = -20.0f, .energy = 0.0f},
       {.name = "past the maximum", .saved = 130.0f, .energy = 100.0f},
-      {.name = "the largest maximum", .saved = 60.0f, .maximum = 250.0f, .energy = 60.0f, .widths = {300, 262}},
-      {.name = "a maximum between the steps", .saved = 60.0f, .maximum = 120.0f, .energy = 60.0f,
+      {.name = "the largest maximum",
+       .saved = 60.0f,
+       .maximum = 250.0f,
+       .energy = 60.0f,
+       .widths = {300, 262}},
+      {.name = "a maximum between the steps",
+       .saved = 60.0f,
+       .maximum = 120.0f,
+       .energy = 60.0f,
        .widths = {90, 52}},
   };
   for (const Case& c : cases) {
@@ -121,9 +130,12 @@ TEST_F(PlayerEquipmentTest, TheSetUpHidesTheObjectsFillsThePoolsAndRestoresTheIt
   const PlayerRig rig = Enter();
   EXPECT_EQ(Errors(), "");
   ASSERT_EQ(rig.equipment->objects.size(), 17u);
-  for (int i = 0; i < 17; ++i) EXPECT_EQ(rig.equipment->objects[static_cast<std::size_t>(i)], &rig.holderObjects[static_cast<std::size_t>(i)]->transform());
+  for (int i = 0; i < 17; ++i)
+    EXPECT_EQ(rig.equipment->objects[static_cast<std::size_t>(i)],
+              &rig.holderObjects[static_cast<std::size_t>(i)]->transform());
   for (const Ref<GameObject>& object : rig.holderObjects) EXPECT_FALSE(object->activeSelf());
-  const std::vector<Ref<Transform>>* pools[] = {&rig.equipment->projectilePool, &rig.equipment->secondaryPool};
+  const std::vector<Ref<Transform>>* pools[] = {&rig.equipment->projectilePool,
+                                                &rig.equipment->secondaryPool};
   const std::string names[] = {"Item 0(Clone)#", "Item 6(Clone)#"};
   for (int p = 0; p < 2; ++p) {
     ASSERT_EQ(pools[p]->size(), 10u);
@@ -156,20 +168,44 @@ TEST_F(PlayerEquipmentTest, NextAndPreviousStepOverTheOwnedItems) {
   const KeyCode next = KeyCode::RightBracket, previous = KeyCode::LeftBracket;
   const Case cases[] = {
       {.name = "0 on to 1", .owned = {.item0 = true, .item1 = true}, .from = 0, .key = next, .to = 1},
-      {.name = "0 stays without item 1", .owned = {.item0 = true, .item2 = true, .item3 = true, .item4 = true},
-       .from = 0, .key = next, .to = 0},
-      {.name = "1 on to 2", .owned = {.item0 = true, .item1 = true, .item2 = true}, .from = 1, .key = next, .to = 2},
-      {.name = "1 back to 0 without item 2", .owned = {.item0 = true, .item1 = true}, .from = 1, .key = next, .to = 0},
-      {.name = "3 on to 4", .owned = {.item0 = true, .item3 = true, .item4 = true}, .from = 3, .key = next, .to = 4},
+      {.name = "0 stays without item 1",
+       .owned = {.item0 = true, .item2 = true, .item3 = true, .item4 = true},
+       .from = 0,
+       .key = next,
+       .to = 0},
+      {.name = "1 on to 2",
+       .owned = {.item0 = true, .item1 = true, .item2 = true},
+       .from = 1,
+       .key = next,
+       .to = 2},
+      {.name = "1 back to 0 without item 2",
+       .owned = {.item0 = true, .item1 = true},
+       .from = 1,
+       .key = next,
+       .to = 0},
+      {.name = "3 on to 4",
+       .owned = {.item0 = true, .item3 = true, .item4 = true},
+       .from = 3,
+       .key = next,
+       .to = 4},
       {.name = "4 round to 0", .owned = {.item0 = true, .item4 = true}, .from = 4, .key = next, .to = 0},
       {.name = "none stays none", .owned = {.item1 = true}, .from = 5, .key = next, .to = 5},
-      {.name = "0 back to the highest", .owned = {.item0 = true, .item1 = true, .item3 = true}, .from = 0,
-       .key = previous, .to = 3},
+      {.name = "0 back to the highest",
+       .owned = {.item0 = true, .item1 = true, .item3 = true},
+       .from = 0,
+       .key = previous,
+       .to = 3},
       {.name = "0 stays with nothing more", .owned = {.item0 = true}, .from = 0, .key = previous, .to = 0},
       {.name = "1 back to 0", .owned = {.item0 = true, .item1 = true}, .from = 1, .key = previous, .to = 0},
-      {.name = "3 back to 2", .owned = {.item0 = true, .item2 = true, .item3 = true}, .from = 3, .key = previous,
+      {.name = "3 back to 2",
+       .owned = {.item0 = true, .item2 = true, .item3 = true},
+       .from = 3,
+       .key = previous,
        .to = 2},
-      {.name = "3 stays without item 2", .owned = {.item0 = true, .item3 = true}, .from = 3, .key = previous,
+      {.name = "3 stays without item 2",
+       .owned = {.item0 = true, .item3 = true},
+       .from = 3,
+       .key = previous,
        .to = 3},
   };
   for (const Case& c : cases) {
@@ -297,7 +333,8 @@ TEST_F(PlayerEquipmentTest, SelectionEffectsAndClipsOnlyAfterTheFirstSecond) {
 // Putting item 2 away lowers the jump again and ends its use; item 1 hides its object and centres the
 // capsule; a light or item 4 in use goes off.
 TEST_F(PlayerEquipmentTest, SelectingPutsTheCurrentItemAway) {
-  const PlayerRig rig = Enter({}, [](PlayerRig&) { GameObject::Create("Lighting")->AddComponent<SceneLightingManager>(); });
+  const PlayerRig rig =
+      Enter({}, [](PlayerRig&) { GameObject::Create("Lighting")->AddComponent<SceneLightingManager>(); });
   PlayerEquipment& equipment = *rig.equipment;
   equipment.SelectItem(2);
   EXPECT_TRUE(equipment.itemActive);
@@ -499,8 +536,8 @@ TEST_F(PlayerEquipmentTest, ReceiveItemGrantsByScene) {
     EXPECT_EQ(rig.State(), 0);
     EXPECT_EQ(rig.hud->hud->currentSubtitleKey, "Found");
     const SaveData& record = SaveManager::current;
-    for (bool SaveData::*flag : {&SaveData::ownsEquipment1, &SaveData::ownsEquipment2, &SaveData::ownsEquipment3,
-                                 &SaveData::ownsEquipment4}) {
+    for (bool SaveData::*flag : {&SaveData::ownsEquipment1, &SaveData::ownsEquipment2,
+                                 &SaveData::ownsEquipment3, &SaveData::ownsEquipment4}) {
       EXPECT_EQ(record.*flag, flag == c.owned);
     }
     for (const char* id : {"ACH_10", "ACH_11"}) {

@@ -52,9 +52,12 @@ TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
     std::pair<int, int> widths;
   };
   const Case cases[] = {
-      {.saved = 2.5f, .maximum = 3.0f, .widths = {150, 112}},  {.saved = 3.0f, .maximum = 3.0f, .widths = {150, 112}},
-      {.saved = 3.5f, .maximum = 3.5f, .widths = {150, 112}},  {.saved = 4.0f, .maximum = 4.0f, .widths = {200, 162}},
-      {.saved = 6.0f, .maximum = 6.0f, .widths = {300, 262}},  {.saved = 7.0f, .maximum = 7.0f, .widths = {90, 52}},
+      {.saved = 2.5f, .maximum = 3.0f, .widths = {150, 112}},
+      {.saved = 3.0f, .maximum = 3.0f, .widths = {150, 112}},
+      {.saved = 3.5f, .maximum = 3.5f, .widths = {150, 112}},
+      {.saved = 4.0f, .maximum = 4.0f, .widths = {200, 162}},
+      {.saved = 6.0f, .maximum = 6.0f, .widths = {300, 262}},
+      {.saved = 7.0f, .maximum = 7.0f, .widths = {90, 52}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "saved maximum " << c.saved);
@@ -125,14 +128,45 @@ TEST_F(PlayerStatusTest, TakeDamageHurtsAndTheLastPointDies) {
     float bar;
   };
   const Case cases[] = {
-      {.name = "a hit from behind at 1", .health = 1, .amount = 1, .reaction = 50, .after = 0, .dead = true,
-       .state = 28, .bar = 0},
-      {.name = "a hit from in front at 1", .health = 1, .amount = 1, .reaction = 18, .after = 0, .dead = true,
-       .state = 51, .bar = 0},
-      {.name = "2 at 1", .health = 1, .amount = 2, .reaction = 50, .after = 0, .dead = true, .state = 28, .bar = 0},
-      {.name = "1 at 3", .health = 3, .amount = 1, .reaction = 50, .after = 2, .dead = false, .state = 7,
+      {.name = "a hit from behind at 1",
+       .health = 1,
+       .amount = 1,
+       .reaction = 50,
+       .after = 0,
+       .dead = true,
+       .state = 28,
+       .bar = 0},
+      {.name = "a hit from in front at 1",
+       .health = 1,
+       .amount = 1,
+       .reaction = 18,
+       .after = 0,
+       .dead = true,
+       .state = 51,
+       .bar = 0},
+      {.name = "2 at 1",
+       .health = 1,
+       .amount = 2,
+       .reaction = 50,
+       .after = 0,
+       .dead = true,
+       .state = 28,
+       .bar = 0},
+      {.name = "1 at 3",
+       .health = 3,
+       .amount = 1,
+       .reaction = 50,
+       .after = 2,
+       .dead = false,
+       .state = 7,
        .bar = 2.0f / 3.0f},
-      {.name = "at 0", .health = 0, .amount = 1, .reaction = 50, .after = 0, .dead = false, .state = 7,
+      {.name = "at 0",
+       .health = 0,
+       .amount = 1,
+       .reaction = 50,
+       .after = 0,
+       .dead = false,
+       .state = 7,
        .bar = 0.5f},
   };
   for (const Case& c : cases) {
@@ -192,15 +226,44 @@ TEST_F(PlayerStatusTest, DieByCause) {
     std::vector<std::string> sounds;
   };
   const Case cases[] = {
-      {.name = "a hit", .cause = 0, .deathState = 28, .state = 28, .follows = false, .sounds = {"deathClips 0"}},
-      {.name = "a hit without a death state", .cause = 0, .state = 7, .follows = false, .sounds = {"deathClips 0"}},
-      {.name = "vanishing in the first stage", .cause = 1, .state = 53, .kinematic = true, .follows = true,
-       .fogEnd = 10.0f, .sounds = {"deathClips 1", "deathSceneClips 0"}},
-      {.name = "vanishing in scene 4", .cause = 1, .scene = 4, .state = 53, .kinematic = true, .follows = true,
+      {.name = "a hit",
+       .cause = 0,
+       .deathState = 28,
+       .state = 28,
+       .follows = false,
+       .sounds = {"deathClips 0"}},
+      {.name = "a hit without a death state",
+       .cause = 0,
+       .state = 7,
+       .follows = false,
+       .sounds = {"deathClips 0"}},
+      {.name = "vanishing in the first stage",
+       .cause = 1,
+       .state = 53,
+       .kinematic = true,
+       .follows = true,
+       .fogEnd = 10.0f,
        .sounds = {"deathClips 1", "deathSceneClips 0"}},
-      {.name = "vanishing in scene 6", .cause = 1, .scene = 6, .state = 53, .kinematic = true, .follows = true,
+      {.name = "vanishing in scene 4",
+       .cause = 1,
+       .scene = 4,
+       .state = 53,
+       .kinematic = true,
+       .follows = true,
+       .sounds = {"deathClips 1", "deathSceneClips 0"}},
+      {.name = "vanishing in scene 6",
+       .cause = 1,
+       .scene = 6,
+       .state = 53,
+       .kinematic = true,
+       .follows = true,
        .sounds = {"deathClips 1", "deathSceneClips 1"}},
-      {.name = "vanishing in scene 20", .cause = 1, .scene = 20, .state = 53, .kinematic = true, .follows = true,
+      {.name = "vanishing in scene 20",
+       .cause = 1,
+       .scene = 20,
+       .state = 53,
+       .kinematic = true,
+       .follows = true,
        .sounds = {"deathClips 1", "deathSceneClips 1"}},
       {.name = "the restart hazard", .cause = 2, .state = 7, .follows = false, .sounds = {"deathClips 2"}},
       {.name = "a crush", .cause = 3, .state = 51, .follows = true, .sounds = {"deathClips 3"}},
@@ -296,7 +359,8 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
 // A scene that saves as it starts saves the health and energy the player has set up, not the values
 // they had before the first frame.
 TEST_F(PlayerStatusTest, TheStartSaveTakesTheSetUpHealthAndEnergy) {
-  const PlayerRig rig = Enter({.scene = 5}, [](PlayerRig&) { GameObject::Create("Saves")->AddComponent<SaveManager>(); });
+  const PlayerRig rig =
+      Enter({.scene = 5}, [](PlayerRig&) { GameObject::Create("Saves")->AddComponent<SaveManager>(); });
   const std::optional<SaveData> saved = saves::SaveGame::Load<SaveData>(SaveManager::SlotId(0));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->checkpointScene, 5);

@@ -17,8 +17,10 @@ struct ClipsPlayed {
     std::vector<std::string> names;
     const std::vector<AudioEvent>& events = AudioRecorder::events();
     for (std::size_t i = from; i < events.size(); ++i) {
-      const bool play = events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::PlayOneShot;
-      if (kind == AudioEventKind::PlayOneShot ? play : events[i].kind == kind) names.push_back(events[i].clipName);
+      const bool play =
+          events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::PlayOneShot;
+      if (kind == AudioEventKind::PlayOneShot ? play : events[i].kind == kind)
+        names.push_back(events[i].clipName);
     }
     return names;
   }
