@@ -1,0 +1,17 @@
+#include "camera/rails/CameraRailEventList.h"
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+void CameraRailEventList::Reflect(ClassBuilder<CameraRailEventList>& c) { c.Inherit<CameraRailPointList>(); }
+
+void CameraRailEventList::Init(CameraRailPath& rail) {
+  if (initialized) return;
+  kindName = kKindName;
+  CameraRailPointList::Init(rail);
+}
+
+void CameraRailEventList::CheckEvents(float /*percentage*/) {}
+
+}  // namespace vg
