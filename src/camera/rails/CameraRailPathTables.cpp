@@ -140,8 +140,9 @@ void CameraRailPath::RecalculateStoredValues() {
   const float resolution = std::isfinite(m_storedPointResolution) && m_storedPointResolution > 0.0f
                                ? m_storedPointResolution
                                : kDefaultResolution;
+  const float wanted = length / resolution;
   const int planned =
-      Mathf::Clamp(Mathf::RoundToInt(length / resolution), 1, kMaximumTableEntries);
+      wanted >= static_cast<float>(kMaximumTableEntries) ? kMaximumTableEntries : Mathf::Max(Mathf::RoundToInt(wanted), 1);
   m_storedValueCount = planned;
   const float step = 1.0f / static_cast<float>(planned * 10);
   const float spacing = length / static_cast<float>(planned - 1);
