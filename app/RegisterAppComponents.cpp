@@ -6,6 +6,7 @@
 #include "LogOnAction.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
+#include "NoteRailOnStart.h"
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
@@ -24,6 +25,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndLevelAfter>("EndLevelAfter");
   registry.Register<SaveCheckpointAfter>("SaveCheckpointAfter");
   registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
+  registry.Register<NoteRailOnStart>("NoteRailOnStart");
 }
 
 }  // namespace vg::app
