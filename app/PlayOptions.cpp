@@ -42,7 +42,8 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
   play->add_option("--content", content, "Content folder with build.json (default: the bundled content)");
   play->add_flag("--quiet", options.quiet, "No progress line on standard error");
   CLI::App* bake = app.add_subcommand(
-      "bake-rails", "Rebuild the stored tables of the camera rails in a scene file outside play mode and write them back");
+      "bake-rails",
+      "Rebuild the stored tables of the camera rails in a scene file outside play mode and write them back");
   std::string bakeFile;
   bake->add_option("FILE", bakeFile, "The scene file")->required();
   bake->add_flag("--check", options.bakeRailsCheck,

@@ -108,9 +108,8 @@ Json Baked(const Component& component, const BakedFields& baked) {
   for (const FieldInfo& field : component.classInfo()->fields) {
     for (std::string_view name : baked.fields) {
       if (field.name != name) continue;
-      const nlohmann::json value =
-          FieldCodec::Write(*field.type, field.address(const_cast<Object*>(static_cast<const Object*>(&component))),
-                            refs);
+      const nlohmann::json value = FieldCodec::Write(
+          *field.type, field.address(const_cast<Object*>(static_cast<const Object*>(&component))), refs);
       out[field.name] = Json::parse(value.dump());
     }
   }
@@ -234,7 +233,8 @@ int BakeRails(const RailBakeOptions& options) {
   // Outside play mode each rail's enable step checks its version and rebuilds its tables.
   Application::SetIsPlaying(false);
   std::vector<Ref<GameObject>> roots;
-  engine.RegisterSceneBuilder(0, [&] { roots = scene->Instantiate(); }, "bake");
+  engine.RegisterSceneBuilder(
+      0, [&] { roots = scene->Instantiate(); }, "bake");
   if (!engine.LoadSceneNow(0)) return Fail(fmt::format("{}: the scene does not load", fileName));
 
   const Json& objects = document["objects"];
@@ -254,7 +254,8 @@ int BakeRails(const RailBakeOptions& options) {
       auto* rail = dynamic_cast<CameraRailPath*>(&component);
       railCount += rail != nullptr ? 1 : 0;
       if (rail != nullptr && !options.check && !Settle(*rail)) {
-        fmt::print(stderr, "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
+        fmt::print(stderr,
+                   "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
                    fileName, live[i]->name(), kSettleRebuilds);
       }
       const Json values = Baked(component, *baked);
@@ -264,8 +265,8 @@ int BakeRails(const RailBakeOptions& options) {
         const bool same = fields.contains(name) && SameValue(fields[name], value);
         if (same) continue;
         if (options.check && rail != nullptr) {
-          fmt::print(stderr, "vellumgate: {}: the rail on {} stores {} other than a rebuild gives\n", fileName,
-                     live[i]->name(), name);
+          fmt::print(stderr, "vellumgate: {}: the rail on {} stores {} other than a rebuild gives\n",
+                     fileName, live[i]->name(), name);
         }
         differing += rail != nullptr ? 1 : 0;
         fields[name] = value;
@@ -287,7 +288,8 @@ int BakeRails(const RailBakeOptions& options) {
     fmt::print("{}: {} {} a rebuild\n", fileName, rails, railCount == 1 ? "matches" : "match");
     return 0;
   }
-  if (!AtomicFile::Write(options.sceneFile, Rewritten(text, document, after, changed), error)) return Fail(error);
+  if (!AtomicFile::Write(options.sceneFile, Rewritten(text, document, after, changed), error))
+    return Fail(error);
   fmt::print("{}: {} baked\n", fileName, rails);
   return 0;
 }

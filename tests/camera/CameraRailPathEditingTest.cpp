@@ -35,7 +35,10 @@ TEST_F(CameraRailPathEditingTest, RemovingAnEndPointTellsTheListsWhereTheRailNow
        .loop = false,
        .index = 0,
        .events = {"removing 0", "first 0.33333334", "recalculated"}},
-      {.name = "last of a looped rail", .loop = true, .index = 3, .events = {"removing 3", "last 0.5", "recalculated"}},
+      {.name = "last of a looped rail",
+       .loop = true,
+       .index = 3,
+       .events = {"removing 3", "last 0.5", "recalculated"}},
       {.name = "a middle point", .loop = false, .index = 1, .events = {"removing 1", "recalculated"}},
   };
   for (const Case& c : cases) {
@@ -158,9 +161,27 @@ TEST_F(CameraRailPathEditingTest, SettersRebuildOnlyOnAChange) {
     int storedSize;
   };
   const Case cases[] = {
-      {.name = "below", .ratio = 0, .resolution = 0, .size = 50, .storedRatio = 0.1f, .storedResolution = 1, .storedSize = 100},
-      {.name = "above", .ratio = 20, .resolution = 5000, .size = 900, .storedRatio = 10, .storedResolution = 1024, .storedSize = 500},
-      {.name = "inside", .ratio = 2, .resolution = 640, .size = 300, .storedRatio = 2, .storedResolution = 640, .storedSize = 300},
+      {.name = "below",
+       .ratio = 0,
+       .resolution = 0,
+       .size = 50,
+       .storedRatio = 0.1f,
+       .storedResolution = 1,
+       .storedSize = 100},
+      {.name = "above",
+       .ratio = 20,
+       .resolution = 5000,
+       .size = 900,
+       .storedRatio = 10,
+       .storedResolution = 1024,
+       .storedSize = 500},
+      {.name = "inside",
+       .ratio = 2,
+       .resolution = 640,
+       .size = 300,
+       .storedRatio = 2,
+       .storedResolution = 640,
+       .storedSize = 300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,10 +223,34 @@ TEST_F(CameraRailPathEditingTest, OutsidePlayTheVersionIsCheckedAndTheTablesRebu
     int rebuilds;
   };
   const Case cases[] = {
-      {.name = "older, editing", .playing = false, .version = 3.2f, .afterwards = 3.54f, .errors = 0, .infos = 1, .rebuilds = 1},
-      {.name = "newer, editing", .playing = false, .version = 4.0f, .afterwards = 4.0f, .errors = 1, .infos = 0, .rebuilds = 1},
-      {.name = "current, editing", .playing = false, .version = 3.54f, .afterwards = 3.54f, .errors = 0, .infos = 0, .rebuilds = 1},
-      {.name = "older, playing", .playing = true, .version = 3.2f, .afterwards = 3.2f, .errors = 0, .infos = 0, .rebuilds = 0},
+      {.name = "older, editing",
+       .playing = false,
+       .version = 3.2f,
+       .afterwards = 3.54f,
+       .errors = 0,
+       .infos = 1,
+       .rebuilds = 1},
+      {.name = "newer, editing",
+       .playing = false,
+       .version = 4.0f,
+       .afterwards = 4.0f,
+       .errors = 1,
+       .infos = 0,
+       .rebuilds = 1},
+      {.name = "current, editing",
+       .playing = false,
+       .version = 3.54f,
+       .afterwards = 3.54f,
+       .errors = 0,
+       .infos = 0,
+       .rebuilds = 1},
+      {.name = "older, playing",
+       .playing = true,
+       .version = 3.2f,
+       .afterwards = 3.2f,
+       .errors = 0,
+       .infos = 0,
+       .rebuilds = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

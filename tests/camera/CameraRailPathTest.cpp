@@ -54,7 +54,12 @@ TEST_F(CameraRailPathTest, CountsFollowThePointsTheLoopAndTheChain) {
       {.name = "two open", .points = 2, .loop = false, .chained = false, .curves = 1, .realPoints = 2},
       {.name = "two looped", .points = 2, .loop = true, .chained = false, .curves = 2, .realPoints = 3},
       {.name = "two chained", .points = 2, .loop = false, .chained = true, .curves = 2, .realPoints = 3},
-      {.name = "four looped and chained", .points = 4, .loop = true, .chained = true, .curves = 5, .realPoints = 6},
+      {.name = "four looped and chained",
+       .points = 4,
+       .loop = true,
+       .chained = true,
+       .curves = 5,
+       .realPoints = 6},
   };
   Ref<CameraRailPath> next = RailRig::Rail({{{50, 0, 0}}, {{60, 0, 0}}}, false, "Next");
   for (const Case& c : cases) {
@@ -129,8 +134,12 @@ TEST_F(CameraRailPathTest, TablesRunFromZeroToOneWithoutGoingBack) {
   };
   const Case cases[] = {
       {.name = "uneven straight", .points = {{{0, 0, 0}, {9, 0, 0}}, {{10, 0, 0}, {1, 0, 0}}}, .loop = false},
-      {.name = "bent", .points = {{{0, 0, 0}, {0, 0, 4}}, {{8, 0, 8}, {4, 0, 0}}, {{16, 0, 0}}}, .loop = false},
-      {.name = "looped", .points = {{{0, 0, 0}, {2, 0, 0}}, {{10, 0, 10}, {0, 0, 2}}, {{0, 0, 20}}}, .loop = true},
+      {.name = "bent",
+       .points = {{{0, 0, 0}, {0, 0, 4}}, {{8, 0, 8}, {4, 0, 0}}, {{16, 0, 0}}},
+       .loop = false},
+      {.name = "looped",
+       .points = {{{0, 0, 0}, {2, 0, 0}}, {{10, 0, 10}, {0, 0, 2}}, {{0, 0, 20}}},
+       .loop = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,7 +295,8 @@ TEST_F(CameraRailPathTest, IndexMathsOnAnEmptyRailGivesNoPoint) {
 }
 
 TEST_F(CameraRailPathTest, IndexAndFractionHelpers) {
-  Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}, {{30, 0, 0}}, {{40, 0, 0}}});
+  Ref<CameraRailPath> rail =
+      RailRig::Rail({{{0, 0, 0}}, {{10, 0, 0}}, {{20, 0, 0}}, {{30, 0, 0}}, {{40, 0, 0}}});
   rail->SetNormalised(false);
   rail->RecalculateStoredValues();
   const CameraRailControlPoint* p1 = rail->controlPoints[1].get();
@@ -321,9 +331,15 @@ TEST_F(CameraRailPathTest, InterpolationModesThroughTheSamePoints) {
   };
   const Case cases[] = {
       {.name = "linear", .mode = CameraRailPath::CameraRailInterpolation::Linear, .quarter = {5, 0, 0}},
-      {.name = "smooth step", .mode = CameraRailPath::CameraRailInterpolation::SmoothStep, .quarter = {5, 0, 0}},
-      {.name = "Catmull-Rom", .mode = CameraRailPath::CameraRailInterpolation::CatmullRom, .quarter = {5, 0, -0.625f}},
-      {.name = "Hermite", .mode = CameraRailPath::CameraRailInterpolation::Hermite, .quarter = {5, 0, -0.625f}},
+      {.name = "smooth step",
+       .mode = CameraRailPath::CameraRailInterpolation::SmoothStep,
+       .quarter = {5, 0, 0}},
+      {.name = "Catmull-Rom",
+       .mode = CameraRailPath::CameraRailInterpolation::CatmullRom,
+       .quarter = {5, 0, -0.625f}},
+      {.name = "Hermite",
+       .mode = CameraRailPath::CameraRailInterpolation::Hermite,
+       .quarter = {5, 0, -0.625f}},
       // Zero-length handles draw straight lines.
       {.name = "Bezier", .mode = CameraRailPath::CameraRailInterpolation::Bezier, .quarter = {5, 0, 0}},
   };

@@ -25,8 +25,9 @@ TEST(PathMathTest, BezierEndsAreTheCurvesEndPointsAndTheFloatFormTakesItsHandles
   EXPECT_EQ(PathMath::CubicBezier(0.0f, 1.0f, 3.0f, 10.0f, 1.0f), 3.0f);
   // u³·0 + 3u²t·10 + 3ut²·1 + t³·3 at t = 0.5.
   EXPECT_FLOAT_EQ(PathMath::CubicBezier(0.0f, 1.0f, 3.0f, 10.0f, 0.5f), 3.75f + 0.375f + 0.375f);
-  ExpectNear(PathMath::CubicBezier(0.5f, Vector3{0, 0, 0}, Vector3{10, 0, 0}, Vector3{1, 0, 0}, Vector3{3, 0, 0}),
-             Vector3{4.5f, 0, 0});
+  ExpectNear(
+      PathMath::CubicBezier(0.5f, Vector3{0, 0, 0}, Vector3{10, 0, 0}, Vector3{1, 0, 0}, Vector3{3, 0, 0}),
+      Vector3{4.5f, 0, 0});
 }
 
 TEST(PathMathTest, HermiteAtTensionZeroIsCatmullRomAndAtTensionOneHasFlatTangents) {
@@ -54,8 +55,9 @@ TEST(PathMathTest, HermiteAtTensionZeroIsCatmullRomAndAtTensionOneHasFlatTangent
   }
   EXPECT_FLOAT_EQ(PathMath::CatmullRom(0.0f, 1.0f, 3.0f, 4.0f, 0.25f), 1.453125f);
   EXPECT_EQ(PathMath::CatmullRom(0.0f, 1.0f, 3.0f, 4.0f, 0.0f), 1.0f);
-  EXPECT_EQ(PathMath::CatmullRom(Vector3{0, 0, 0}, Vector3{1, 2, 3}, Vector3{4, 5, 6}, Vector3{9, 9, 9}, 1.0f),
-            (Vector3{4, 5, 6}));
+  EXPECT_EQ(
+      PathMath::CatmullRom(Vector3{0, 0, 0}, Vector3{1, 2, 3}, Vector3{4, 5, 6}, Vector3{9, 9, 9}, 1.0f),
+      (Vector3{4, 5, 6}));
 }
 
 TEST(PathMathTest, SmoothStepDoesNotClamp) {

@@ -34,7 +34,9 @@ void CameraRailControlPoint::SetWorldPosition(Vector3 v) { localPosition = World
 Vector3 CameraRailControlPoint::forwardControlPointWorld() const {
   return PathLocalToWorld(localPosition + forwardControlPoint);
 }
-void CameraRailControlPoint::SetForwardControlPointWorld(Vector3 v) { SetForwardDirection(v - frameOrigin()); }
+void CameraRailControlPoint::SetForwardControlPointWorld(Vector3 v) {
+  SetForwardDirection(v - frameOrigin());
+}
 
 Vector3 CameraRailControlPoint::forwardDirection() const {
   return frameRotation() * (localPosition + forwardControlPoint);

@@ -9,7 +9,8 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 
-// The rail's keyed delays and their easing. For now it answers the rail's queries with the values of a list without keys.
+// The rail's keyed delays and their easing. For now it answers the rail's queries with the values of a list
+// without keys.
 class CameraRailDelayList : public CameraRailPointList {
  public:
   static constexpr std::string_view kKindName = "Delay";

@@ -9,7 +9,8 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 
-// The rail's keyed field of view and orthographic size. For now it answers the rail's queries with the values of a list without keys.
+// The rail's keyed field of view and orthographic size. For now it answers the rail's queries with the values
+// of a list without keys.
 class CameraRailFovList : public CameraRailPointList {
  public:
   static constexpr std::string_view kKindName = "Field of view";

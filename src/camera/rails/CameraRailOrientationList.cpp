@@ -5,7 +5,9 @@
 
 namespace vg {
 
-void CameraRailOrientationList::Reflect(ClassBuilder<CameraRailOrientationList>& c) { c.Inherit<CameraRailPointList>(); }
+void CameraRailOrientationList::Reflect(ClassBuilder<CameraRailOrientationList>& c) {
+  c.Inherit<CameraRailPointList>();
+}
 
 void CameraRailOrientationList::Init(CameraRailPath& rail) {
   if (initialized) return;
@@ -13,7 +15,9 @@ void CameraRailOrientationList::Init(CameraRailPath& rail) {
   CameraRailPointList::Init(rail);
 }
 
-Quaternion CameraRailOrientationList::GetOrientation(float /*percentage*/) const { return Quaternion::Identity(); }
+Quaternion CameraRailOrientationList::GetOrientation(float /*percentage*/) const {
+  return Quaternion::Identity();
+}
 
 void CameraRailOrientationList::AddOrientationAtControlPoint(CameraRailControlPoint& /*controlPoint*/) {}
 

@@ -11,7 +11,8 @@ template <class T>
 class ClassBuilder;
 class CameraRailControlPoint;
 
-// The rail's keyed rotations along the rail. For now it answers the rail's queries with the values of a list without keys.
+// The rail's keyed rotations along the rail. For now it answers the rail's queries with the values of a list
+// without keys.
 class CameraRailOrientationList : public CameraRailPointList {
  public:
   static constexpr std::string_view kKindName = "Orientation";

@@ -69,8 +69,9 @@ void CameraRailPath::InsertPoint(const Ref<CameraRailControlPoint>& point, int i
     return;
   }
   if (index < 0 || index > ControlPointCount()) {
-    Debug::LogError(fmt::format("CameraRailPath.InsertPoint: index {} is outside 0..{}", index, ControlPointCount()),
-                    this);
+    Debug::LogError(
+        fmt::format("CameraRailPath.InsertPoint: index {} is outside 0..{}", index, ControlPointCount()),
+        this);
     return;
   }
   controlPoints.insert(controlPoints.begin() + index, point);
@@ -80,8 +81,9 @@ void CameraRailPath::InsertPoint(const Ref<CameraRailControlPoint>& point, int i
 
 Ref<CameraRailControlPoint> CameraRailPath::InsertPoint(int index) {
   if (index < 0 || index > ControlPointCount()) {
-    Debug::LogError(fmt::format("CameraRailPath.InsertPoint: index {} is outside 0..{}", index, ControlPointCount()),
-                    this);
+    Debug::LogError(
+        fmt::format("CameraRailPath.InsertPoint: index {} is outside 0..{}", index, ControlPointCount()),
+        this);
     return {};
   }
   Ref<CameraRailControlPoint> point = NewControlPoint();
@@ -215,10 +217,11 @@ void CameraRailPath::InitialiseLists() {
 void CameraRailPath::CheckVersion() {
   if (Application::isPlaying() || dataVersion == currentVersion) return;
   if (dataVersion > currentVersion) {
-    Debug::LogError(fmt::format("CameraRailPath: the rail's data version {} is newer than this game's {}; the "
-                                "rail is used as it is",
-                                dataVersion, currentVersion),
-                    this);
+    Debug::LogError(
+        fmt::format("CameraRailPath: the rail's data version {} is newer than this game's {}; the "
+                    "rail is used as it is",
+                    dataVersion, currentVersion),
+        this);
     return;
   }
   Debug::Log(fmt::format("CameraRailPath: the rail's data version {} is upgraded to {}; nothing else changes",

@@ -25,7 +25,9 @@ Quaternion CameraRailPath::GetPathOrientation(float value, bool isParameter) con
   return m_orientationList->GetOrientation(isParameter ? value : PercentageToParameter(value));
 }
 
-float CameraRailPath::GetPathFov(float p) const { return m_fovList->GetValue(PercentageToParameter(p), false); }
+float CameraRailPath::GetPathFov(float p) const {
+  return m_fovList->GetValue(PercentageToParameter(p), false);
+}
 
 float CameraRailPath::GetPathOrthographicSize(float p) const {
   return m_fovList->GetValue(PercentageToParameter(p), true);
@@ -38,7 +40,9 @@ float CameraRailPath::GetPathSpeed(float p) const {
   return m_speedList->GetSpeed(u) * m_delayList->GetSpeedFactor(u);
 }
 
-float CameraRailPath::GetPathEase(float p) const { return m_delayList->GetSpeedFactor(PercentageToParameter(p)); }
+float CameraRailPath::GetPathEase(float p) const {
+  return m_delayList->GetSpeedFactor(PercentageToParameter(p));
+}
 
 bool CameraRailPath::CheckEvents(float p) {
   const float u = PercentageToParameter(p);

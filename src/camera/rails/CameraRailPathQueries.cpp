@@ -143,7 +143,8 @@ float CameraRailPath::GetNearestPercentage(Vector3 position, bool isParameter, i
   return GetNearestPercentage(best, position, isParameter, passes);
 }
 
-float CameraRailPath::GetNearestPercentage(float start, Vector3 position, bool isParameter, int passes) const {
+float CameraRailPath::GetNearestPercentage(float start, Vector3 position, bool isParameter,
+                                           int passes) const {
   float best = start;
   float bestDistance = (position - GetPathPosition(start, isParameter)).sqrMagnitude();
   float second = best;

@@ -14,7 +14,9 @@ int CameraRailPath::ReadableEntries(std::size_t arraySize) const {
   return Mathf::Clamp(m_storedValueCount, 0, static_cast<int>(arraySize));
 }
 
-float CameraRailPath::WrapParameter(float x) const { return m_loop ? Mathf::Fmod(x, 1.0f) : Mathf::Clamp01(x); }
+float CameraRailPath::WrapParameter(float x) const {
+  return m_loop ? Mathf::Fmod(x, 1.0f) : Mathf::Clamp01(x);
+}
 
 float CameraRailPath::PercentageToParameter(float p) const {
   if (p == 0.0f) return 0.0f;
@@ -141,8 +143,9 @@ void CameraRailPath::RecalculateStoredValues() {
                                ? m_storedPointResolution
                                : kDefaultResolution;
   const float wanted = length / resolution;
-  const int planned =
-      wanted >= static_cast<float>(kMaximumTableEntries) ? kMaximumTableEntries : Mathf::Max(Mathf::RoundToInt(wanted), 1);
+  const int planned = wanted >= static_cast<float>(kMaximumTableEntries)
+                          ? kMaximumTableEntries
+                          : Mathf::Max(Mathf::RoundToInt(wanted), 1);
   m_storedValueCount = planned;
   const float step = 1.0f / static_cast<float>(planned * 10);
   const float spacing = length / static_cast<float>(planned - 1);

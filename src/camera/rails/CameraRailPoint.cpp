@@ -27,7 +27,8 @@ float CameraRailPoint::GetPercentage() const {
 }
 
 float CameraRailPoint::GetCurvePercentage() const {
-  return positionMode == CameraRailPointMode::AtControlPoint ? controlPoint->curvePercentage : curvePercentage;
+  return positionMode == CameraRailPointMode::AtControlPoint ? controlPoint->curvePercentage
+                                                             : curvePercentage;
 }
 
 }  // namespace vg

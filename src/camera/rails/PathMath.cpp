@@ -51,10 +51,12 @@ float PathMath::CubicBezier(float a, float b, float c, float d, float t) {
   return u * u * u * a + 3.0f * u * u * t * d + 3.0f * u * t * t * b + t * t * t * c;
 }
 
-Vector3 PathMath::Hermite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float tension, float bias) {
+Vector3 PathMath::Hermite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float tension,
+                          float bias) {
   return HermiteOf(p0, p1, p2, p3, t, tension, bias);
 }
-Vector2 PathMath::Hermite(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t, float tension, float bias) {
+Vector2 PathMath::Hermite(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float t, float tension,
+                          float bias) {
   return HermiteOf(p0, p1, p2, p3, t, tension, bias);
 }
 float PathMath::Hermite(float p0, float p1, float p2, float p3, float t, float tension, float bias) {

@@ -13,7 +13,8 @@ Ref<CameraRailPath> RailRig::EmptyRail(const std::string& name) {
   return rail;
 }
 
-Ref<CameraRailPath> RailRig::Rail(const std::vector<RailPointSpec>& points, bool loop, const std::string& name) {
+Ref<CameraRailPath> RailRig::Rail(const std::vector<RailPointSpec>& points, bool loop,
+                                  const std::string& name) {
   Ref<CameraRailPath> rail = EmptyRail(name);
   for (const RailPointSpec& spec : points) {
     Ref<CameraRailControlPoint> point = LoosePoint(*rail, spec.position);
@@ -33,7 +34,8 @@ Ref<CameraRailControlPoint> RailRig::LoosePoint(CameraRailPath& rail, Vector3 lo
 
 RailEventLog::RailEventLog(CameraRailPath& rail) {
   rail.Recalculated.Add([this] { m_lines.push_back("recalculated"); });
-  rail.ControlPointAdded.Add([this](CameraRailControlPoint& p) { m_lines.push_back(fmt::format("added {}", p.index)); });
+  rail.ControlPointAdded.Add(
+      [this](CameraRailControlPoint& p) { m_lines.push_back(fmt::format("added {}", p.index)); });
   rail.ControlPointRemoving.Add(
       [this](CameraRailControlPoint& p) { m_lines.push_back(fmt::format("removing {}", p.index)); });
   rail.FirstControlPointRemoved.Add([this](float p) { m_lines.push_back(fmt::format("first {}", p)); });
