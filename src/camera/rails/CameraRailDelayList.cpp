@@ -6,11 +6,7 @@ namespace vg {
 
 void CameraRailDelayList::Reflect(ClassBuilder<CameraRailDelayList>& c) { c.Inherit<CameraRailPointList>(); }
 
-void CameraRailDelayList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailDelayList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 float CameraRailDelayList::GetSpeedFactor(float /*percentage*/) const { return 1.0f; }
 

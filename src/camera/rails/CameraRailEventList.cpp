@@ -6,11 +6,7 @@ namespace vg {
 
 void CameraRailEventList::Reflect(ClassBuilder<CameraRailEventList>& c) { c.Inherit<CameraRailPointList>(); }
 
-void CameraRailEventList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailEventList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 void CameraRailEventList::CheckEvents(float /*percentage*/) {}
 

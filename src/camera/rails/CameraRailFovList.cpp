@@ -6,11 +6,7 @@ namespace vg {
 
 void CameraRailFovList::Reflect(ClassBuilder<CameraRailFovList>& c) { c.Inherit<CameraRailPointList>(); }
 
-void CameraRailFovList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailFovList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 float CameraRailFovList::GetValue(float /*percentage*/, bool orthographic) const {
   return orthographic ? kDefaultOrthographicSize : kDefaultFieldOfView;

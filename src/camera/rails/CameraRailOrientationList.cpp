@@ -9,11 +9,7 @@ void CameraRailOrientationList::Reflect(ClassBuilder<CameraRailOrientationList>&
   c.Inherit<CameraRailPointList>();
 }
 
-void CameraRailOrientationList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailOrientationList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 Quaternion CameraRailOrientationList::GetOrientation(float /*percentage*/) const {
   return Quaternion::Identity();

@@ -22,6 +22,12 @@ void CameraRailPointList::Init(CameraRailPath& rail) {
   initialized = true;
 }
 
+void CameraRailPointList::InitAs(std::string_view kind, CameraRailPath& rail) {
+  if (initialized) return;
+  kindName = kind;
+  CameraRailPointList::Init(rail);
+}
+
 void CameraRailPointList::Deinit() { initialized = false; }
 
 bool CameraRailPointList::looped() const { return path && path->loop(); }

@@ -39,6 +39,8 @@ class CameraRailPointList : public MonoBehaviour {
   bool initialized = false;
 
  protected:
+  // A kind's Init: names the kind and binds the list, once.
+  void InitAs(std::string_view kind, CameraRailPath& rail);
   bool looped() const;
 };
 

@@ -6,11 +6,7 @@ namespace vg {
 
 void CameraRailSpeedList::Reflect(ClassBuilder<CameraRailSpeedList>& c) { c.Inherit<CameraRailPointList>(); }
 
-void CameraRailSpeedList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailSpeedList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 float CameraRailSpeedList::GetSpeed(float /*percentage*/) const { return 0.0f; }
 

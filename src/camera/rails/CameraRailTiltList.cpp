@@ -6,11 +6,7 @@ namespace vg {
 
 void CameraRailTiltList::Reflect(ClassBuilder<CameraRailTiltList>& c) { c.Inherit<CameraRailPointList>(); }
 
-void CameraRailTiltList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-}
+void CameraRailTiltList::Init(CameraRailPath& rail) { InitAs(kKindName, rail); }
 
 float CameraRailTiltList::GetTilt(float /*percentage*/) const { return 0.0f; }
 
