@@ -348,6 +348,8 @@ TEST_F(CameraRailPathTest, InterpolationModesThroughTheSamePoints) {
     rail->SetInterpolation(c.mode);
     ExpectNear(rail->GetPathPosition(0.25f, true), c.quarter);
     ExpectNear(rail->GetPathPosition(1.0f, true), {10, 0, 10});
+    // A parameter that is not a number picks the first curve without overflowing an index (UBSan sees it).
+    EXPECT_NO_THROW(rail->GetPathPosition(std::numeric_limits<float>::quiet_NaN(), true));
   }
 }
 

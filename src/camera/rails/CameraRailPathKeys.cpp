@@ -116,12 +116,12 @@ float CameraRailPath::GetPercentageBetween(const CameraRailControlPoint* a, cons
 float CameraRailPath::LerpPercentage(float a, float b, float t) const { return Mathf::Lerp(a, b, t); }
 
 float CameraRailPath::GetEaseInStart(const CameraRailDelay& key) const {
-  const Ref<CameraRailPoint> previous = m_delayList->GetPointWrapped(key.index - 1);
+  const Ref<CameraRailPoint> previous = m_delayList->GetPointWrapped(Mathf::SubWrap(key.index, 1));
   return Mathf::Lerp(previous->GetPercentage(), key.GetPercentage(), 1.0f - key.easeInRange);
 }
 
 float CameraRailPath::GetEaseOutEnd(const CameraRailDelay& key) const {
-  const Ref<CameraRailPoint> next = m_delayList->GetPointWrapped(key.index + 1);
+  const Ref<CameraRailPoint> next = m_delayList->GetPointWrapped(Mathf::AddWrap(key.index, 1));
   const float a = key.GetPercentage();
   const float b = next->GetPercentage();
   return Mathf::Lerp(Mathf::Min(a, b), Mathf::Max(a, b), key.easeOutRange);

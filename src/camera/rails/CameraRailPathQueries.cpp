@@ -103,7 +103,8 @@ Vector3 CameraRailPath::GetPathPosition(float value, bool isParameter) const {
   const int i = Mathf::FloorToInt(u / share);
   const float t = Mathf::Clamp01((u - static_cast<float>(i) * share) * static_cast<float>(curves));
   const Ref<CameraRailControlPoint> a = GetControlPointWrapped(i);
-  const Ref<CameraRailControlPoint> b = GetControlPointWrapped(i + 1);
+  // A parameter that is not a number gives INT_MIN: neighbours wrap instead of overflowing.
+  const Ref<CameraRailControlPoint> b = GetControlPointWrapped(Mathf::AddWrap(i, 1));
   if (!a || !b) return Vector3::zero();
   switch (m_interpolation) {
     case CameraRailInterpolation::Linear:
@@ -112,8 +113,8 @@ Vector3 CameraRailPath::GetPathPosition(float value, bool isParameter) const {
       return Vector3::Lerp(a->worldPosition(), b->worldPosition(), PathMath::SmoothStep(t));
     case CameraRailInterpolation::CatmullRom:
     case CameraRailInterpolation::Hermite: {
-      const Ref<CameraRailControlPoint> before = GetControlPointWrapped(i - 1);
-      const Ref<CameraRailControlPoint> after = GetControlPointWrapped(i + 2);
+      const Ref<CameraRailControlPoint> before = GetControlPointWrapped(Mathf::SubWrap(i, 1));
+      const Ref<CameraRailControlPoint> after = GetControlPointWrapped(Mathf::AddWrap(i, 2));
       if (!before || !after) return Vector3::zero();
       if (m_interpolation == CameraRailInterpolation::CatmullRom) {
         return PathMath::CatmullRom(before->worldPosition(), a->worldPosition(), b->worldPosition(),
