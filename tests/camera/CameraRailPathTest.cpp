@@ -353,5 +353,28 @@ TEST_F(CameraRailPathTest, InterpolationModesThroughTheSamePoints) {
   }
 }
 
+TEST_F(CameraRailPathTest, KeyedValuesComeFromTheBoundListsAtTheCurveParameter) {
+  Ref<CameraRailPath> rail = UnevenRail();
+  EXPECT_EQ(rail->GetPathFov(0.3f), 60.0f);
+  EXPECT_EQ(rail->GetPathOrthographicSize(0.3f), 5.0f);
+  EXPECT_EQ(rail->GetPathTilt(0.3f), 0.0f);
+  EXPECT_EQ(rail->GetPathOrientation(0.3f), Quaternion::Identity());
+  EXPECT_EQ(rail->GetPathEase(0.3f), 1.0f);
+  EXPECT_EQ(rail->GetPathSpeed(0.3f), 0.0f);
+  EXPECT_FALSE(rail->CheckEvents(0.3f));
+  // Every list is bound to this rail, once.
+  EXPECT_EQ(rail->orientationList()->path, rail);
+  EXPECT_EQ(rail->delayList()->kindName, "Delay");
+  EXPECT_EQ(rail->orientationList()->hideFlags(), HideFlags::HideInInspector);
+  EXPECT_EQ(rail->gameObject().GetComponents<CameraRailOrientationList>().size(), 1u);
+  rail->InitialiseLists();
+  EXPECT_EQ(rail->gameObject().GetComponents<CameraRailOrientationList>().size(), 1u);
+  // A destroyed list is made again.
+  Object::DestroyImmediate(rail->orientationList());
+  rail->Refresh();
+  EXPECT_TRUE(rail->orientationList());
+  EXPECT_EQ(rail->orientationList()->path, rail);
+}
+
 }  // namespace
 }  // namespace vg::test
