@@ -244,10 +244,10 @@ int BakeRails(const RailBakeOptions& options) {
   int differing = 0;
   int railCount = 0;
   for (std::size_t i = 0; i < live.size(); ++i) {
-    const Json& spec = objects[i];
-    if (!spec.contains("components")) continue;
+    const Json& written = objects[i];
+    if (!written.contains("components")) continue;
     const std::vector<Component*>& components = live[i]->components();
-    for (std::size_t c = 0; c < spec["components"].size() && c + 1 < components.size(); ++c) {
+    for (std::size_t c = 0; c < written["components"].size() && c + 1 < components.size(); ++c) {
       Component& component = *components[c + 1];
       const BakedFields* baked = BakedOf(component.typeName());
       if (baked == nullptr) continue;

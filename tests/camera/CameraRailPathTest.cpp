@@ -64,9 +64,9 @@ TEST_F(CameraRailPathTest, CountsFollowThePointsTheLoopAndTheChain) {
   Ref<CameraRailPath> next = RailRig::Rail({{{50, 0, 0}}, {{60, 0, 0}}}, false, "Next");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<RailPointSpec> specs;
-    for (int i = 0; i < c.points; ++i) specs.push_back({{static_cast<float>(10 * i), 0, 0}});
-    Ref<CameraRailPath> rail = RailRig::Rail(specs, c.loop);
+    std::vector<RailPointPlan> plans;
+    for (int i = 0; i < c.points; ++i) plans.push_back({{static_cast<float>(10 * i), 0, 0}});
+    Ref<CameraRailPath> rail = RailRig::Rail(plans, c.loop);
     if (c.chained) {
       rail->SetNextPath(next);
       rail->SetContinueIntoNextPath(true);
@@ -129,7 +129,7 @@ TEST_F(CameraRailPathTest, TheDefaultPathIsMadeOnceWithItsEvents) {
 TEST_F(CameraRailPathTest, TablesRunFromZeroToOneWithoutGoingBack) {
   struct Case {
     const char* name;
-    std::vector<RailPointSpec> points;
+    std::vector<RailPointPlan> points;
     bool loop;
   };
   const Case cases[] = {

@@ -13,12 +13,12 @@ Ref<CameraRailPath> RailRig::EmptyRail(const std::string& name) {
   return rail;
 }
 
-Ref<CameraRailPath> RailRig::Rail(const std::vector<RailPointSpec>& points, bool loop,
+Ref<CameraRailPath> RailRig::Rail(const std::vector<RailPointPlan>& points, bool loop,
                                   const std::string& name) {
   Ref<CameraRailPath> rail = EmptyRail(name);
-  for (const RailPointSpec& spec : points) {
-    Ref<CameraRailControlPoint> point = LoosePoint(*rail, spec.position);
-    point->forwardControlPoint = spec.forward;
+  for (const RailPointPlan& plan : points) {
+    Ref<CameraRailControlPoint> point = LoosePoint(*rail, plan.position);
+    point->forwardControlPoint = plan.forward;
     rail->controlPoints.push_back(point);
   }
   rail->SetLoop(loop);

@@ -10,7 +10,7 @@
 namespace vg::test {
 
 // One control point as a test writes it: world position and forward handle offset (backward mirrored).
-struct RailPointSpec {
+struct RailPointPlan {
   Vector3 position;
   Vector3 forward = Vector3::zero();
 };
@@ -20,7 +20,7 @@ struct RailRig {
   // A rail on a new object whose default points were never made; its lists are bound.
   static Ref<CameraRailPath> EmptyRail(const std::string& name = "Rail");
   // A rail with these points at the rail's origin and no rotation, built in one rebuild.
-  static Ref<CameraRailPath> Rail(const std::vector<RailPointSpec>& points, bool loop = false,
+  static Ref<CameraRailPath> Rail(const std::vector<RailPointPlan>& points, bool loop = false,
                                   const std::string& name = "Rail");
   // A control point on the rail's object, not yet in its list.
   static Ref<CameraRailControlPoint> LoosePoint(CameraRailPath& rail, Vector3 localPosition);
