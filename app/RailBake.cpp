@@ -251,6 +251,13 @@ int BakeRails(const RailBakeOptions& options) {
       Component& component = *components[c + 1];
       const BakedFields* baked = BakedOf(component.typeName());
       if (baked == nullptr) continue;
+      // Waking objects may have made or destroyed others: write only where the file and the scene agree.
+      const Json& type = written["components"][c]["type"];
+      if (!type.is_string() || type.get<std::string>() != component.typeName()) {
+        return Fail(
+            fmt::format("{}: object {} does not match its file entry after the scene woke; nothing written",
+                        fileName, live[i]->name()));
+      }
       auto* rail = dynamic_cast<CameraRailPath*>(&component);
       railCount += rail != nullptr ? 1 : 0;
       if (rail != nullptr && !options.check && !Settle(*rail)) {
