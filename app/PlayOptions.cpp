@@ -41,14 +41,24 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
   play->add_option("--trace", trace, "Write the trace to this file instead of standard output");
   play->add_option("--content", content, "Content folder with build.json (default: the bundled content)");
   play->add_flag("--quiet", options.quiet, "No progress line on standard error");
+  CLI::App* bake = app.add_subcommand(
+      "bake-rails",
+      "Rebuild the stored tables of the camera rails in a scene file outside play mode and write them back");
+  std::string bakeFile;
+  bake->add_option("FILE", bakeFile, "The scene file")->required();
+  bake->add_flag("--check", options.bakeRailsCheck,
+                 "Write nothing; exit with 1 when a rail's stored tables differ from a rebuild");
+  bake->add_option("--content", content, "Content folder with assets.json (default: the bundled content)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     // The top level's help shows play's options too: they are the program's options.
-    std::fputs((play->parsed() ? play->help() : app.help("", CLI::AppFormatMode::All)).c_str(), stdout);
+    const CLI::App* asked = play->parsed() ? play : (bake->parsed() ? bake : nullptr);
+    std::fputs((asked != nullptr ? asked->help() : app.help("", CLI::AppFormatMode::All)).c_str(), stdout);
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "vellumgate: %s (see vellumgate play --help)\n", e.what());
+    std::fprintf(stderr, "vellumgate: %s (see vellumgate %s --help)\n", e.what(),
+                 bake->parsed() ? "bake-rails" : "play");
     return 2;
   }
   options.contentDirectory = content;
@@ -56,6 +66,7 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
       input.empty() ? options.contentDirectory / "input" / "demo.input" : std::filesystem::path(input);
   options.dataDirectory = data;
   options.traceFile = trace;
+  options.bakeRailsFile = bakeFile;
   return std::nullopt;
 }
 

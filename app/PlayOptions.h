@@ -18,6 +18,9 @@ struct PlayOptions {
   std::filesystem::path dataDirectory;  // else the user's data directory
   std::filesystem::path traceFile;      // else standard output
   bool quiet = false;
+  // `vellumgate bake-rails FILE [--check]` instead of playing.
+  std::filesystem::path bakeRailsFile;
+  bool bakeRailsCheck = false;
 
   // Frames the run lasts.
   long long FrameCount() const;

@@ -8,6 +8,7 @@
 #include "LogOnAction.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
+#include "NoteRailOnStart.h"
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
@@ -28,6 +29,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
   registry.Register<ChangeHealthAfter>("ChangeHealthAfter");
   registry.Register<HandOverItemAfter>("HandOverItemAfter");
+  registry.Register<NoteRailOnStart>("NoteRailOnStart");
 }
 
 }  // namespace vg::app

@@ -1,11 +1,37 @@
 #include "camera/RegisterCameraComponents.h"
 
 #include "camera/FollowCamera.h"
+#include "camera/rails/CameraRailAnimator.h"
+#include "camera/rails/CameraRailControlPoint.h"
+#include "camera/rails/CameraRailDelay.h"
+#include "camera/rails/CameraRailDelayList.h"
+#include "camera/rails/CameraRailEventList.h"
+#include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailOrientationList.h"
+#include "camera/rails/CameraRailPath.h"
+#include "camera/rails/CameraRailPoint.h"
+#include "camera/rails/CameraRailPointList.h"
+#include "camera/rails/CameraRailSpeedList.h"
+#include "camera/rails/CameraRailTiltList.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
 namespace vg {
 
-void RegisterCameraComponents(Registry& registry) { registry.Register<FollowCamera>("FollowCamera"); }
+void RegisterCameraComponents(Registry& registry) {
+  registry.Register<FollowCamera>("FollowCamera");
+  registry.Register<CameraRailPath>("CameraRailPath");
+  registry.Register<CameraRailControlPoint>("CameraRailControlPoint");
+  registry.Register<CameraRailAnimator>("CameraRailAnimator");
+  registry.Register<CameraRailPoint>("CameraRailPoint");
+  registry.Register<CameraRailDelay>("CameraRailDelay");
+  registry.Register<CameraRailPointList>("CameraRailPointList");
+  registry.Register<CameraRailOrientationList>("CameraRailOrientationList");
+  registry.Register<CameraRailFovList>("CameraRailFovList");
+  registry.Register<CameraRailTiltList>("CameraRailTiltList");
+  registry.Register<CameraRailSpeedList>("CameraRailSpeedList");
+  registry.Register<CameraRailEventList>("CameraRailEventList");
+  registry.Register<CameraRailDelayList>("CameraRailDelayList");
+}
 
 }  // namespace vg

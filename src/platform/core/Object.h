@@ -15,6 +15,19 @@ class Transform;
 struct Vector3;
 struct Quaternion;
 
+// The engine's hide-flag bits for Object::hideFlags.
+struct HideFlags {
+  static constexpr int None = 0;
+  static constexpr int HideInHierarchy = 1;
+  static constexpr int HideInInspector = 2;
+  static constexpr int DontSaveInEditor = 4;
+  static constexpr int NotEditable = 8;
+  static constexpr int DontSaveInBuild = 16;
+  static constexpr int DontUnloadUnusedAsset = 32;
+  static constexpr int DontSave = 52;
+  static constexpr int HideAndDontSave = 61;
+};
+
 // The base of every engine object: game objects, components and assets. Objects live in the slot table;
 // the engine frees a dead object's memory at the end of the frame, so code that destroys its own object
 // keeps a valid `this` until it returns.
@@ -31,6 +44,10 @@ class Object {
   const ClassInfo* classInfo() const { return m_class; }
   // The registered class name ("Object" for unregistered types).
   std::string_view typeName() const;
+
+  // Editor visibility bits (HideFlags), stored only: nothing in the headless engine shows objects.
+  int hideFlags() const { return m_hideFlags; }
+  void SetHideFlags(int flags) { m_hideFlags = flags; }
 
   uint32_t slotIndex() const { return m_slot; }
   uint32_t slotGeneration() const { return m_generation; }
@@ -90,6 +107,7 @@ class Object {
   int m_instanceId = 0;
   const ClassInfo* m_class = nullptr;
   bool m_destroyPending = false;
+  int m_hideFlags = 0;
   std::string m_name;
 };
 

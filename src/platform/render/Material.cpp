@@ -26,9 +26,9 @@ Material::Material(const Material& source)
       m_textures(source.m_textures),
       m_textureTransforms(source.m_textureTransforms),
       m_keywords(source.m_keywords),
-      m_renderQueue(source.m_renderQueue),
-      m_hideFlags(source.m_hideFlags) {
+      m_renderQueue(source.m_renderQueue) {
   SetName(source.name());
+  SetHideFlags(source.hideFlags());
 }
 
 void Material::SetShader(const Ref<Shader>& shader) {

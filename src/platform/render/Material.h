@@ -30,8 +30,6 @@ class Material final : public Object {
   const std::string& shader() const { return m_shader; }
   Ref<Shader> shaderObject() const { return Shader::Find(m_shader); }
   void SetShader(const Ref<Shader>& shader);
-  int hideFlags() const { return m_hideFlags; }
-  void SetHideFlags(int flags) { m_hideFlags = flags; }
 
   // An unset property reads as 0, clear black, zero or none. Ids are Shader::PropertyToID's.
   float GetFloat(std::string_view name) const;
@@ -104,7 +102,6 @@ class Material final : public Object {
   NamedValues<TextureTransform> m_textureTransforms;
   std::vector<std::string> m_keywords;
   int m_renderQueue = -1;
-  int m_hideFlags = 0;
 };
 
 }  // namespace vg

@@ -16,9 +16,6 @@ class Texture : public Object {
   void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
   FilterMode filterMode() const { return m_filterMode; }
   void SetFilterMode(FilterMode mode) { m_filterMode = mode; }
-  // Stored only: nothing here saves or shows objects.
-  int hideFlags() const { return m_hideFlags; }
-  void SetHideFlags(int flags) { m_hideFlags = flags; }
 
  protected:
   Texture(int width, int height) : m_width(width), m_height(height) {}
@@ -32,7 +29,6 @@ class Texture : public Object {
   int m_height = 0;
   TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
   FilterMode m_filterMode = FilterMode::Bilinear;
-  int m_hideFlags = 0;
 };
 
 }  // namespace vg

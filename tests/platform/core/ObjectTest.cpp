@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/render/Material.h"
+#include "platform/render/Texture2D.h"
 #include "support/EngineTest.h"
 #include "support/Trace.h"
 
@@ -274,6 +276,28 @@ TEST_F(ObjectTest, LayersOutsideTheRangeAreRefused) {
   a->SetLayer(-1);
   EXPECT_EQ(a->layer(), 12);
   EXPECT_EQ(log().Count(LogLevel::Error, "range 0 to 31"), 2);
+}
+
+// Hide flags are plain stored bits on every kind of engine object; assets made as copies keep them.
+TEST_F(ObjectTest, HideFlagsAreStoredOnEveryObjectAndKeptByAssetCopies) {
+  Ref<GameObject> object = GameObject::Create("A");
+  Ref<Marker> marker = AddMarker(object, 1);
+  Ref<Material> material = Object::New<Material>("Standard");
+  Ref<Texture2D> texture = Object::New<Texture2D>(2, 2);
+  const std::vector<Object*> objects = {object.get(), marker.get(), &object->transform(), material.get(),
+                                        texture.get()};
+  for (Object* o : objects) {
+    SCOPED_TRACE(std::string(o->typeName()));
+    EXPECT_EQ(o->hideFlags(), HideFlags::None);
+    o->SetHideFlags(HideFlags::HideInInspector);
+    EXPECT_EQ(o->hideFlags(), 2);
+  }
+  // The flags of one object are its own.
+  EXPECT_EQ(GameObject::Create("B")->hideFlags(), 0);
+  material->SetHideFlags(HideFlags::DontSave);
+  texture->SetHideFlags(HideFlags::HideAndDontSave);
+  EXPECT_EQ(Object::New<Material>(*material)->hideFlags(), HideFlags::DontSave);
+  EXPECT_EQ(Object::Instantiate(texture)->hideFlags(), HideFlags::HideAndDontSave);
 }
 
 }  // namespace

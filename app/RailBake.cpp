@@ -1,0 +1,304 @@
+#include "RailBake.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "RegisterAppComponents.h"
+#include "RegisterGame.h"
+#include "camera/rails/CameraRailPath.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetTable.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Core.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/LayerNamesFile.h"
+#include "platform/core/SceneDocument.h"
+#include "platform/core/TextFile.h"
+
+namespace vg::app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What a rebuild writes, by component type; nothing else of a rail object is touched.
+struct BakedFields {
+  std::string_view type;
+  std::vector<std::string_view> fields;
+};
+const BakedFields kBaked[] = {
+    {"CameraRailPath",
+     {"dataVersion", "totalArcLength", "storedArcLengths", "storedCumulativeLengths", "storedPoints",
+      "storedParameters", "storedPointResolution", "storedValueCount", "storedDirections"}},
+    {"CameraRailControlPoint", {"pointName", "fullName", "index", "percentage", "curvePercentage"}},
+};
+constexpr int kSettleRebuilds = 10;
+
+int Fail(std::string_view message) {
+  fmt::print(stderr, "vellumgate: {}\n", message);
+  return 2;
+}
+
+// The baked fields hold no references.
+class NoReferences final : public FieldCodec::References {
+ public:
+  bool Check(const TypeDesc&, const nlohmann::json&, std::string&) override { return false; }
+  Ref<Object> Resolve(const TypeDesc&, const nlohmann::json&) override { return {}; }
+  nlohmann::json Describe(const Object*) override { return nullptr; }
+};
+
+const BakedFields* BakedOf(std::string_view type) {
+  for (const BakedFields& baked : kBaked) {
+    if (baked.type == type) return &baked;
+  }
+  return nullptr;
+}
+
+// One line of the bundled files' layout: `{"id": 1, "name": "Stage", "transform": {...}}`.
+std::string HouseStyle(const Json& value) {
+  if (value.is_object()) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, item] : value.items()) {
+      out += fmt::format("{}{}: {}", first ? "" : ", ", Json(key).dump(), HouseStyle(item));
+      first = false;
+    }
+    return out + "}";
+  }
+  if (value.is_array()) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < value.size(); ++i) out += (i == 0 ? "" : ", ") + HouseStyle(value[i]);
+    return out + "]";
+  }
+  // Floats as the shortest text that reads back to the same float, as the scene files hold them.
+  if (value.is_number_float()) return fmt::format("{}", static_cast<float>(value.get<double>()));
+  return value.dump();
+}
+
+// Equal up to the last bits of a float, which compilers may round differently.
+bool SameValue(const Json& a, const Json& b) {
+  if (a.is_number() && b.is_number()) {
+    const double x = a.get<double>();
+    const double y = b.get<double>();
+    return std::fabs(x - y) <= 1e-5 * std::fmax(1.0, std::fmax(std::fabs(x), std::fabs(y)));
+  }
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!SameValue(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+Json Baked(const Component& component, const BakedFields& baked) {
+  NoReferences refs;
+  Json out = Json::object();
+  for (const FieldInfo& field : component.classInfo()->fields) {
+    for (std::string_view name : baked.fields) {
+      if (field.name != name) continue;
+      const nlohmann::json value = FieldCodec::Write(
+          *field.type, field.address(const_cast<Object*>(static_cast<const Object*>(&component))), refs);
+      out[field.name] = Json::parse(value.dump());
+    }
+  }
+  return out;
+}
+
+// The scene's objects in file order: the document creates them in that order, so instance ids follow it.
+std::vector<GameObject*> FileOrder(const std::vector<Ref<GameObject>>& roots, std::size_t count) {
+  std::vector<GameObject*> all;
+  std::vector<GameObject*> pending;
+  for (const Ref<GameObject>& root : roots) pending.push_back(root.get());
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    all.push_back(object);
+    for (Transform* child : object->transform().children()) pending.push_back(&child->gameObject());
+  }
+  std::sort(all.begin(), all.end(),
+            [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  if (all.size() > count) all.resize(count);
+  return all;
+}
+
+// A rebuild again until nothing changes: each rebuild takes its resolution from the last length.
+bool Settle(CameraRailPath& rail) {
+  const BakedFields& baked = *BakedOf("CameraRailPath");
+  Json last = Baked(rail, baked);
+  for (int i = 0; i < kSettleRebuilds; ++i) {
+    rail.RecalculateStoredValues();
+    Json now = Baked(rail, baked);
+    if (now == last) return true;
+    last = std::move(now);
+  }
+  return false;
+}
+
+// The file split into its object lines when it has the bundled layout (one object per line).
+std::optional<std::vector<std::string>> ObjectLines(const std::string& text, const Json& objects) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.size() != objects.size() + 2 || lines.front() != "{\"objects\": [" || lines.back() != "]}") {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    std::string line = lines[i + 1];
+    if (!line.empty() && line.back() == ',') line.pop_back();
+    const Json parsed = Json::parse(line, nullptr, false);
+    if (parsed.is_discarded() || parsed != objects[i]) return std::nullopt;
+  }
+  return lines;
+}
+
+std::string Rewritten(const std::string& text, const Json& before, const Json& after,
+                      const std::vector<bool>& changed) {
+  const Json& objects = before["objects"];
+  std::vector<std::string> lines;
+  if (std::optional<std::vector<std::string>> kept = ObjectLines(text, objects)) {
+    lines = std::move(*kept);
+  } else {
+    lines.assign(objects.size() + 2, std::string());
+    lines.front() = "{\"objects\": [";
+    lines.back() = "]}";
+    std::fill(std::next(lines.begin()), std::prev(lines.end()), std::string());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
+    }
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (!changed[i]) continue;
+    lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+// A fresh data folder for the run, removed afterwards: baking touches no player's preferences.
+struct ScratchFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / fmt::format("vellumgate-bake-{}", static_cast<long>(getpid()));
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+int BakeRails(const RailBakeOptions& options) {
+  RegisterGame(Registry::Instance());
+  RegisterAppComponents(Registry::Instance());
+  const std::string fileName = options.sceneFile.string();
+  std::string error;
+  const std::optional<std::string> read =
+      ReadFileBoundedNamed(options.sceneFile, FileLimits::kSceneFile, error);
+  if (!read) return Fail(error);
+  const std::string& text = *read;
+  const Json document = Json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object() || !document.contains("objects") ||
+      !document["objects"].is_array()) {
+    return Fail(fmt::format("{}: not a scene file", fileName));
+  }
+
+  ScratchFolder scratch;
+  EngineOptions engineOptions;
+  engineOptions.dataDirectory = scratch.path;
+  Engine engine(engineOptions);
+  Debug::SetPrintToStderr(false);
+  if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
+  if (!LayerNamesFile::Load(options.contentDirectory / "layers.json", error)) return Fail(error);
+  const std::optional<SceneDocument> scene = SceneDocument::ReadFile(options.sceneFile, error);
+  if (!scene) return Fail(error);
+  // The rails' own complaints still show; the rest of the scene waking in edit mode is not the point.
+  const int logToken = Application::logMessageReceived().Add([](LogLevel level, std::string_view message) {
+    if (level >= LogLevel::Warning && message.substr(0, 10) == "CameraRail") {
+      fmt::print(stderr, "vellumgate: {}\n", message);
+    }
+  });
+
+  // Outside play mode each rail's enable step checks its version and rebuilds its tables.
+  Application::SetIsPlaying(false);
+  std::vector<Ref<GameObject>> roots;
+  engine.RegisterSceneBuilder(
+      0, [&] { roots = scene->Instantiate(); }, "bake");
+  if (!engine.LoadSceneNow(0)) return Fail(fmt::format("{}: the scene does not load", fileName));
+
+  const Json& objects = document["objects"];
+  const std::vector<GameObject*> live = FileOrder(roots, objects.size());
+  Json after = document;
+  std::vector<bool> changed(objects.size(), false);
+  int differing = 0;
+  int railCount = 0;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    const Json& written = objects[i];
+    if (!written.contains("components")) continue;
+    const std::vector<Component*>& components = live[i]->components();
+    for (std::size_t c = 0; c < written["components"].size() && c + 1 < components.size(); ++c) {
+      Component& component = *components[c + 1];
+      const BakedFields* baked = BakedOf(component.typeName());
+      if (baked == nullptr) continue;
+      // Waking objects may have made or destroyed others: write only where the file and the scene agree.
+      const Json& type = written["components"][c]["type"];
+      if (!type.is_string() || type.get<std::string>() != component.typeName()) {
+        return Fail(
+            fmt::format("{}: object {} does not match its file entry after the scene woke; nothing written",
+                        fileName, live[i]->name()));
+      }
+      auto* rail = dynamic_cast<CameraRailPath*>(&component);
+      railCount += rail != nullptr ? 1 : 0;
+      if (rail != nullptr && !options.check && !Settle(*rail)) {
+        fmt::print(stderr,
+                   "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
+                   fileName, live[i]->name(), kSettleRebuilds);
+      }
+      const Json values = Baked(component, *baked);
+      Json& entry = after["objects"][i]["components"][c];
+      Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
+      for (const auto& [name, value] : values.items()) {
+        const bool same = fields.contains(name) && SameValue(fields[name], value);
+        if (same) continue;
+        if (options.check && rail != nullptr) {
+          fmt::print(stderr, "vellumgate: {}: the rail on {} stores {} other than a rebuild gives\n",
+                     fileName, live[i]->name(), name);
+        }
+        differing += rail != nullptr ? 1 : 0;
+        fields[name] = value;
+        changed[i] = true;
+      }
+      // Reflected order, as the editor writes its fields.
+      Json ordered = Json::object();
+      for (const FieldInfo& field : component.classInfo()->fields) {
+        if (fields.contains(field.name)) ordered[field.name] = fields[field.name];
+      }
+      entry["fields"] = std::move(ordered);
+    }
+  }
+  Application::logMessageReceived().RemoveToken(logToken);
+  engine.Quit();
+  const std::string rails = fmt::format("{} rail{}", railCount, railCount == 1 ? "" : "s");
+  if (options.check) {
+    if (differing > 0) return 1;
+    fmt::print("{}: {} {} a rebuild\n", fileName, rails, railCount == 1 ? "matches" : "match");
+    return 0;
+  }
+  if (!AtomicFile::Write(options.sceneFile, Rewritten(text, document, after, changed), error))
+    return Fail(error);
+  fmt::print("{}: {} baked\n", fileName, rails);
+  return 0;
+}
+
+}  // namespace vg::app

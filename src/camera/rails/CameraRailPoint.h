@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
+
+namespace vg {
+
+template <class T>
+class ClassBuilder;
+class CameraRailControlPoint;
+
+// How a key is anchored to its rail.
+enum class CameraRailPointMode { BetweenControlPoints = 0, AtControlPoint = 1, AtPercentage = 2 };
+
+// A key of one of a rail's keyed lists: a position along the rail and, in the kinds, a value.
+class CameraRailPoint : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<CameraRailPoint>& c);
+  void Awake() override;
+
+  // The sort key of every lookup: the anchor's percentage for a key on a control point.
+  float GetPercentage() const;
+  float GetCurvePercentage() const;
+  void SetPercentage(float value) { percentage = value; }
+  void SetCurvePercentage(float value) { curvePercentage = value; }
+  float storedPercentage() const { return percentage; }
+  const std::string& DisplayName() const { return customName.empty() ? pointName : customName; }
+
+  CameraRailPointMode positionMode = CameraRailPointMode::BetweenControlPoints;
+  std::string pointName;
+  std::string customName;
+  std::string fullName;
+  float percentage = 0.0f;
+  float curvePercentage = 0.0f;
+  Ref<CameraRailControlPoint> controlPoint;
+  int index = 0;
+  Ref<CameraRailControlPoint> fromControlPoint;
+  Ref<CameraRailControlPoint> toControlPoint;
+  float fraction = 0.0f;
+  Vector3 worldPosition = Vector3::zero();
+};
+
+}  // namespace vg
