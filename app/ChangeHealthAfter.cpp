@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PlayerAlive.h"
 #include "platform/core/Core.h"
 #include "player/PlayerStatus.h"
 
@@ -28,6 +29,7 @@ void ChangeHealthAfter::Change() {
     Debug::LogError("ChangeHealthAfter: this scene has no PlayerStatus to change", this);
     return;
   }
+  if (!PlayerAlive()) return;
   PlayerStatus& status = *PlayerStatus::instance;
   if (kind == "heal") {
     status.Heal();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PlayerAlive.h"
 #include "platform/core/Core.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
@@ -33,16 +34,20 @@ void HandOverItemAfter::Reach() {
     Debug::LogError("HandOverItemAfter: this scene has no PlayerEquipment to hand the item to", this);
     return;
   }
+  if (!PlayerAlive()) return;
   PlayerEquipment::instance->ReceiveItem(0, key);
   Invoke(kHold, stepSeconds);
 }
 
 void HandOverItemAfter::Hold() {
+  // A player who dies half-way through gets nothing more.
+  if (!PlayerAlive()) return;
   PlayerEquipment::instance->ReceiveItem(1, key);
   Invoke(kFinish, stepSeconds);
 }
 
 void HandOverItemAfter::Finish() {
+  if (!PlayerAlive()) return;
   // The equipment grants items only in the scenes of the story's hand-overs; this one grants its own.
   SaveData& record = SaveManager::current;
   switch (item) {

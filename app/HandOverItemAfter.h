@@ -14,6 +14,7 @@ namespace vg::app {
 // Stands in for the story moment that gives the player an item: `seconds` after the stage starts the
 // player owns `item` (0 to 4), reaches for it, holds it up and puts it away with the subtitle `key`, as
 // the player's equipment hands items over, then selects it; with an `achievement` id that unlocks too.
+// A dead player is handed nothing; one who dies during the hand-over is handed no more.
 class HandOverItemAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<HandOverItemAfter>& c);

@@ -1,0 +1,109 @@
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/ChangeHealthAfter.h"
+#include "app/HandOverItemAfter.h"
+#include "app/RegisterAppComponents.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/Registry.h"
+#include "services/AchievementTracker.h"
+#include "services/SaveManager.h"
+#include "support/RunTraceRecorder.h"
+#include "support/player/PlayerFixture.h"
+
+namespace vg::test {
+namespace {
+
+class StandInsTest : public PlayerTest {
+ protected:
+  void RegisterClasses() override {
+    PlayerTest::RegisterClasses();
+    app::RegisterAppComponents(Registry::Instance());
+  }
+};
+
+// The stand-ins that hurt, heal and hand over act on a living player only: a dead one keeps its
+// health of 0 and is handed nothing, and one who dies between the hand-over's steps is handed no more.
+TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
+  enum class StandIn { Hurt, Heal, HandOver };
+  struct Case {
+    std::string_view name;
+    StandIn standIn;
+    float deathAt;  // seconds after the stand-in starts; below 0: never
+    float health;
+    bool handedOver;
+  };
+  const Case cases[] = {
+      {.name = "hurt", .standIn = StandIn::Hurt, .deathAt = -1.0f, .health = 1.0f, .handedOver = false},
+      {.name = "hurt, dead", .standIn = StandIn::Hurt, .deathAt = 0.0f, .health = 0.0f, .handedOver = false},
+      {.name = "heal", .standIn = StandIn::Heal, .deathAt = -1.0f, .health = 3.0f, .handedOver = false},
+      {.name = "heal, dead", .standIn = StandIn::Heal, .deathAt = 0.0f, .health = 0.0f, .handedOver = false},
+      {.name = "hand-over",
+       .standIn = StandIn::HandOver,
+       .deathAt = -1.0f,
+       .health = 2.0f,
+       .handedOver = true},
+      {.name = "hand-over, dead",
+       .standIn = StandIn::HandOver,
+       .deathAt = 0.0f,
+       .health = 0.0f,
+       .handedOver = false},
+      // Reached for at 0.5 s, held up at 1 s, put away at 1.5 s.
+      {.name = "hand-over, dies while reaching",
+       .standIn = StandIn::HandOver,
+       .deathAt = 0.75f,
+       .health = 0.0f,
+       .handedOver = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveManager::current = SaveData{};
+    PlayerPrefs::DeleteAll();
+    PlayerRig rig =
+        Enter({}, [](PlayerRig&) { GameObject::Create("Achievements")->AddComponent<AchievementTracker>(); });
+    rig.status->health = 2.0f;
+    if (c.deathAt == 0.0f) rig.status->Die(0, 0);
+    RunTraceRecorder trace;
+    switch (c.standIn) {
+      case StandIn::Hurt:
+      case StandIn::Heal: {
+        const Ref<app::ChangeHealthAfter> change = Spawn<app::ChangeHealthAfter>("Change");
+        change->seconds = 0.5f;
+        change->kind = c.standIn == StandIn::Hurt ? "hurt" : "heal";
+        break;
+      }
+      case StandIn::HandOver: {
+        const Ref<app::HandOverItemAfter> handOver = Spawn<app::HandOverItemAfter>("HandOver");
+        handOver->seconds = 0.5f;
+        handOver->item = 1;
+        handOver->key = "Subtitle.ItemShield";
+        handOver->achievement = "ACH_05";
+        break;
+      }
+    }
+    if (c.deathAt > 0.0f) {
+      Seconds(c.deathAt);
+      rig.status->Die(0, 0);
+    }
+    Seconds(2.0f);
+
+    EXPECT_EQ(rig.status->health, c.health);
+    EXPECT_EQ(SaveManager::current.ownsEquipment1, c.handedOver);
+    EXPECT_EQ(rig.equipment->currentItemType == 1, c.handedOver);
+    EXPECT_EQ(SaveManager::HasPref("ACH_05"), c.handedOver);
+    if (c.deathAt >= 0.0f) {
+      for (const std::string& note : trace.notes()) {
+        EXPECT_NE(note.rfind("item:", 0), 0u) << note;
+        if (note.rfind("health:", 0) == 0) {
+          EXPECT_NE(note.find("died"), std::string::npos) << note;
+        }
+      }
+    }
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+}  // namespace
+}  // namespace vg::test
