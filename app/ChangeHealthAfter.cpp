@@ -4,6 +4,7 @@
 
 #include "PlayerAlive.h"
 #include "platform/core/Core.h"
+#include "platform/core/Quoted.h"
 #include "player/PlayerStatus.h"
 
 namespace vg::app {
@@ -18,7 +19,7 @@ void ChangeHealthAfter::Reflect(ClassBuilder<ChangeHealthAfter>& c) {
 
 void ChangeHealthAfter::Start() {
   if (kind != "hurt" && kind != "heal") {
-    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind '{}' (hurt or heal)", kind), this);
+    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind {} (hurt or heal)", Quoted(kind)), this);
     return;
   }
   Invoke(kChange, seconds);

@@ -4,6 +4,7 @@
 
 #include "camera/rails/CameraRailPath.h"
 #include "platform/core/Core.h"
+#include "platform/core/Quoted.h"
 
 namespace vg::app {
 namespace {
@@ -19,10 +20,10 @@ void NoteRailOnStart::Start() {
     Debug::LogError("NoteRailOnStart: no rail to note", this);
     return;
   }
-  RunTrace::Note("rail",
-                 fmt::format("{}: length {:.2f}, at 0 {}, at 0.5 {}, at 1 {}", rail->gameObject().name(),
-                             rail->totalArcLength(), Point(rail->GetPathPosition(0.0f)),
-                             Point(rail->GetPathPosition(0.5f)), Point(rail->GetPathPosition(1.0f))));
+  RunTrace::Note("rail", fmt::format("{}: length {:.2f}, at 0 {}, at 0.5 {}, at 1 {}",
+                                     PlainOrQuoted(rail->gameObject().name()), rail->totalArcLength(),
+                                     Point(rail->GetPathPosition(0.0f)), Point(rail->GetPathPosition(0.5f)),
+                                     Point(rail->GetPathPosition(1.0f))));
 }
 
 }  // namespace vg::app

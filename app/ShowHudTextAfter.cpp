@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Core.h"
+#include "platform/core/Quoted.h"
 #include "services/HudMenuManager.h"
 
 namespace vg::app {
@@ -19,8 +20,8 @@ void ShowHudTextAfter::Reflect(ClassBuilder<ShowHudTextAfter>& c) {
 
 void ShowHudTextAfter::Start() {
   if (kind != "subtitle" && kind != "hint" && kind != "message") {
-    Debug::LogError(fmt::format("ShowHudTextAfter: unknown kind '{}' (subtitle, hint or message)", kind),
-                    this);
+    Debug::LogError(
+        fmt::format("ShowHudTextAfter: unknown kind {} (subtitle, hint or message)", Quoted(kind)), this);
     return;
   }
   Invoke(kShow, seconds);

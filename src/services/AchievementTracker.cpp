@@ -11,6 +11,7 @@
 
 #include "menus/StoreClient.h"
 #include "platform/core/Core.h"
+#include "platform/core/Quoted.h"
 #include "platform/core/SceneManager.h"
 #include "services/AchievementIds.h"
 #include "services/GameScenes.h"
@@ -92,7 +93,7 @@ void AchievementTracker::Start() { ResendRecorded(); }
 void AchievementTracker::Unlock(std::string_view id) {
   // Neither the store nor the preference list knows another name; a misspelt one would vanish silently.
   if (!IsAchievement(id)) {
-    Debug::LogWarning(fmt::format("AchievementTracker.Unlock: \"{}\" is no achievement", id), this);
+    Debug::LogWarning(fmt::format("AchievementTracker.Unlock: {} is no achievement", Quoted(id)), this);
     return;
   }
   if (StoreClient::instance) StoreClient::instance->UnlockAchievement(std::string(id));

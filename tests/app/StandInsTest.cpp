@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,7 @@
 #include "app/ChangeHealthAfter.h"
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
+#include "app/ShowHudTextAfter.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
 #include "services/AchievementTracker.h"
@@ -102,6 +104,34 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
       }
     }
     EXPECT_EQ(Errors(), "");
+  }
+}
+
+// A kind the stand-in does not know is refused with an error that shows the scene file's text escaped,
+// so that it cannot break the log line or fake another.
+TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
+  const std::string kind = "hurt\nwarning fake";
+  struct Case {
+    std::string_view name;
+    std::function<void()> spawn;
+    std::string_view error;
+  };
+  const Case cases[] = {
+      {.name = "health",
+       .spawn = [&] { Spawn<app::ChangeHealthAfter>("Change")->kind = kind; },
+       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt or heal)"},
+      {.name = "HUD text",
+       .spawn = [&] { Spawn<app::ShowHudTextAfter>("Text")->kind = kind; },
+       .error = "ShowHudTextAfter: unknown kind \"hurt\\nwarning fake\" (subtitle, hint or message)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerRig rig = Enter();
+    log().Clear();
+    c.spawn();
+    Seconds(2.0f);
+    EXPECT_EQ(log().Count(LogLevel::Error, c.error), 1) << Errors();
+    EXPECT_EQ(rig.status->health, 3.0f);
   }
 }
 

@@ -261,6 +261,10 @@ TEST_F(AchievementTrackerTest, AnIdThatIsNoAchievementIsRefusedWithAWarning) {
     EXPECT_EQ(log().Count(LogLevel::Warning, "is no achievement"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey(id));
   }
+  // An id comes from a scene file: it shows escaped, so it cannot break the log line or fake another.
+  log().Clear();
+  Tracker().Unlock("ACH_01\nerror fake");
+  EXPECT_EQ(log().Count(LogLevel::Warning, "\"ACH_01\\nerror fake\" is no achievement"), 1);
   EXPECT_THAT(Sent(), IsEmpty());
 }
 
