@@ -67,7 +67,8 @@ TEST_F(SaveManagerTest, ACheckpointTakesThePlayersStateAndGoesIntoTheProgressFil
   DateTime::SetFixedNow(DateTime{2026, 12, 26, 14, 5, 9});
   Scene(kStage, [] {
     GameObject::Create("GameFlow")->AddComponent<GameFlowManager>();
-    PlayerRig::Build({.hud = false});
+    // On the ground, so that the save is allowed as such and not as one early in the stage.
+    PlayerRig::Build({.hud = false}).controller->surfaceContact = true;
   });
   // What the player has come to by the checkpoint.
   PlayerStatus::instance->health = 2.0f;
@@ -75,6 +76,7 @@ TEST_F(SaveManagerTest, ACheckpointTakesThePlayersStateAndGoesIntoTheProgressFil
   PlayerEquipment::instance->currentItemType = 2;
   SaveManager::current.menuSaveMarker = 1;
 
+  ASSERT_TRUE(SaveManager::CanSave(true, true));
   EXPECT_TRUE(SaveManager::SaveCheckpoint(0, Vector3(4, 5, 6), kStage, 2, true, true));
 
   const std::optional<SaveData> saved = File(0);
