@@ -15,7 +15,10 @@ namespace vg {
 
 namespace {
 
-// After the HUD (-60), whose bars they fill, and before the game flow (-50).
+// After the HUD (-60), whose bars they fill, and before the game flow (-50). The order holds for every
+// frame, not only the set-up: their Update also runs before the game flow's and before the controller's
+// and actions' (0), so the equipment reads the control, hurt, frozen and action flags as the frame
+// before left them.
 constexpr int kSetUpBeforeGameFlow = -55;
 
 }  // namespace
