@@ -1,9 +1,11 @@
 #include "RailBake.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -116,21 +118,46 @@ Json Baked(const Component& component, const BakedFields& baked) {
   return out;
 }
 
-// The scene's objects in file order: the document creates them in that order, so instance ids follow it.
-std::vector<GameObject*> FileOrder(const std::vector<Ref<GameObject>>& roots, std::size_t count) {
-  std::vector<GameObject*> all;
+// The live objects under these roots in file order: the document creates them in that order, so
+// instance ids follow it. Roots destroyed meanwhile are left out.
+std::vector<Ref<GameObject>> FileOrder(const std::vector<Ref<GameObject>>& roots) {
+  std::vector<Ref<GameObject>> all;
   std::vector<GameObject*> pending;
-  for (const Ref<GameObject>& root : roots) pending.push_back(root.get());
+  for (const Ref<GameObject>& root : roots) {
+    if (root) pending.push_back(root.get());
+  }
   while (!pending.empty()) {
     GameObject* object = pending.back();
     pending.pop_back();
-    all.push_back(object);
+    all.emplace_back(object);
     for (Transform* child : object->transform().children()) pending.push_back(&child->gameObject());
   }
-  std::sort(all.begin(), all.end(),
-            [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-  if (all.size() > count) all.resize(count);
+  std::sort(all.begin(), all.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
   return all;
+}
+
+// The file's objects as they were made, before any woke.
+struct MadeObject {
+  Ref<GameObject> object;
+  std::string name;
+};
+
+// Empty when the woken scene still holds exactly the objects made from the file, under their names;
+// else why not. Waking may make, destroy or rename objects, and the write-back goes by position.
+std::string Mismatch(const std::vector<MadeObject>& made, const std::vector<Ref<GameObject>>& woken,
+                     std::size_t fileObjects) {
+  if (made.size() != fileObjects || woken.size() != fileObjects) {
+    return fmt::format("{} objects woke where the file has {}", woken.size(), fileObjects);
+  }
+  for (std::size_t i = 0; i < fileObjects; ++i) {
+    if (woken[i] != made[i].object) return fmt::format("object {} ({}) went away", i, made[i].name);
+    if (woken[i]->name() != made[i].name) {
+      return fmt::format("object {} ({}) woke as {}", i, made[i].name, woken[i]->name());
+    }
+  }
+  return {};
 }
 
 // A rebuild again until nothing changes: each rebuild takes its resolution from the last length.
@@ -187,19 +214,73 @@ std::string Rewritten(const std::string& text, const Json& before, const Json& a
   return out;
 }
 
-// A fresh data folder for the run, removed afterwards: baking touches no player's preferences.
-struct ScratchFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / fmt::format("vellumgate-bake-{}", static_cast<long>(getpid()));
+// A fresh data folder for the run, removed afterwards: baking touches no player's preferences. Made
+// by mkdtemp, so no other user can have put a folder or a link at its name beforehand.
+class ScratchFolder {
+ public:
+  ScratchFolder() = default;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
   ~ScratchFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
   }
+
+  // A temporary folder that is not a folder throws (std::filesystem::filesystem_error).
+  bool Make(std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vellumgate-bake-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      error = fmt::format("cannot make a scratch folder {}: {}", pattern, std::strerror(errno));
+      return false;
+    }
+    m_path = pattern;
+    return true;
+  }
+  const std::filesystem::path& path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
 };
 
-}  // namespace
+// Where a bake writes: the file itself when the name is a link, so the link stays one, and with the
+// file's own permissions. Only a regular file is written over.
+struct WriteTarget {
+  std::filesystem::path file;
+  std::filesystem::perms permissions = std::filesystem::perms::none;
+};
 
-int BakeRails(const RailBakeOptions& options) {
+std::optional<WriteTarget> TargetOf(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  WriteTarget target;
+  target.file = std::filesystem::canonical(file, ec);
+  const std::filesystem::file_status status =
+      ec ? std::filesystem::file_status() : std::filesystem::status(target.file, ec);
+  if (ec) {
+    error = fmt::format("{}: {}; nothing written", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    error = fmt::format("{}: not a regular file; nothing written", file.string());
+    return std::nullopt;
+  }
+  target.permissions = status.permissions();
+  return target;
+}
+
+// How a check names a baked component: the rail, or a control point by its place among the object's.
+std::string Describe(const Component& component, const GameObject& object) {
+  if (dynamic_cast<const CameraRailPath*>(&component) != nullptr) {
+    return fmt::format("the rail on {}", object.name());
+  }
+  int place = 0;
+  for (const Component* other : object.components()) {
+    if (other == &component) break;
+    place += other->typeName() == component.typeName() ? 1 : 0;
+  }
+  return fmt::format("control point {} on {}", place, object.name());
+}
+
+int BakeRailsOrThrow(const RailBakeOptions& options) {
   RegisterGame(Registry::Instance());
   RegisterAppComponents(Registry::Instance());
   const std::string fileName = options.sceneFile.string();
@@ -213,15 +294,19 @@ int BakeRails(const RailBakeOptions& options) {
       !document["objects"].is_array()) {
     return Fail(fmt::format("{}: not a scene file", fileName));
   }
+  std::optional<WriteTarget> target;
+  if (!options.check && !(target = TargetOf(options.sceneFile, error))) return Fail(error);
 
   ScratchFolder scratch;
+  if (!scratch.Make(error)) return Fail(error);
   EngineOptions engineOptions;
-  engineOptions.dataDirectory = scratch.path;
+  engineOptions.dataDirectory = scratch.path();
   Engine engine(engineOptions);
   Debug::SetPrintToStderr(false);
   if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
   if (!LayerNamesFile::Load(options.contentDirectory / "layers.json", error)) return Fail(error);
-  const std::optional<SceneDocument> scene = SceneDocument::ReadFile(options.sceneFile, error);
+  // The bytes read above, so that the objects and the lines written back come from one version.
+  const std::optional<SceneDocument> scene = SceneDocument::Parse(text, fileName, error);
   if (!scene) return Fail(error);
   // The rails' own complaints still show; the rest of the scene waking in edit mode is not the point.
   const int logToken = Application::logMessageReceived().Add([](LogLevel level, std::string_view message) {
@@ -233,12 +318,21 @@ int BakeRails(const RailBakeOptions& options) {
   // Outside play mode each rail's enable step checks its version and rebuilds its tables.
   Application::SetIsPlaying(false);
   std::vector<Ref<GameObject>> roots;
+  std::vector<MadeObject> made;
   engine.RegisterSceneBuilder(
-      0, [&] { roots = scene->Instantiate(); }, "bake");
+      0,
+      [&] {
+        roots = scene->Instantiate();
+        for (const Ref<GameObject>& object : FileOrder(roots)) made.push_back({object, object->name()});
+      },
+      "bake");
   if (!engine.LoadSceneNow(0)) return Fail(fmt::format("{}: the scene does not load", fileName));
 
   const Json& objects = document["objects"];
-  const std::vector<GameObject*> live = FileOrder(roots, objects.size());
+  const std::vector<Ref<GameObject>> live = FileOrder(roots);
+  if (const std::string why = Mismatch(made, live, objects.size()); !why.empty()) {
+    return Fail(fmt::format("{}: the scene changed as it woke ({}); nothing written", fileName, why));
+  }
   Json after = document;
   std::vector<bool> changed(objects.size(), false);
   int differing = 0;
@@ -251,7 +345,7 @@ int BakeRails(const RailBakeOptions& options) {
       Component& component = *components[c + 1];
       const BakedFields* baked = BakedOf(component.typeName());
       if (baked == nullptr) continue;
-      // Waking objects may have made or destroyed others: write only where the file and the scene agree.
+      // Waking objects may have added or removed components: write only where the file and the scene agree.
       const Json& type = written["components"][c]["type"];
       if (!type.is_string() || type.get<std::string>() != component.typeName()) {
         return Fail(
@@ -260,22 +354,38 @@ int BakeRails(const RailBakeOptions& options) {
       }
       auto* rail = dynamic_cast<CameraRailPath*>(&component);
       railCount += rail != nullptr ? 1 : 0;
+      // An inactive object or a disabled rail had no enable step: it gets the editor's one here.
+      if (rail != nullptr && !rail->isActiveAndEnabled()) {
+        rail->CheckVersion();
+        rail->RecalculateStoredValues();
+      }
       if (rail != nullptr && !options.check && !Settle(*rail)) {
         fmt::print(stderr,
                    "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
                    fileName, live[i]->name(), kSettleRebuilds);
       }
+    }
+  }
+  // Compared once every rail is rebuilt: a control point's values come from the rail it belongs to.
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    const Json& written = objects[i];
+    if (!written.contains("components")) continue;
+    const std::vector<Component*>& components = live[i]->components();
+    for (std::size_t c = 0; c < written["components"].size() && c + 1 < components.size(); ++c) {
+      const Component& component = *components[c + 1];
+      const BakedFields* baked = BakedOf(component.typeName());
+      if (baked == nullptr) continue;
       const Json values = Baked(component, *baked);
       Json& entry = after["objects"][i]["components"][c];
       Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
       for (const auto& [name, value] : values.items()) {
         const bool same = fields.contains(name) && SameValue(fields[name], value);
         if (same) continue;
-        if (options.check && rail != nullptr) {
-          fmt::print(stderr, "vellumgate: {}: the rail on {} stores {} other than a rebuild gives\n",
-                     fileName, live[i]->name(), name);
+        if (options.check) {
+          fmt::print(stderr, "vellumgate: {}: {} stores {} other than a rebuild gives\n", fileName,
+                     Describe(component, *live[i]), name);
         }
-        differing += rail != nullptr ? 1 : 0;
+        ++differing;
         fields[name] = value;
         changed[i] = true;
       }
@@ -295,10 +405,21 @@ int BakeRails(const RailBakeOptions& options) {
     fmt::print("{}: {} {} a rebuild\n", fileName, rails, railCount == 1 ? "matches" : "match");
     return 0;
   }
-  if (!AtomicFile::Write(options.sceneFile, Rewritten(text, document, after, changed), error))
+  if (!AtomicFile::Write(target->file, Rewritten(text, document, after, changed), error, target->permissions))
     return Fail(error);
   fmt::print("{}: {} baked\n", fileName, rails);
   return 0;
+}
+
+}  // namespace
+
+int BakeRails(const RailBakeOptions& options) {
+  // Anything unforeseen is a failure to bake (2), never a rail that differs (1).
+  try {
+    return BakeRailsOrThrow(options);
+  } catch (const std::exception& e) {
+    return Fail(fmt::format("{}: {}", options.sceneFile.string(), e.what()));
+  }
 }
 
 }  // namespace vg::app
