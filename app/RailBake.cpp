@@ -1,13 +1,8 @@
 #include "RailBake.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +12,8 @@
 
 #include "RegisterAppComponents.h"
 #include "RegisterGame.h"
+#include "SceneFileLines.h"
+#include "ScratchFolder.h"
 #include "camera/rails/CameraRailPath.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetTable.h"
@@ -64,27 +61,6 @@ const BakedFields* BakedOf(std::string_view type) {
     if (baked.type == type) return &baked;
   }
   return nullptr;
-}
-
-// One line of the bundled files' layout: `{"id": 1, "name": "Stage", "transform": {...}}`.
-std::string HouseStyle(const Json& value) {
-  if (value.is_object()) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, item] : value.items()) {
-      out += fmt::format("{}{}: {}", first ? "" : ", ", Json(key).dump(), HouseStyle(item));
-      first = false;
-    }
-    return out + "}";
-  }
-  if (value.is_array()) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < value.size(); ++i) out += (i == 0 ? "" : ", ") + HouseStyle(value[i]);
-    return out + "]";
-  }
-  // Floats as the shortest text that reads back to the same float, as the scene files hold them.
-  if (value.is_number_float()) return fmt::format("{}", static_cast<float>(value.get<double>()));
-  return value.dump();
 }
 
 // Equal up to the last bits of a float, which compilers may round differently.
@@ -173,75 +149,6 @@ bool Settle(CameraRailPath& rail) {
   return false;
 }
 
-// The file split into its object lines when it has the bundled layout (one object per line).
-std::optional<std::vector<std::string>> ObjectLines(const std::string& text, const Json& objects) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  if (lines.size() != objects.size() + 2 || lines.front() != "{\"objects\": [" || lines.back() != "]}") {
-    return std::nullopt;
-  }
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    std::string line = lines[i + 1];
-    if (!line.empty() && line.back() == ',') line.pop_back();
-    const Json parsed = Json::parse(line, nullptr, false);
-    if (parsed.is_discarded() || parsed != objects[i]) return std::nullopt;
-  }
-  return lines;
-}
-
-std::string Rewritten(const std::string& text, const Json& before, const Json& after,
-                      const std::vector<bool>& changed) {
-  const Json& objects = before["objects"];
-  std::vector<std::string> lines;
-  if (std::optional<std::vector<std::string>> kept = ObjectLines(text, objects)) {
-    lines = std::move(*kept);
-  } else {
-    lines.assign(objects.size() + 2, std::string());
-    lines.front() = "{\"objects\": [";
-    lines.back() = "]}";
-    std::fill(std::next(lines.begin()), std::prev(lines.end()), std::string());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
-    }
-  }
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (!changed[i]) continue;
-    lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
-  }
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
-
-// A fresh data folder for the run, removed afterwards: baking touches no player's preferences. Made
-// by mkdtemp, so no other user can have put a folder or a link at its name beforehand.
-class ScratchFolder {
- public:
-  ScratchFolder() = default;
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-
-  // A temporary folder that is not a folder throws (std::filesystem::filesystem_error).
-  bool Make(std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vellumgate-bake-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      error = fmt::format("cannot make a scratch folder {}: {}", pattern, std::strerror(errno));
-      return false;
-    }
-    m_path = pattern;
-    return true;
-  }
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
 // Where a bake writes: the file itself when the name is a link, so the link stays one, and with the
 // file's own permissions. Only a regular file is written over.
 struct WriteTarget {
@@ -266,6 +173,14 @@ std::optional<WriteTarget> TargetOf(const std::filesystem::path& file, std::stri
   target.permissions = status.permissions();
   return target;
 }
+
+// A component whose baked fields go back into the file: its object's and its entry's place there.
+struct BakedComponent {
+  std::size_t object;
+  std::size_t entry;
+  Component* component;
+  const BakedFields* baked;
+};
 
 // How a check names a baked component: the rail, or a control point by its place among the object's.
 std::string Describe(const Component& component, const GameObject& object) {
@@ -333,10 +248,8 @@ int BakeRailsOrThrow(const RailBakeOptions& options) {
   if (const std::string why = Mismatch(made, live, objects.size()); !why.empty()) {
     return Fail(fmt::format("{}: the scene changed as it woke ({}); nothing written", fileName, why));
   }
-  Json after = document;
-  std::vector<bool> changed(objects.size(), false);
-  int differing = 0;
-  int railCount = 0;
+  // Waking objects may have added or removed components: write only where the file and the scene agree.
+  std::vector<BakedComponent> bakedComponents;
   for (std::size_t i = 0; i < live.size(); ++i) {
     const Json& written = objects[i];
     if (!written.contains("components")) continue;
@@ -345,57 +258,56 @@ int BakeRailsOrThrow(const RailBakeOptions& options) {
       Component& component = *components[c + 1];
       const BakedFields* baked = BakedOf(component.typeName());
       if (baked == nullptr) continue;
-      // Waking objects may have added or removed components: write only where the file and the scene agree.
       const Json& type = written["components"][c]["type"];
       if (!type.is_string() || type.get<std::string>() != component.typeName()) {
         return Fail(
             fmt::format("{}: object {} does not match its file entry after the scene woke; nothing written",
                         fileName, live[i]->name()));
       }
-      auto* rail = dynamic_cast<CameraRailPath*>(&component);
-      railCount += rail != nullptr ? 1 : 0;
-      // An inactive object or a disabled rail had no enable step: it gets the editor's one here.
-      if (rail != nullptr && !rail->isActiveAndEnabled()) {
-        rail->CheckVersion();
-        rail->RecalculateStoredValues();
-      }
-      if (rail != nullptr && !options.check && !Settle(*rail)) {
-        fmt::print(stderr,
-                   "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
-                   fileName, live[i]->name(), kSettleRebuilds);
-      }
+      bakedComponents.push_back({i, c, &component, baked});
+    }
+  }
+  int railCount = 0;
+  for (const BakedComponent& found : bakedComponents) {
+    auto* rail = dynamic_cast<CameraRailPath*>(found.component);
+    if (rail == nullptr) continue;
+    ++railCount;
+    // An inactive object or a disabled rail had no enable step: it gets the editor's one here.
+    if (!rail->isActiveAndEnabled()) {
+      rail->CheckVersion();
+      rail->RecalculateStoredValues();
+    }
+    if (!options.check && !Settle(*rail)) {
+      fmt::print(stderr,
+                 "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
+                 fileName, live[found.object]->name(), kSettleRebuilds);
     }
   }
   // Compared once every rail is rebuilt: a control point's values come from the rail it belongs to.
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    const Json& written = objects[i];
-    if (!written.contains("components")) continue;
-    const std::vector<Component*>& components = live[i]->components();
-    for (std::size_t c = 0; c < written["components"].size() && c + 1 < components.size(); ++c) {
-      const Component& component = *components[c + 1];
-      const BakedFields* baked = BakedOf(component.typeName());
-      if (baked == nullptr) continue;
-      const Json values = Baked(component, *baked);
-      Json& entry = after["objects"][i]["components"][c];
-      Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
-      for (const auto& [name, value] : values.items()) {
-        const bool same = fields.contains(name) && SameValue(fields[name], value);
-        if (same) continue;
-        if (options.check) {
-          fmt::print(stderr, "vellumgate: {}: {} stores {} other than a rebuild gives\n", fileName,
-                     Describe(component, *live[i]), name);
-        }
-        ++differing;
-        fields[name] = value;
-        changed[i] = true;
+  Json after = document;
+  std::vector<bool> changed(objects.size(), false);
+  int differing = 0;
+  for (const BakedComponent& found : bakedComponents) {
+    const Component& component = *found.component;
+    const Json values = Baked(component, *found.baked);
+    Json& entry = after["objects"][found.object]["components"][found.entry];
+    Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
+    for (const auto& [name, value] : values.items()) {
+      if (fields.contains(name) && SameValue(fields[name], value)) continue;
+      if (options.check) {
+        fmt::print(stderr, "vellumgate: {}: {} stores {} other than a rebuild gives\n", fileName,
+                   Describe(component, *live[found.object]), name);
       }
-      // Reflected order, as the editor writes its fields.
-      Json ordered = Json::object();
-      for (const FieldInfo& field : component.classInfo()->fields) {
-        if (fields.contains(field.name)) ordered[field.name] = fields[field.name];
-      }
-      entry["fields"] = std::move(ordered);
+      ++differing;
+      fields[name] = value;
+      changed[found.object] = true;
     }
+    // Reflected order, as the editor writes its fields.
+    Json ordered = Json::object();
+    for (const FieldInfo& field : component.classInfo()->fields) {
+      if (fields.contains(field.name)) ordered[field.name] = fields[field.name];
+    }
+    entry["fields"] = std::move(ordered);
   }
   Application::logMessageReceived().RemoveToken(logToken);
   engine.Quit();
@@ -405,7 +317,8 @@ int BakeRailsOrThrow(const RailBakeOptions& options) {
     fmt::print("{}: {} {} a rebuild\n", fileName, rails, railCount == 1 ? "matches" : "match");
     return 0;
   }
-  if (!AtomicFile::Write(target->file, Rewritten(text, document, after, changed), error, target->permissions))
+  if (!AtomicFile::Write(target->file, RewrittenSceneFile(text, document, after, changed), error,
+                         target->permissions))
     return Fail(error);
   fmt::print("{}: {} baked\n", fileName, rails);
   return 0;
