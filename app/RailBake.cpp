@@ -1,11 +1,8 @@
 #include "RailBake.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +12,8 @@
 
 #include "RegisterAppComponents.h"
 #include "RegisterGame.h"
+#include "SceneFileLines.h"
+#include "ScratchFolder.h"
 #include "camera/rails/CameraRailPath.h"
 #include "platform/core/Application.h"
 #include "platform/core/AssetTable.h"
@@ -64,27 +63,6 @@ const BakedFields* BakedOf(std::string_view type) {
   return nullptr;
 }
 
-// One line of the bundled files' layout: `{"id": 1, "name": "Stage", "transform": {...}}`.
-std::string HouseStyle(const Json& value) {
-  if (value.is_object()) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, item] : value.items()) {
-      out += fmt::format("{}{}: {}", first ? "" : ", ", Json(key).dump(), HouseStyle(item));
-      first = false;
-    }
-    return out + "}";
-  }
-  if (value.is_array()) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < value.size(); ++i) out += (i == 0 ? "" : ", ") + HouseStyle(value[i]);
-    return out + "]";
-  }
-  // Floats as the shortest text that reads back to the same float, as the scene files hold them.
-  if (value.is_number_float()) return fmt::format("{}", static_cast<float>(value.get<double>()));
-  return value.dump();
-}
-
 // Equal up to the last bits of a float, which compilers may round differently.
 bool SameValue(const Json& a, const Json& b) {
   if (a.is_number() && b.is_number()) {
@@ -116,21 +94,46 @@ Json Baked(const Component& component, const BakedFields& baked) {
   return out;
 }
 
-// The scene's objects in file order: the document creates them in that order, so instance ids follow it.
-std::vector<GameObject*> FileOrder(const std::vector<Ref<GameObject>>& roots, std::size_t count) {
-  std::vector<GameObject*> all;
+// The live objects under these roots in file order: the document creates them in that order, so
+// instance ids follow it. Roots destroyed meanwhile are left out.
+std::vector<Ref<GameObject>> FileOrder(const std::vector<Ref<GameObject>>& roots) {
+  std::vector<Ref<GameObject>> all;
   std::vector<GameObject*> pending;
-  for (const Ref<GameObject>& root : roots) pending.push_back(root.get());
+  for (const Ref<GameObject>& root : roots) {
+    if (root) pending.push_back(root.get());
+  }
   while (!pending.empty()) {
     GameObject* object = pending.back();
     pending.pop_back();
-    all.push_back(object);
+    all.emplace_back(object);
     for (Transform* child : object->transform().children()) pending.push_back(&child->gameObject());
   }
-  std::sort(all.begin(), all.end(),
-            [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
-  if (all.size() > count) all.resize(count);
+  std::sort(all.begin(), all.end(), [](const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+  });
   return all;
+}
+
+// The file's objects as they were made, before any woke.
+struct MadeObject {
+  Ref<GameObject> object;
+  std::string name;
+};
+
+// Empty when the woken scene still holds exactly the objects made from the file, under their names;
+// else why not. Waking may make, destroy or rename objects, and the write-back goes by position.
+std::string Mismatch(const std::vector<MadeObject>& made, const std::vector<Ref<GameObject>>& woken,
+                     std::size_t fileObjects) {
+  if (made.size() != fileObjects || woken.size() != fileObjects) {
+    return fmt::format("{} objects woke where the file has {}", woken.size(), fileObjects);
+  }
+  for (std::size_t i = 0; i < fileObjects; ++i) {
+    if (woken[i] != made[i].object) return fmt::format("object {} ({}) went away", i, made[i].name);
+    if (woken[i]->name() != made[i].name) {
+      return fmt::format("object {} ({}) woke as {}", i, made[i].name, woken[i]->name());
+    }
+  }
+  return {};
 }
 
 // A rebuild again until nothing changes: each rebuild takes its resolution from the last length.
@@ -146,60 +149,53 @@ bool Settle(CameraRailPath& rail) {
   return false;
 }
 
-// The file split into its object lines when it has the bundled layout (one object per line).
-std::optional<std::vector<std::string>> ObjectLines(const std::string& text, const Json& objects) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  if (lines.size() != objects.size() + 2 || lines.front() != "{\"objects\": [" || lines.back() != "]}") {
-    return std::nullopt;
-  }
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    std::string line = lines[i + 1];
-    if (!line.empty() && line.back() == ',') line.pop_back();
-    const Json parsed = Json::parse(line, nullptr, false);
-    if (parsed.is_discarded() || parsed != objects[i]) return std::nullopt;
-  }
-  return lines;
-}
-
-std::string Rewritten(const std::string& text, const Json& before, const Json& after,
-                      const std::vector<bool>& changed) {
-  const Json& objects = before["objects"];
-  std::vector<std::string> lines;
-  if (std::optional<std::vector<std::string>> kept = ObjectLines(text, objects)) {
-    lines = std::move(*kept);
-  } else {
-    lines.assign(objects.size() + 2, std::string());
-    lines.front() = "{\"objects\": [";
-    lines.back() = "]}";
-    std::fill(std::next(lines.begin()), std::prev(lines.end()), std::string());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
-    }
-  }
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (!changed[i]) continue;
-    lines[i + 1] = "  " + HouseStyle(after["objects"][i]) + (i + 1 < objects.size() ? "," : "");
-  }
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
-
-// A fresh data folder for the run, removed afterwards: baking touches no player's preferences.
-struct ScratchFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / fmt::format("vellumgate-bake-{}", static_cast<long>(getpid()));
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
+// Where a bake writes: the file itself when the name is a link, so the link stays one, and with the
+// file's own permissions. Only a regular file is written over.
+struct WriteTarget {
+  std::filesystem::path file;
+  std::filesystem::perms permissions = std::filesystem::perms::none;
 };
 
-}  // namespace
+std::optional<WriteTarget> TargetOf(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  WriteTarget target;
+  target.file = std::filesystem::canonical(file, ec);
+  const std::filesystem::file_status status =
+      ec ? std::filesystem::file_status() : std::filesystem::status(target.file, ec);
+  if (ec) {
+    error = fmt::format("{}: {}; nothing written", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    error = fmt::format("{}: not a regular file; nothing written", file.string());
+    return std::nullopt;
+  }
+  target.permissions = status.permissions();
+  return target;
+}
 
-int BakeRails(const RailBakeOptions& options) {
+// A component whose baked fields go back into the file: its object's and its entry's place there.
+struct BakedComponent {
+  std::size_t object;
+  std::size_t entry;
+  Component* component;
+  const BakedFields* baked;
+};
+
+// How a check names a baked component: the rail, or a control point by its place among the object's.
+std::string Describe(const Component& component, const GameObject& object) {
+  if (dynamic_cast<const CameraRailPath*>(&component) != nullptr) {
+    return fmt::format("the rail on {}", object.name());
+  }
+  int place = 0;
+  for (const Component* other : object.components()) {
+    if (other == &component) break;
+    place += other->typeName() == component.typeName() ? 1 : 0;
+  }
+  return fmt::format("control point {} on {}", place, object.name());
+}
+
+int BakeRailsOrThrow(const RailBakeOptions& options) {
   RegisterGame(Registry::Instance());
   RegisterAppComponents(Registry::Instance());
   const std::string fileName = options.sceneFile.string();
@@ -213,15 +209,19 @@ int BakeRails(const RailBakeOptions& options) {
       !document["objects"].is_array()) {
     return Fail(fmt::format("{}: not a scene file", fileName));
   }
+  std::optional<WriteTarget> target;
+  if (!options.check && !(target = TargetOf(options.sceneFile, error))) return Fail(error);
 
   ScratchFolder scratch;
+  if (!scratch.Make(error)) return Fail(error);
   EngineOptions engineOptions;
-  engineOptions.dataDirectory = scratch.path;
+  engineOptions.dataDirectory = scratch.path();
   Engine engine(engineOptions);
   Debug::SetPrintToStderr(false);
   if (!AssetTable::LoadFile(options.contentDirectory / "assets.json", error)) return Fail(error);
   if (!LayerNamesFile::Load(options.contentDirectory / "layers.json", error)) return Fail(error);
-  const std::optional<SceneDocument> scene = SceneDocument::ReadFile(options.sceneFile, error);
+  // The bytes read above, so that the objects and the lines written back come from one version.
+  const std::optional<SceneDocument> scene = SceneDocument::Parse(text, fileName, error);
   if (!scene) return Fail(error);
   // The rails' own complaints still show; the rest of the scene waking in edit mode is not the point.
   const int logToken = Application::logMessageReceived().Add([](LogLevel level, std::string_view message) {
@@ -233,16 +233,23 @@ int BakeRails(const RailBakeOptions& options) {
   // Outside play mode each rail's enable step checks its version and rebuilds its tables.
   Application::SetIsPlaying(false);
   std::vector<Ref<GameObject>> roots;
+  std::vector<MadeObject> made;
   engine.RegisterSceneBuilder(
-      0, [&] { roots = scene->Instantiate(); }, "bake");
+      0,
+      [&] {
+        roots = scene->Instantiate();
+        for (const Ref<GameObject>& object : FileOrder(roots)) made.push_back({object, object->name()});
+      },
+      "bake");
   if (!engine.LoadSceneNow(0)) return Fail(fmt::format("{}: the scene does not load", fileName));
 
   const Json& objects = document["objects"];
-  const std::vector<GameObject*> live = FileOrder(roots, objects.size());
-  Json after = document;
-  std::vector<bool> changed(objects.size(), false);
-  int differing = 0;
-  int railCount = 0;
+  const std::vector<Ref<GameObject>> live = FileOrder(roots);
+  if (const std::string why = Mismatch(made, live, objects.size()); !why.empty()) {
+    return Fail(fmt::format("{}: the scene changed as it woke ({}); nothing written", fileName, why));
+  }
+  // Waking objects may have added or removed components: write only where the file and the scene agree.
+  std::vector<BakedComponent> bakedComponents;
   for (std::size_t i = 0; i < live.size(); ++i) {
     const Json& written = objects[i];
     if (!written.contains("components")) continue;
@@ -251,41 +258,56 @@ int BakeRails(const RailBakeOptions& options) {
       Component& component = *components[c + 1];
       const BakedFields* baked = BakedOf(component.typeName());
       if (baked == nullptr) continue;
-      // Waking objects may have made or destroyed others: write only where the file and the scene agree.
       const Json& type = written["components"][c]["type"];
       if (!type.is_string() || type.get<std::string>() != component.typeName()) {
         return Fail(
             fmt::format("{}: object {} does not match its file entry after the scene woke; nothing written",
                         fileName, live[i]->name()));
       }
-      auto* rail = dynamic_cast<CameraRailPath*>(&component);
-      railCount += rail != nullptr ? 1 : 0;
-      if (rail != nullptr && !options.check && !Settle(*rail)) {
-        fmt::print(stderr,
-                   "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
-                   fileName, live[i]->name(), kSettleRebuilds);
-      }
-      const Json values = Baked(component, *baked);
-      Json& entry = after["objects"][i]["components"][c];
-      Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
-      for (const auto& [name, value] : values.items()) {
-        const bool same = fields.contains(name) && SameValue(fields[name], value);
-        if (same) continue;
-        if (options.check && rail != nullptr) {
-          fmt::print(stderr, "vellumgate: {}: the rail on {} stores {} other than a rebuild gives\n",
-                     fileName, live[i]->name(), name);
-        }
-        differing += rail != nullptr ? 1 : 0;
-        fields[name] = value;
-        changed[i] = true;
-      }
-      // Reflected order, as the editor writes its fields.
-      Json ordered = Json::object();
-      for (const FieldInfo& field : component.classInfo()->fields) {
-        if (fields.contains(field.name)) ordered[field.name] = fields[field.name];
-      }
-      entry["fields"] = std::move(ordered);
+      bakedComponents.push_back({i, c, &component, baked});
     }
+  }
+  int railCount = 0;
+  for (const BakedComponent& found : bakedComponents) {
+    auto* rail = dynamic_cast<CameraRailPath*>(found.component);
+    if (rail == nullptr) continue;
+    ++railCount;
+    // An inactive object or a disabled rail had no enable step: it gets the editor's one here.
+    if (!rail->isActiveAndEnabled()) {
+      rail->CheckVersion();
+      rail->RecalculateStoredValues();
+    }
+    if (!options.check && !Settle(*rail)) {
+      fmt::print(stderr,
+                 "vellumgate: {}: the rail on {} does not settle after {} rebuilds; written as it is\n",
+                 fileName, live[found.object]->name(), kSettleRebuilds);
+    }
+  }
+  // Compared once every rail is rebuilt: a control point's values come from the rail it belongs to.
+  Json after = document;
+  std::vector<bool> changed(objects.size(), false);
+  int differing = 0;
+  for (const BakedComponent& found : bakedComponents) {
+    const Component& component = *found.component;
+    const Json values = Baked(component, *found.baked);
+    Json& entry = after["objects"][found.object]["components"][found.entry];
+    Json fields = entry.contains("fields") ? entry["fields"] : Json::object();
+    for (const auto& [name, value] : values.items()) {
+      if (fields.contains(name) && SameValue(fields[name], value)) continue;
+      if (options.check) {
+        fmt::print(stderr, "vellumgate: {}: {} stores {} other than a rebuild gives\n", fileName,
+                   Describe(component, *live[found.object]), name);
+      }
+      ++differing;
+      fields[name] = value;
+      changed[found.object] = true;
+    }
+    // Reflected order, as the editor writes its fields.
+    Json ordered = Json::object();
+    for (const FieldInfo& field : component.classInfo()->fields) {
+      if (fields.contains(field.name)) ordered[field.name] = fields[field.name];
+    }
+    entry["fields"] = std::move(ordered);
   }
   Application::logMessageReceived().RemoveToken(logToken);
   engine.Quit();
@@ -295,10 +317,22 @@ int BakeRails(const RailBakeOptions& options) {
     fmt::print("{}: {} {} a rebuild\n", fileName, rails, railCount == 1 ? "matches" : "match");
     return 0;
   }
-  if (!AtomicFile::Write(options.sceneFile, Rewritten(text, document, after, changed), error))
+  if (!AtomicFile::Write(target->file, RewrittenSceneFile(text, document, after, changed), error,
+                         target->permissions))
     return Fail(error);
   fmt::print("{}: {} baked\n", fileName, rails);
   return 0;
+}
+
+}  // namespace
+
+int BakeRails(const RailBakeOptions& options) {
+  // Anything unforeseen is a failure to bake (2), never a rail that differs (1).
+  try {
+    return BakeRailsOrThrow(options);
+  } catch (const std::exception& e) {
+    return Fail(fmt::format("{}: {}", options.sceneFile.string(), e.what()));
+  }
 }
 
 }  // namespace vg::app

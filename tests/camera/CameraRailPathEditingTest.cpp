@@ -6,6 +6,7 @@
 
 #include "camera/rails/CameraRailAnimator.h"
 #include "camera/rails/CameraRailControlPoint.h"
+#include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPath.h"
 #include "platform/core/Application.h"
 #include "support/GameTest.h"
@@ -135,6 +136,19 @@ TEST_F(CameraRailPathEditingTest, AddingAndInsertingRebuildThenTell) {
   rail->ClearPointsSilently();
   EXPECT_EQ(rail->ControlPointCount(), 0);
   EXPECT_EQ(events.Count("cleared"), 1);
+}
+
+TEST_F(CameraRailPathEditingTest, AddingAPointWithoutItsOrientationListMakesTheListAgain) {
+  Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}}, {{10, 0, 0}}});
+  Object::DestroyImmediate(rail->orientationList());
+  RailEventLog events(*rail);
+  const Ref<CameraRailControlPoint> added = rail->AddPoint(Vector3{20, 0, 0});
+  // The whole edit, not a point in the list without its rebuild and event.
+  EXPECT_THAT(events.lines(), ElementsAre("recalculated", "added 2"));
+  EXPECT_EQ(rail->ControlPointCount(), 3);
+  EXPECT_EQ(rail->controlPoints[2], added);
+  ASSERT_TRUE(rail->orientationList());
+  EXPECT_EQ(rail->orientationList()->path, rail);
 }
 
 TEST_F(CameraRailPathEditingTest, SettersRebuildOnlyOnAChange) {

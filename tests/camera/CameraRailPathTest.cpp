@@ -148,7 +148,18 @@ TEST_F(CameraRailPathTest, TablesRunFromZeroToOneWithoutGoingBack) {
     EXPECT_EQ(rail->PercentageToParameter(0.0f), 0.0f);
     EXPECT_EQ(rail->PercentageToParameter(1.0f), 1.0f);
     EXPECT_EQ(rail->storedPoints().front(), rail->controlPoints.front()->worldPosition());
-    // Table positions lie on the curve at the stored parameters' steps.
+    EXPECT_EQ(rail->storedPoints().back(), rail->GetPathPosition(1.0f, true));
+    // Each table position is the curve's at the start of the walk step its parameter falls in. A step
+    // is a tenth of a planned entry's share, and more entries are hit than planned: twice a tenth of
+    // a hit's share is more than one step back from the parameter.
+    const std::vector<Vector3>& points = rail->storedPoints();
+    const float back = 2.0f / (10.0f * static_cast<float>(rail->storedArcLengths.size()));
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+      const float u = rail->storedParameters[k];
+      const Vector3 at = rail->GetPathPosition(u, true);
+      const float stepBack = Vector3::Distance(at, rail->GetPathPosition(Mathf::Max(u - back, 0.0f), true));
+      EXPECT_LE(Vector3::Distance(points[k], at), stepBack * 1.01f + 1e-5f) << "entry " << k;
+    }
     EXPECT_GT(rail->totalArcLength(), 0.0f);
   }
   Ref<CameraRailPath> loop = RailRig::Rail(cases[2].points, true);
@@ -171,46 +182,102 @@ TEST_F(CameraRailPathTest, TheLengthWalkRestartsItsCounterAtEachHit) {
   ExpectNear(rail->GetPathDirection(0.3f), {1, 0, 0});
   EXPECT_EQ(rail->GetCurvePercentage(0.0f), 0.0f);
   EXPECT_EQ(rail->GetCurvePercentage(1.0f), 1.0f);
-  const float half = rail->GetCurvePercentage(0.5f);
-  EXPECT_GT(half, 0.45f);
-  EXPECT_LT(half, 0.55f);
   EXPECT_NEAR(rail->ParameterToPercentage(rail->PercentageToParameter(0.5f)), 0.5f, 0.02f);
+
+  // Both conversions divide by the entry count N where N - 1 would be exact, as the rails were tuned.
+  const float n = static_cast<float>(rail->storedValueCount());
+  ASSERT_EQ(rail->storedParameters.size(), 109u);
+  EXPECT_EQ(rail->ParameterToPercentage(rail->storedParameters[50]), 50.0f / n);
+  const std::vector<float>& lengths = rail->storedCumulativeLengths;
+  const float target = rail->totalArcLength() * 0.5f;
+  std::size_t i = 0;
+  while (i + 1 < lengths.size() && lengths[i + 1] <= target) ++i;
+  ASSERT_LT(lengths[i], target);
+  ASSERT_LT(target, lengths[i + 1]);
+  const float expected = (static_cast<float>(i) + (target - lengths[i]) / (lengths[i + 1] - lengths[i])) / n;
+  EXPECT_FLOAT_EQ(rail->GetCurvePercentage(0.5f), expected);
+}
+
+TEST_F(CameraRailPathTest, TheNearestSearchEndsForAnyNumberOfPasses) {
+  Ref<CameraRailPath> rail = UnevenRail();
+  const Vector3 near{8, 1, 0};
+  const float usual = rail->GetNearestPercentage(near, true);
+  // From seven passes on the step no longer moves a float near 0.5.
+  for (int passes : {0, 4, 7, 12, 40}) {
+    SCOPED_TRACE(passes);
+    EXPECT_NEAR(rail->GetNearestPercentage(near, true, passes), usual, passes == 0 ? 0.1f : 1e-4f);
+  }
 }
 
 TEST_F(CameraRailPathTest, ReadsPastTheTablesStayInsideThem) {
-  // Past the last entry the fraction goes on to 1 over the rest of the length.
+  // Past the last entry the fraction goes on from that entry's to 1 over the rest of the length.
   Ref<CameraRailPath> rail = UnevenRail();
-  const float last = rail->storedCumulativeLengths.back() / rail->totalArcLength();
-  const float beyond = (last + 1.0f) / 2.0f;
-  const float f = rail->GetCurvePercentage(beyond);
-  EXPECT_GT(f, rail->GetCurvePercentage(last - 0.01f));
-  EXPECT_LT(f, 1.0f);
+  const float length = rail->totalArcLength();
+  const float lastLength = rail->storedCumulativeLengths.back();
+  const float lastFraction = static_cast<float>(rail->storedCumulativeLengths.size() - 1) /
+                             static_cast<float>(rail->storedValueCount() - 1);
+  const float beyond = (lastLength / length + 1.0f) / 2.0f;
+  const float target = length * beyond;
+  ASSERT_GT(target, lastLength);
+  EXPECT_FLOAT_EQ(rail->GetCurvePercentage(beyond),
+                  lastFraction + (1.0f - lastFraction) * (target - lastLength) / (length - lastLength));
 
-  // With no tables at all: the percentage as it is, straight ahead, no length.
+  // Without tables, or with a rail too short for any entry between its ends: the percentage as it
+  // is, no stored length, and straight ahead where there are no directions either.
   struct Case {
     const char* name;
+    float end;
     bool loop;
+    bool tables;
     float p;
     float parameter;
+    Vector3 direction;
   };
   const Case cases[] = {
-      {.name = "open", .loop = false, .p = 0.3f, .parameter = 0.3f},
-      {.name = "open past the end", .loop = false, .p = 1.5f, .parameter = 1.0f},
-      {.name = "looped", .loop = true, .p = 1.25f, .parameter = 0.25f},
+      {.name = "open",
+       .end = 4,
+       .loop = false,
+       .tables = false,
+       .p = 0.3f,
+       .parameter = 0.3f,
+       .direction = Vector3::forward()},
+      {.name = "open past the end",
+       .end = 4,
+       .loop = false,
+       .tables = false,
+       .p = 1.5f,
+       .parameter = 1.0f,
+       .direction = Vector3::forward()},
+      {.name = "looped",
+       .end = 4,
+       .loop = true,
+       .tables = false,
+       .p = 1.25f,
+       .parameter = 0.25f,
+       .direction = Vector3::forward()},
+      {.name = "shorter than half the resolution",
+       .end = 0.04f,
+       .loop = false,
+       .tables = true,
+       .p = 0.3f,
+       .parameter = 0.3f,
+       .direction = {1, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ref<CameraRailPath> bare = RailRig::EmptyRail();
     bare->controlPoints.push_back(RailRig::LoosePoint(*bare, {0, 0, 0}));
-    bare->controlPoints.push_back(RailRig::LoosePoint(*bare, {4, 0, 0}));
+    bare->controlPoints.push_back(RailRig::LoosePoint(*bare, {c.end, 0, 0}));
     bare->SetLoop(c.loop);
-    bare->SetNormalised(false);
+    bare->SetNormalised(c.tables);
     bare->RecalculateStoredValues();
     bare->SetNormalised(true);
+    EXPECT_EQ(bare->storedArcLengths.empty(), true);
+    EXPECT_EQ(bare->totalArcLength() > 0.0f, c.tables);
     EXPECT_EQ(bare->PercentageToParameter(c.p), c.parameter);
-    EXPECT_EQ(bare->GetPathDirection(c.p), Vector3::forward());
+    EXPECT_EQ(bare->GetPathDirection(c.p), c.direction);
     EXPECT_EQ(bare->GetStoredArcLength(3), 0.0f);
-    EXPECT_EQ(bare->GetCurvePercentage(0.4f), 0.4f);
+    EXPECT_FLOAT_EQ(bare->GetCurvePercentage(0.4f), 0.4f);
   }
 }
 

@@ -44,6 +44,9 @@ Ref<CameraRailControlPoint> CameraRailPath::NewControlPoint() {
 }
 
 Ref<CameraRailControlPoint> CameraRailPath::AddPoint(Vector3 position) {
+  // A destroyed orientation list is made again first, as the enable step would: the point then gets
+  // its key, instead of being left in the list without a rebuild or an event.
+  if (addOrientationKeys && !m_orientationList) InitialiseLists();
   Ref<CameraRailControlPoint> point = NewControlPoint();
   point->SetPathPosition(position);
   controlPoints.push_back(point);

@@ -7,6 +7,11 @@
 #include "platform/core/Core.h"
 
 namespace vg {
+namespace {
+
+constexpr int kRefineSamples = 12;
+
+}  // namespace
 
 int CameraRailPath::CurveCount() const {
   const int n = ControlPointCount();
@@ -155,7 +160,10 @@ float CameraRailPath::GetNearestPercentage(float start, Vector3 position, bool i
     const float half = step / 1.8f;
     step = step / 10.0f;
     const float centre = best;
-    for (float x = centre - half; x < centre + half; x += step) {
+    // The span holds 2/1.8 of the old step, 11.1 new ones: twelve samples. Counting them ends the scan
+    // once the step is too small to move x any more.
+    int samples = 0;
+    for (float x = centre - half; x < centre + half && samples < kRefineSamples; x += step, ++samples) {
       float sample = Mathf::Fmod(x, 1.0f);
       if (sample < 0.0f) sample += 1.0f;
       const float d = (position - GetPathPosition(sample, isParameter)).sqrMagnitude();

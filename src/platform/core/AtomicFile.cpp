@@ -1,6 +1,7 @@
 #include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <signal.h>
@@ -108,7 +109,8 @@ void AtomicFile::FailNextWrite() {
   Registry::Instance().AddStaticReset("AtomicFile.FailNextWrite", [] { s_failNextWrite = false; });
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                       std::optional<std::filesystem::perms> permissions) {
   std::error_code ec;
   if (path.has_parent_path()) {
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -123,7 +125,8 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   int fd = -1;
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporary = TemporaryPath(path);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Owner-only until the wanted permissions are set, so the bytes are never more open than asked.
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions ? 0600 : 0644);
     if (fd >= 0 || errno != EEXIST) break;
   }
   if (fd < 0) {
@@ -131,7 +134,10 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return false;
   }
   bool ok = true;
-  if (std::exchange(s_failNextWrite, false)) {
+  if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions & std::filesystem::perms::mask)) != 0) {
+    ok = false;
+    error = fmt::format("cannot set the permissions of {}: {}", temporary.string(), ErrnoText());
+  } else if (std::exchange(s_failNextWrite, false)) {
     WriteAll(fd, bytes.substr(0, bytes.size() / 2));
     ok = false;
     error = "the write was cut short (injected fault)";

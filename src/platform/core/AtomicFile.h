@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,10 @@ enum class FileRead { Ok, Missing, Unfit, Failed };
 class AtomicFile {
  public:
   // Makes the parent directories when missing. On failure the previous file is untouched and
-  // `error` says why.
-  static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+  // `error` says why. The new file gets `permissions` exactly when given (a rewrite keeps a private
+  // file private), else 0644 less the umask.
+  static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                    std::optional<std::filesystem::perms> permissions = std::nullopt);
   // A file larger than `limit` bytes (FileLimits) is Unfit without being read whole; so is a folder or
   // anything else that is not a regular file.
   static FileRead Read(const std::filesystem::path& path, std::string& bytes, std::string& error,
