@@ -640,11 +640,7 @@ TEST_F(PlayerEquipmentTest, TheTraceShowsEachSelection) {
   for (const int wrong : {-1, 5, 7}) rig.equipment->SelectItem(wrong);
   EXPECT_EQ(rig.equipment->currentItemType, 3);
   EXPECT_EQ(log().Count(LogLevel::Warning, "is no item"), 3);
-  std::vector<std::string> items;
-  for (const std::string& note : trace.notes()) {
-    if (note.starts_with("item: ")) items.push_back(note);
-  }
-  EXPECT_EQ(items, (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
+  EXPECT_EQ(trace.NotesOf("item"), (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
 }
 
 // ResetAirUse ends an item-0 use under way and gives the air use back.

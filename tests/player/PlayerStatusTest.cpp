@@ -421,11 +421,7 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
   rig.status->Heal();
   rig.status->Heal();
   rig.status->TakeDamage(3.0f, 18);
-  std::vector<std::string> health;
-  for (const std::string& note : trace.notes()) {
-    if (note.starts_with("health: ")) health.push_back(note);
-  }
-  EXPECT_EQ(health, (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
+  EXPECT_EQ(trace.NotesOf("health"), (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
                                               "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
 }
 
