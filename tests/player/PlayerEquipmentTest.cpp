@@ -640,7 +640,8 @@ TEST_F(PlayerEquipmentTest, TheTraceShowsEachSelection) {
   for (const int wrong : {-1, 5, 7}) rig.equipment->SelectItem(wrong);
   EXPECT_EQ(rig.equipment->currentItemType, 3);
   EXPECT_EQ(log().Count(LogLevel::Warning, "is no item"), 3);
-  EXPECT_EQ(trace.NotesOf("item"), (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
+  EXPECT_EQ(trace.NotesOf("item"),
+            (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
 }
 
 // ResetAirUse ends an item-0 use under way and gives the air use back.

@@ -421,8 +421,9 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
   rig.status->Heal();
   rig.status->Heal();
   rig.status->TakeDamage(3.0f, 18);
-  EXPECT_EQ(trace.NotesOf("health"), (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
-                                              "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
+  EXPECT_EQ(trace.NotesOf("health"),
+            (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
+                                      "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
 }
 
 // A scene that saves as it starts saves the health and energy the player has set up, not the values
