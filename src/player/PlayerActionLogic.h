@@ -39,15 +39,16 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
 
   static constexpr int kOverlapSlots = 10;
 
-  bool actionsEnabled = false;  // off until the scene start or a sequence gives the player its actions
+  bool actionsEnabled = false;     // off until the scene start or a sequence gives the player its actions
   Ref<Transform> cachedTransform;  // taken on creation
   float modelTurnSpeed = 1000.0f;  // degrees per second
-  // The local rotation the model turns toward.
+  // The local rotation the model turns toward. It starts as the identity rather than all zeros: a zero
+  // quaternion is no rotation, and turning toward it before the first facing would be undefined.
   Quaternion modelTargetRotation = Quaternion::identity();
   float modelYawOffset = 0.0f;  // setting
   Ref<Transform> model;         // the player object's first child, taken on creation
   bool isAttacking = false;
-  bool hitWindowOpen = false;  // one swing lets one hit through
+  bool hitWindowOpen = false;            // one swing lets one hit through
   std::vector<Ref<WeaponTrail>> trails;  // setting
   Ref<Transform> foundSource;
   Ref<Transform> energySource;

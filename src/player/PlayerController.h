@@ -36,6 +36,8 @@ class Transform;
 //   PushBackRoutine                PlayerControllerRoutineA (the knock-back, started by name)
 //   PlayerHurtEndRoutineName       PlayerControllerRoutineD (the hurt recovery, started by name)
 //   PushEndMethodName              EndPush
+//   moveStateA, moveStateB         none yet (two flags a movement action sets and clears together,
+//                                    read by the enemies' detection; no field here is set that way)
 class PlayerController : public MonoBehaviour, public Singleton<PlayerController> {
  public:
   static void Reflect(ClassBuilder<PlayerController>& c);

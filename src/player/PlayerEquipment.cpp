@@ -138,8 +138,9 @@ void PlayerEquipment::FillPool(int templateIndex, std::vector<Ref<Transform>>& p
 void PlayerEquipment::SetUpEnergy() {
   SaveData& record = SaveManager::current;
   maxEnergy = record.maxEnergy;
-  // A record changed outside the game, or saved while a drain ran past an end, is kept within the bar.
-  if (record.energy != kFullEnergyMark && PlayerCarryOver::FromRecord()) {
+  // A record changed outside the game, or saved while a drain ran past an end, is kept within the bar;
+  // one whose maximum is not above 0 has no bar to keep it in, and starts full.
+  if (record.energy != kFullEnergyMark && maxEnergy > 0.0f && PlayerCarryOver::FromRecord()) {
     energy = std::isnan(record.energy) ? maxEnergy : std::clamp(record.energy, 0.0f, maxEnergy);
   } else {
     energy = record.energy = maxEnergy;
@@ -150,8 +151,9 @@ void PlayerEquipment::SetUpEnergy() {
 void PlayerEquipment::ResizeEnergyBar() {
   constexpr int kFirstSizedMaximum = 100;
   constexpr int kStep = 50;
-  const int maximum = static_cast<int>(maxEnergy);
-  if (maximum % kStep != 0) return;
+  // A maximum beyond int converts to INT_MIN and leaves the bar.
+  const int maximum = Mathf::ToInt(maxEnergy);
+  if (maximum < kFirstSizedMaximum || maximum % kStep != 0) return;
   StatusBarSize::Apply(energyBar, (maximum - kFirstSizedMaximum) / kStep);
 }
 

@@ -38,6 +38,7 @@ class VisibilityToggle;
 // Other parts of the game name some members differently:
 //   objects         itemObjects        secondaryPool   itemPool
 //   attachedHazard  homingActive       ReceiveItem's step   its type
+//   dropFlag        none yet (with it set, two enemy kinds always drop their pickup; nothing sets it)
 class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> {
  public:
   static void Reflect(ClassBuilder<PlayerEquipment>& c);

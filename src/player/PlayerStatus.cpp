@@ -88,7 +88,10 @@ void PlayerStatus::Start() {
 
 void PlayerStatus::ResizeHealthBar() {
   constexpr int kFirstSizedMaximum = 3;
-  StatusBarSize::Apply(healthBar, static_cast<int>(maxHealth) - kFirstSizedMaximum);
+  // A maximum beyond int (a record changed outside the game) converts to INT_MIN and leaves the bar.
+  const int whole = Mathf::ToInt(maxHealth);
+  if (whole < kFirstSizedMaximum) return;
+  StatusBarSize::Apply(healthBar, whole - kFirstSizedMaximum);
 }
 
 void PlayerStatus::TakeDamage(float amount, int reactionState) {

@@ -42,9 +42,10 @@ class PlayerStatus : public MonoBehaviour, public Singleton<PlayerStatus> {
   // One point back, never past the maximum; the pickup sound plays either way.
   void Heal();
   void Die(int cause, int deathState);
+  // The run trace's health line, at set-up and on every change, whoever makes it; `what` says why.
+  void ShowHealth(std::string_view what);
 
  private:
-  void ShowHealth(std::string_view what);
   void DisableEnemiesOfActiveRooms();
   void PlayDeathOfCause(int cause, int deathState);
 

@@ -61,6 +61,7 @@ Coroutine HudMenuManager::UpgradeBarRoutine(int which) {
     PlayerStatus& status = *PlayerStatus::instance;
     record.maxHealth = record.health = status.maxHealth + kHealthUpgrade;
     status.maxHealth = status.health = record.maxHealth;
+    status.ShowHealth("maximum raised");
   }
 }
 

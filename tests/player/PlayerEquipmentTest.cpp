@@ -61,8 +61,9 @@ class PlayerEquipmentTest : public PlayerTest {
 };
 
 // Energy: a saved 100 starts full whatever the maximum; otherwise the saved energy only in a later
-// room without a boss or a restart, kept within the bar. A second later the bar is 50 wider per 50 of
-// maximum from 100 to 250; other maxima leave it.
+// room without a boss or a restart, kept within the bar. Starting full writes the maximum back; a
+// maximum not above 0 always starts full. A second later the bar is 50 wider per 50 of maximum from
+// 100 to 250; other maxima leave it, one beyond int too.
 TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
   struct Case {
     const char* name;
@@ -72,29 +73,45 @@ TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
     bool boss = false;
     bool checkpointLoad = false;
     float energy;
+    float kept;  // the record's energy after the set-up
     std::pair<int, int> widths = {150, 112};
   };
   const Case cases[] = {
-      {.name = "a later room", .saved = 60.0f, .energy = 60.0f},
+      {.name = "a later room", .saved = 60.0f, .energy = 60.0f, .kept = 60.0f},
       {.name = "a saved 100 with a larger maximum",
        .saved = 100.0f,
        .maximum = 150.0f,
        .energy = 150.0f,
+       .kept = 150.0f,
        .widths = {200, 162}},
-      {.name = "the first room", .saved = 60.0f, .room = 0, .energy = 100.0f},
-      {.name = "a boss", .saved = 60.0f, .boss = true, .energy = 100.0f},
-      {.name = "a restart", .saved = 60.0f, .checkpointLoad = true, .energy = 100.0f},
-      {.name = "below 0", .saved = -20.0f, .energy = 0.0f},
-      {.name = "past the maximum", .saved = 130.0f, .energy = 100.0f},
+      {.name = "the first room", .saved = 60.0f, .room = 0, .energy = 100.0f, .kept = 100.0f},
+      {.name = "a boss", .saved = 60.0f, .boss = true, .energy = 100.0f, .kept = 100.0f},
+      {.name = "a restart", .saved = 60.0f, .checkpointLoad = true, .energy = 100.0f, .kept = 100.0f},
+      {.name = "below 0", .saved = -20.0f, .energy = 0.0f, .kept = -20.0f},
+      {.name = "past the maximum", .saved = 130.0f, .energy = 100.0f, .kept = 130.0f},
       {.name = "the largest maximum",
        .saved = 60.0f,
        .maximum = 250.0f,
        .energy = 60.0f,
+       .kept = 60.0f,
        .widths = {300, 262}},
       {.name = "a maximum between the steps",
        .saved = 60.0f,
        .maximum = 120.0f,
        .energy = 60.0f,
+       .kept = 60.0f,
+       .widths = {90, 52}},
+      {.name = "a negative maximum",
+       .saved = 60.0f,
+       .maximum = -50.0f,
+       .energy = -50.0f,
+       .kept = -50.0f,
+       .widths = {90, 52}},
+      {.name = "a maximum beyond int",
+       .saved = 60.0f,
+       .maximum = 3e9f,
+       .energy = 60.0f,
+       .kept = 60.0f,
        .widths = {90, 52}},
   };
   for (const Case& c : cases) {
@@ -112,6 +129,7 @@ TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
     });
     EXPECT_EQ(rig.equipment->maxEnergy, c.maximum);
     EXPECT_EQ(rig.equipment->energy, c.energy);
+    EXPECT_EQ(SaveManager::current.energy, c.kept);
     EXPECT_FLOAT_EQ(rig.hud->energyBar->value(), c.energy / c.maximum);
     EXPECT_EQ(HudRig::Widths(rig.hud->energyBar), std::make_pair(90, 52)) << "before the first second";
     Seconds(1.0f);
@@ -622,11 +640,8 @@ TEST_F(PlayerEquipmentTest, TheTraceShowsEachSelection) {
   for (const int wrong : {-1, 5, 7}) rig.equipment->SelectItem(wrong);
   EXPECT_EQ(rig.equipment->currentItemType, 3);
   EXPECT_EQ(log().Count(LogLevel::Warning, "is no item"), 3);
-  std::vector<std::string> items;
-  for (const std::string& note : trace.notes()) {
-    if (note.starts_with("item: ")) items.push_back(note);
-  }
-  EXPECT_EQ(items, (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
+  EXPECT_EQ(trace.NotesOf("item"),
+            (std::vector<std::string>{"item: 0 (ItemStones)", "item: 3 (ItemLantern)"}));
 }
 
 // ResetAirUse ends an item-0 use under way and gives the air use back.

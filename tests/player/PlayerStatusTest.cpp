@@ -12,6 +12,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/saves/SaveGame.h"
 #include "platform/ui/UISprite.h"
+#include "player/PlayerSoundSet.h"
+#include "services/AudioManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
@@ -44,7 +46,8 @@ class PlayerStatusTest : public PlayerTest {
 };
 
 // The saved maximum counts from 3 up, and a lower one is written back; a second later the bar is
-// 50 wide per point up to 6 (the fill 38 narrower), and a maximum past that leaves it as it was.
+// 50 wide per point up to 6 (the fill 38 narrower), and a maximum past that (beyond int too) leaves it
+// as it was.
 TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
   struct Case {
     float saved;
@@ -58,6 +61,8 @@ TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
       {.saved = 4.0f, .maximum = 4.0f, .widths = {200, 162}},
       {.saved = 6.0f, .maximum = 6.0f, .widths = {300, 262}},
       {.saved = 7.0f, .maximum = 7.0f, .widths = {90, 52}},
+      {.saved = 1e10f, .maximum = 1e10f, .widths = {90, 52}},
+      {.saved = -4.0f, .maximum = 3.0f, .widths = {150, 112}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "saved maximum " << c.saved);
@@ -224,6 +229,9 @@ TEST_F(PlayerStatusTest, DieByCause) {
     bool follows;
     float fogEnd = 300.0f;
     std::vector<std::string> sounds;
+    bool wallSliding = true;
+    // The loops stopped: the hold loop always, the wall slide's while sliding.
+    std::vector<std::string> stops = {"wallSlideLoopClip 0", "holdLoopClip 0"};
   };
   const Case cases[] = {
       {.name = "a hit",
@@ -237,6 +245,14 @@ TEST_F(PlayerStatusTest, DieByCause) {
        .state = 7,
        .follows = false,
        .sounds = {"deathClips 0"}},
+      {.name = "a hit off the wall",
+       .cause = 0,
+       .deathState = 28,
+       .state = 28,
+       .follows = false,
+       .sounds = {"deathClips 0"},
+       .wallSliding = false,
+       .stops = {"holdLoopClip 0"}},
       {.name = "vanishing in the first stage",
        .cause = 1,
        .state = 53,
@@ -283,9 +299,12 @@ TEST_F(PlayerStatusTest, DieByCause) {
     rig.actions->SetActionsEnabled(true);
     rig.body->SetIsKinematic(true);
     rig.capsule->SetCenter(Vector3(0.4f, 1.0f, 0.0f));
-    rig.controller->isWallSliding = rig.controller->isOnRope = rig.controller->isHanging = true;
+    rig.controller->isOnRope = rig.controller->isHanging = true;
+    rig.controller->isWallSliding = c.wallSliding;
     rig.outfit->ApplyAltOutfit();
     for (const int shown : {1, 9, 15}) rig.holderObjects[shown]->SetActive(true);
+    AudioManager::instance->SetLoop(true, FirstClip(rig.sounds->wallSlideLoopClip));
+    AudioManager::instance->SetLoop(true, FirstClip(rig.sounds->holdLoopClip));
     const ClipsPlayed plays;
 
     rig.status->Die(c.cause, c.deathState);
@@ -304,6 +323,7 @@ TEST_F(PlayerStatusTest, DieByCause) {
     EXPECT_EQ(camera->followEnabled, c.follows);
     EXPECT_EQ(RenderSettings::fogEndDistance(), c.fogEnd);
     EXPECT_EQ(plays.Names(), c.sounds);
+    EXPECT_EQ(plays.Names(AudioEventKind::Stop), c.stops);
     // Only the vanishing player leaves what it stood on and hides its pieces.
     EXPECT_EQ(rig.player->transform().parent() == nullptr, c.cause == 1);
     EXPECT_EQ(rig.pieces[0]->activeSelf(), c.cause != 1);
@@ -311,32 +331,85 @@ TEST_F(PlayerStatusTest, DieByCause) {
   }
 }
 
-// The enemies stop colliding in the rooms whose contents are there and active; the others are left.
+// A kind-2 boss answers the death with its two routines, started by name; other kinds, or a boss whose
+// object is off, do nothing.
+TEST_F(PlayerStatusTest, DieTellsAKind2Boss) {
+  struct Case {
+    int kind;
+    bool active = true;
+    bool starts;
+  };
+  const Case cases[] = {
+      {.kind = 2, .starts = true},
+      {.kind = 0, .starts = false},
+      {.kind = 2, .active = false, .starts = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.active ? "" : ", off"));
+    Ref<Boss> boss;
+    const PlayerRig rig = Enter({}, [&](PlayerRig&) {
+      boss = GameObject::Create("Boss")->AddComponent<Boss>();
+      boss->kind = c.kind;
+    });
+    boss->gameObject().SetActive(c.active);
+    log().Clear();
+    rig.status->Die(0, 28);
+    // The routines come with the fights: today a start by name shows as the missing routine's line.
+    const std::vector<std::string> expected = {"Boss has no routine named Kind2PlayerDownRoutine",
+                                               "Boss has no routine named Kind2ObjectShrinkRoutine"};
+    std::vector<std::string> started;
+    for (const std::string& line : log().Messages(LogLevel::Verbose)) {
+      if (line.starts_with("Boss ")) started.push_back(line);
+    }
+    EXPECT_EQ(started, c.starts ? expected : std::vector<std::string>{});
+  }
+}
+
+// The enemies stop colliding in the rooms whose contents are there and active in the scene; the
+// enemies of a room whose contents, or what holds them, went off after they woke are left as they are.
 TEST_F(PlayerStatusTest, DieDisablesTheEnemiesOfActiveRoomsOnly) {
-  std::vector<Ref<BoxCollider>> active, inactive;
+  struct Room {
+    const char* name;
+    bool hasContent = true;
+    bool contentOff = false;  // the content root, switched off once the scene runs
+    bool holderOff = false;   // the object above an active content root, likewise
+    bool disabled;
+  };
+  const Room rooms[] = {
+      {.name = "Room 0", .disabled = true},
+      {.name = "Room 1", .contentOff = true, .disabled = false},
+      {.name = "Room 2", .hasContent = false, .disabled = false},
+      {.name = "Room 3", .holderOff = true, .disabled = false},
+      {.name = "Room 4", .disabled = true},
+  };
+  std::vector<std::vector<Ref<BoxCollider>>> colliders(std::size(rooms));
+  std::vector<Ref<GameObject>> holders, contents;
   const PlayerRig rig = Enter({}, [&](PlayerRig&) {
-    auto room = [&](const char* name, bool hasContent, bool contentActive) {
-      Ref<LevelRoom> r = GameObject::Create(name)->AddComponent<LevelRoom>();
+    for (std::size_t i = 0; i < std::size(rooms); ++i) {
+      const Room& room = rooms[i];
+      Ref<LevelRoom> r = GameObject::Create(room.name)->AddComponent<LevelRoom>();
       flow->rooms.push_back(r);
-      if (!hasContent) return r;
-      r->contentRoot = GameObject::Create(std::string(name) + " content");
-      for (const char* enemyName : {"Enemy", "Nested enemy"}) {
-        Ref<GameObject> enemy = HudRig::Child(r->contentRoot, enemyName);
-        if (std::string(enemyName) == "Nested enemy") enemy = HudRig::Child(enemy, "Body");
-        (contentActive ? active : inactive).push_back(enemy->AddComponent<BoxCollider>());
-        enemy->AddComponent<EnemyAI>();
+      holders.push_back(GameObject::Create(std::string(room.name) + " holder"));
+      contents.push_back(HudRig::Child(holders.back(), std::string(room.name) + " content"));
+      if (!room.hasContent) continue;
+      r->contentRoot = contents.back();
+      Ref<GameObject> enemy = HudRig::Child(r->contentRoot, "Enemy");
+      Ref<GameObject> nested = HudRig::Child(HudRig::Child(r->contentRoot, "Nested enemy"), "Body");
+      for (const Ref<GameObject>& e : {enemy, nested}) {
+        colliders[i].push_back(e->AddComponent<BoxCollider>());
+        e->AddComponent<EnemyAI>();
       }
-      r->contentRoot->SetActive(contentActive);
-      return r;
-    };
-    room("Room 0", true, true);
-    room("Room 1", true, false);
-    room("Room 2", false, false);
-    room("Room 3", true, true);
+    }
   });
+  for (std::size_t i = 0; i < std::size(rooms); ++i) {
+    if (rooms[i].contentOff) contents[i]->SetActive(false);
+    if (rooms[i].holderOff) holders[i]->SetActive(false);
+  }
   rig.status->Die(0, 28);
-  for (const Ref<BoxCollider>& collider : active) EXPECT_FALSE(collider->enabled());
-  for (const Ref<BoxCollider>& collider : inactive) EXPECT_TRUE(collider->enabled());
+  for (std::size_t i = 0; i < std::size(rooms); ++i) {
+    SCOPED_TRACE(rooms[i].name);
+    for (const Ref<BoxCollider>& collider : colliders[i]) EXPECT_EQ(collider->enabled(), !rooms[i].disabled);
+  }
   EXPECT_EQ(Errors(), "");
 }
 
@@ -348,12 +421,9 @@ TEST_F(PlayerStatusTest, TheTraceShowsEveryChangeOfHealth) {
   rig.status->Heal();
   rig.status->Heal();
   rig.status->TakeDamage(3.0f, 18);
-  std::vector<std::string> health;
-  for (const std::string& note : trace.notes()) {
-    if (note.starts_with("health: ")) health.push_back(note);
-  }
-  EXPECT_EQ(health, (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
-                                              "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
+  EXPECT_EQ(trace.NotesOf("health"),
+            (std::vector<std::string>{"health: 3 / 3 (set up)", "health: 2 / 3 (hit for 1)",
+                                      "health: 3 / 3 (healed)", "health: 0 / 3 (died, cause 0)"}));
 }
 
 // A scene that saves as it starts saves the health and energy the player has set up, not the values

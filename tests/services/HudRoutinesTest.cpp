@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "player/PlayerEquipment.h"
 #include "player/PlayerStatus.h"
 #include "services/SaveManager.h"
+#include "support/RunTraceRecorder.h"
 #include "support/services/HudFixture.h"
 
 namespace vg::test {
@@ -38,6 +40,7 @@ TEST_F(HudRoutineTest, AnEnergyUpgradeGrowsTheBarOverThreeSecondsAndRaisesTheMax
   SaveManager::current.equipmentCount = 1;
   equipment->maxEnergy = 100.0f;
   equipment->energy = 40.0f;
+  const RunTraceRecorder trace;
   rig.hud->StartCoroutine("UpgradeBarRoutine", 1);
 
   // The widths take the whole part of the blend.
@@ -60,6 +63,7 @@ TEST_F(HudRoutineTest, AnEnergyUpgradeGrowsTheBarOverThreeSecondsAndRaisesTheMax
   // The health bar is left alone.
   EXPECT_EQ(Width(rig.healthBar), 150);
   EXPECT_EQ(status->maxHealth, 3.0f);
+  EXPECT_EQ(trace.NotesOf("health"), std::vector<std::string>{});
 }
 
 TEST_F(HudRoutineTest, AHealthUpgradeAddsAPointAndFillsItInTheRecord) {
@@ -67,6 +71,7 @@ TEST_F(HudRoutineTest, AHealthUpgradeAddsAPointAndFillsItInTheRecord) {
   status->maxHealth = 3.0f;
   status->health = 2.0f;
   SaveManager::current.health = 2.0f;
+  const RunTraceRecorder trace;
   rig.hud->StartCoroutine("UpgradeBarRoutine", 0);
   Seconds(1.5f);
   EXPECT_NEAR(rig.healthBar->value(), 2.0f / 3.0f + 1.0f / 6.0f, 1e-5f);  // from 2 of 3 toward full
@@ -79,6 +84,7 @@ TEST_F(HudRoutineTest, AHealthUpgradeAddsAPointAndFillsItInTheRecord) {
   EXPECT_EQ(SaveManager::current.maxHealth, 4.0f);
   EXPECT_EQ(SaveManager::current.health, 4.0f);
   EXPECT_EQ(Width(rig.energyBar), 150);
+  EXPECT_EQ(trace.NotesOf("health"), std::vector<std::string>{"health: 4 / 4 (maximum raised)"});
 }
 
 // The upgrade runs on game time: paused, the bar waits.

@@ -20,6 +20,15 @@ class RunTraceRecorder {
   RunTraceRecorder& operator=(const RunTraceRecorder&) = delete;
 
   const std::vector<std::string>& notes() const { return m_notes; }
+  // The notes of one kind, in order.
+  std::vector<std::string> NotesOf(std::string_view kind) const {
+    std::vector<std::string> of;
+    for (const std::string& note : m_notes) {
+      if (note.size() > kind.size() && note.starts_with(kind) && note.compare(kind.size(), 2, ": ") == 0)
+        of.push_back(note);
+    }
+    return of;
+  }
 
  private:
   std::vector<std::string> m_notes;
