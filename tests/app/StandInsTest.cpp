@@ -8,6 +8,7 @@
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
+#include "player/PlayerEquipment.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
 #include "services/AchievementTracker.h"
@@ -58,6 +59,11 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
        .deathAt = 0.75f,
        .health = 0.0f,
        .handedOver = false},
+      {.name = "hand-over, dies while holding it up",
+       .standIn = StandIn::HandOver,
+       .deathAt = 1.25f,
+       .health = 0.0f,
+       .handedOver = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +102,8 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
     EXPECT_EQ(rig.equipment->currentItemType == 1, c.handedOver);
     EXPECT_EQ(SaveManager::HasPref("ACH_05"), c.handedOver);
     if (c.deathAt >= 0.0f) {
+      // The death put every held object away; no later step brings the handed item out again.
+      EXPECT_FALSE(rig.equipment->objects.at(PlayerEquipment::kReceivedItem)->gameObject().activeSelf());
       for (const std::string& note : trace.notes()) {
         EXPECT_NE(note.rfind("item:", 0), 0u) << note;
         if (note.rfind("health:", 0) == 0) {
