@@ -46,8 +46,9 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
       "Rebuild the stored tables of the camera rails in a scene file outside play mode and write them back");
   std::string bakeFile;
   bake->add_option("FILE", bakeFile, "The scene file")->required();
-  bake->add_flag("--check", options.bakeRailsCheck,
-                 "Write nothing; exit with 1 when a rail's stored values or its points' differ from a rebuild");
+  bake->add_flag(
+      "--check", options.bakeRailsCheck,
+      "Write nothing; exit with 1 when a rail's stored values or its points' differ from a rebuild");
   bake->add_option("--content", content, "Content folder with assets.json (default: the bundled content)");
   try {
     app.parse(argc, argv);
