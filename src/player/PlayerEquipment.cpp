@@ -111,7 +111,7 @@ void PlayerEquipment::Start() {
   FillPool(kSecondaryTemplate, secondaryPool);
   SetUpEnergy();
   Invoke(StatusBarSize::kResizeMethod, kResizeDelay);
-  if (record.equipmentFlag5 && !record.ownsEquipment4) record.ownsEquipment4 = true;
+  if (record.equipmentFlag5) record.ownsEquipment4 = true;
   const Ref<Transform> player(&transform());
   const Vector3 at = transform().position();
   Piece(kFollower)->SetPosition(at);
@@ -179,7 +179,6 @@ void PlayerEquipment::Update() {
 void PlayerEquipment::RunDrains(float dt) {
   if (!Drain(currentItemType == kItem4 && itemActive, kItem4DrainPerSecond * dt) && item4Active) {
     SetItem4Active(false);
-    item4Active = false;
   }
   if (!Drain(currentItemType == kLightItem && lightActive, kLightDrainPerSecond * dt) && lightActive) {
     SetLightActive(false);

@@ -99,8 +99,7 @@ void PlayerEquipment::PutAway(int current, int type) {
       return;
     case 4:
       if (!itemActive) return;
-      SetItem4Active(false);
-      itemActive = false;
+      SetItem4Active(false);  // also ends the use
       return;
     default:
       return;

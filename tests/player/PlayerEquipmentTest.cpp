@@ -10,7 +10,6 @@
 #include "platform/core/Random.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/UISprite.h"
 #include "services/AchievementTracker.h"
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
@@ -124,8 +123,7 @@ TEST_F(PlayerEquipmentTest, TheEnergyAndTheBarComeFromTheRecord) {
       session->entryRoom = c.room;
       session->checkpointLoad = c.checkpointLoad;
       if (c.boss) GameObject::Create("Boss")->AddComponent<Boss>();
-      r.hud->energyBar->GetComponent<ui::UISprite>()->SetWidth(90);
-      r.hud->energyBar->transform().GetChild(0)->GetComponent<ui::UISprite>()->SetWidth(52);
+      HudRig::SetWidths(r.hud->energyBar, 90, 52);
     });
     EXPECT_EQ(rig.equipment->maxEnergy, c.maximum);
     EXPECT_EQ(rig.equipment->energy, c.energy);

@@ -11,7 +11,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/saves/SaveGame.h"
-#include "platform/ui/UISprite.h"
 #include "player/PlayerSoundSet.h"
 #include "services/AudioManager.h"
 #include "services/PersistentSession.h"
@@ -67,10 +66,7 @@ TEST_F(PlayerStatusTest, TheMaximumAndTheBarWidthsComeFromTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "saved maximum " << c.saved);
     SaveManager::current.maxHealth = c.saved;
-    const PlayerRig rig = Enter({}, [](PlayerRig& r) {
-      r.hud->healthBar->GetComponent<ui::UISprite>()->SetWidth(90);
-      r.hud->healthBar->transform().GetChild(0)->GetComponent<ui::UISprite>()->SetWidth(52);
-    });
+    const PlayerRig rig = Enter({}, [](PlayerRig& r) { HudRig::SetWidths(r.hud->healthBar, 90, 52); });
     EXPECT_EQ(rig.status->maxHealth, c.maximum);
     EXPECT_EQ(SaveManager::current.maxHealth, c.maximum);
     EXPECT_EQ(rig.status->healthBar, rig.hud->healthBar);

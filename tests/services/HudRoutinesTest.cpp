@@ -26,10 +26,8 @@ class HudRoutineTest : public HudTest {
     return rig;
   }
 
-  static int Width(const Ref<ui::UIProgressBar>& bar) { return bar->GetComponent<ui::UISprite>()->width(); }
-  static int FillWidth(const Ref<ui::UIProgressBar>& bar) {
-    return bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width();
-  }
+  static int Width(const Ref<ui::UIProgressBar>& bar) { return HudRig::Widths(bar).first; }
+  static int FillWidth(const Ref<ui::UIProgressBar>& bar) { return HudRig::Widths(bar).second; }
 
   Ref<PlayerEquipment> equipment;
   Ref<PlayerStatus> status;

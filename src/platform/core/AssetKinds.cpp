@@ -1,5 +1,7 @@
 #include "platform/core/AssetKinds.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/core/AssetTable.h"
@@ -56,30 +58,32 @@ Ref<Object> LoadPrefab(const AssetSource& source, std::string& error) {
   return roots.front();
 }
 
-}  // namespace
-
-bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view> keys, std::string& error) {
-  if (!entry.is_object()) return JsonHasOnly(entry, keys, error);
-  json rest = entry;
-  rest.erase("path");
-  rest.erase("kind");
-  return JsonHasOnly(rest, keys, error);
-}
-
-bool JsonHasOnly(const json& object, std::initializer_list<std::string_view> keys, std::string& error) {
+bool HasOnly(const json& object, std::initializer_list<std::string_view> keys,
+             std::initializer_list<std::string_view> alsoAllowed, std::string& error) {
   if (!object.is_object()) {
     error = "must be a JSON object";
     return false;
   }
+  const auto listed = [](std::string_view key, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), key) != names.end();
+  };
   for (const auto& [key, unused] : object.items()) {
-    bool known = false;
-    for (std::string_view allowed : keys) known = known || key == allowed;
-    if (!known) {
+    if (!listed(key, keys) && !listed(key, alsoAllowed)) {
       error = fmt::format("unknown key {}", Quoted(key));
       return false;
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool AssetEntryHasOnly(const json& entry, std::initializer_list<std::string_view> keys, std::string& error) {
+  return HasOnly(entry, keys, {"path", "kind"}, error);
+}
+
+bool JsonHasOnly(const json& object, std::initializer_list<std::string_view> keys, std::string& error) {
+  return HasOnly(object, keys, {}, error);
 }
 
 AssetKinds::AssetKinds() {

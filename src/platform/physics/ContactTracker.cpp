@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ClassInfo.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,11 @@
 
 namespace vg {
 namespace {
+
+// Exits go out before Enters, Enters before Stays.
+constexpr int DeliveryRank(ContactPhase phase) {
+  return phase == ContactPhase::Exit ? 0 : phase == ContactPhase::Enter ? 1 : 2;
+}
 
 uint64_t KeyOf(const Collider& a, const Collider& b, bool trigger) {
   const auto lo = static_cast<uint64_t>(std::min(a.GetInstanceID(), b.GetInstanceID()));
@@ -143,8 +149,10 @@ void ContactTracker::EndStep() {
       ++j;
     }
   }
-  // Each group in the order its pairs began.
-  std::sort(m_events.begin(), m_events.end(), [](const Event& x, const Event& y) { return x.born < y.born; });
+  // Every Exit first, then the Enters, then the Stays; each group in the order its pairs began.
+  std::sort(m_events.begin(), m_events.end(), [](const Event& x, const Event& y) {
+    return std::pair(DeliveryRank(x.phase), x.born) < std::pair(DeliveryRank(y.phase), y.born);
+  });
 }
 
 void ContactTracker::FillCollision(const Pair& pair, const std::vector<Sample>& samples, bool forA) {
@@ -165,16 +173,7 @@ void ContactTracker::FillCollision(const Pair& pair, const std::vector<Sample>& 
 }
 
 void ContactTracker::Dispatch() {
-  // Every Exit first, then the Enters, then the Stays; each group in the order its pairs began.
-  for (const ContactPhase phase : {ContactPhase::Exit, ContactPhase::Enter, ContactPhase::Stay}) {
-    DispatchPhase(phase);
-  }
-  m_events.clear();
-}
-
-void ContactTracker::DispatchPhase(ContactPhase phase) {
   for (const Event& event : m_events) {
-    if (event.phase != phase) continue;
     const Pair& pair = event.fromPrevious ? m_previousPairs[event.pair] : m_pairs[event.pair];
     const std::vector<Sample>& samples = event.fromPrevious ? m_previousSamples : m_samples;
     for (int side = 0; side < 2; ++side) {
@@ -189,6 +188,7 @@ void ContactTracker::DispatchPhase(ContactPhase phase) {
       }
     }
   }
+  m_events.clear();
 }
 
 void ContactTracker::Clear() {

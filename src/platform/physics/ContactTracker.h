@@ -58,7 +58,6 @@ class ContactTracker {
     uint64_t born;
   };
   static void Group(std::vector<Sample>& samples, std::vector<Pair>& pairs);
-  void DispatchPhase(ContactPhase phase);
   void FillCollision(const Pair& pair, const std::vector<Sample>& samples, bool forA);
 
   std::vector<Sample> m_samples, m_previousSamples;

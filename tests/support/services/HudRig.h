@@ -86,8 +86,14 @@ struct HudRig {
 
   // A status bar's width and its fill's.
   static std::pair<int, int> Widths(const Ref<ui::UIProgressBar>& bar) {
-    return {bar->GetComponent<ui::UISprite>()->width(),
-            bar->transform().GetChild(0)->GetComponent<ui::UISprite>()->width()};
+    return {bar->GetComponent<ui::UISprite>()->width(), Fill(bar)->width()};
+  }
+  static void SetWidths(const Ref<ui::UIProgressBar>& bar, int width, int fill) {
+    bar->GetComponent<ui::UISprite>()->SetWidth(width);
+    Fill(bar)->SetWidth(fill);
+  }
+  static Ref<ui::UISprite> Fill(const Ref<ui::UIProgressBar>& bar) {
+    return bar->transform().GetChild(0)->GetComponent<ui::UISprite>();
   }
 
   static Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
