@@ -52,7 +52,7 @@ Ref<CameraRailControlPoint> CameraRailPath::AddPoint(Vector3 position) {
   controlPoints.push_back(point);
   if (addOrientationKeys) m_orientationList->AddOrientationAtControlPoint(*point);
   RecalculateStoredValues();
-  if (!ControlPointAdded.empty()) ControlPointAdded.Raise(*point);
+  ControlPointAdded.Raise(*point);
   return point;
 }
 
@@ -63,7 +63,7 @@ void CameraRailPath::AddPoint(const Ref<CameraRailControlPoint>& point) {
   }
   controlPoints.push_back(point);
   RecalculateStoredValues();
-  if (!ControlPointAdded.empty()) ControlPointAdded.Raise(*point);
+  ControlPointAdded.Raise(*point);
 }
 
 void CameraRailPath::InsertPoint(const Ref<CameraRailControlPoint>& point, int index) {
@@ -79,7 +79,7 @@ void CameraRailPath::InsertPoint(const Ref<CameraRailControlPoint>& point, int i
   }
   controlPoints.insert(controlPoints.begin() + index, point);
   RecalculateStoredValues();
-  if (!ControlPointAdded.empty()) ControlPointAdded.Raise(*point);
+  ControlPointAdded.Raise(*point);
 }
 
 Ref<CameraRailControlPoint> CameraRailPath::InsertPoint(int index) {
@@ -106,9 +106,9 @@ void CameraRailPath::RemovePoint(const Ref<CameraRailControlPoint>& point) {
     return;
   }
   const float curves = static_cast<float>(CurveCount());
-  if (!ControlPointRemoving.empty()) ControlPointRemoving.Raise(*point);
-  if (i == 0 && !FirstControlPointRemoved.empty()) FirstControlPointRemoved.Raise(1.0f / curves);
-  if (n == i + 1 && !LastControlPointRemoved.empty()) {
+  ControlPointRemoving.Raise(*point);
+  if (i == 0) FirstControlPointRemoved.Raise(1.0f / curves);
+  if (n == i + 1) {
     LastControlPointRemoved.Raise(static_cast<float>(n - 2) / curves);
   }
   // A handler may have changed the list: take out the point wherever it is now.
@@ -145,7 +145,7 @@ void CameraRailPath::RemovePoint(Vector3 position) {
 
 void CameraRailPath::ClearPoints() {
   controlPoints.clear();
-  if (!ControlPointsCleared.empty()) ControlPointsCleared.Raise();
+  ControlPointsCleared.Raise();
 }
 
 void CameraRailPath::ClearPointsSilently() { controlPoints.clear(); }

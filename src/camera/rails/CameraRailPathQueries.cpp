@@ -30,17 +30,10 @@ bool CameraRailPath::IsChained() const { return m_nextPath && m_continueIntoNext
 Ref<CameraRailControlPoint> CameraRailPath::GetControlPoint(int index) const {
   const int n = ControlPointCount();
   const bool chained = IsChained();
-  if (n > 0) {
-    if (!m_loop) {
-      if (index >= 0 && index < n) return controlPoints[static_cast<std::size_t>(index)];
-      if (index >= n && chained) return m_nextPath->GetControlPoint(index % n);
-    } else if (!chained) {
-      if (index >= 0) return controlPoints[static_cast<std::size_t>(index % n)];
-    } else {
-      if (index >= 0 && index < n) return controlPoints[static_cast<std::size_t>(index)];
-      if (index == n) return controlPoints[0];
-      if (index > n) return m_nextPath->GetControlPoint(index % n);
-    }
+  if (n > 0 && index >= 0) {
+    if (index < n) return controlPoints[static_cast<std::size_t>(index)];
+    if (m_loop && (!chained || index == n)) return controlPoints[static_cast<std::size_t>(index % n)];
+    if (chained) return m_nextPath->GetControlPoint(index % n);
   }
   // An empty rail has no point to give, whatever the index (no remainder by a zero count).
   if (index < 0 && !m_loop) {
@@ -52,16 +45,7 @@ Ref<CameraRailControlPoint> CameraRailPath::GetControlPoint(int index) const {
 }
 
 Ref<CameraRailControlPoint> CameraRailPath::GetControlPointWrapped(int index) const {
-  const int curves = CurveCount();
-  if (ControlPointCount() == 0) {
-    index = -1;
-  } else if (m_loop) {
-    if (index >= curves) index -= curves;
-    if (index < 0) index += curves;
-  } else {
-    index = Mathf::Clamp(index, 0, curves);
-  }
-  return GetControlPoint(index);
+  return GetControlPoint(WrapPointIndex(index));
 }
 
 int CameraRailPath::WrapPointIndex(int index) const {

@@ -204,7 +204,7 @@ void CameraRailPath::RecalculateStoredValues() {
   storedDirections = std::move(directions);
   storedArcLengths = std::move(counters);
   storedCumulativeLengths = std::move(lengths);
-  if (!Recalculated.empty()) Recalculated.Raise();
+  Recalculated.Raise();
 }
 
 void CameraRailPath::SetStoredPointResolution(float value) {

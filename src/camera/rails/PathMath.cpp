@@ -60,15 +60,7 @@ Vector2 PathMath::Hermite(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float 
   return HermiteOf(p0, p1, p2, p3, t, tension, bias);
 }
 float PathMath::Hermite(float p0, float p1, float p2, float p3, float t, float tension, float bias) {
-  // Halves by multiplying where the vector forms divide; the values are the same.
-  const float m0 = (p1 - p0) * (1.0f + bias) * (1.0f - tension) * 0.5f +
-                   (p2 - p1) * (1.0f - bias) * (1.0f - tension) * 0.5f;
-  const float m1 = (p2 - p1) * (1.0f + bias) * (1.0f - tension) * 0.5f +
-                   (p3 - p2) * (1.0f - bias) * (1.0f - tension) * 0.5f;
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  return (2.0f * t3 - 3.0f * t2 + 1.0f) * p1 + (t3 - 2.0f * t2 + t) * m0 + (t3 - t2) * m1 +
-         (-2.0f * t3 + 3.0f * t2) * p2;
+  return HermiteOf(p0, p1, p2, p3, t, tension, bias);
 }
 
 Vector3 PathMath::CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
