@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
+#include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
@@ -32,6 +33,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerEquipment>("PlayerEquipment", kSetUpBeforeGameFlow);
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
+  registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }
 
