@@ -8,6 +8,8 @@
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerInputFeeder.h"
+#include "player/PlayerOrbitCamera.h"
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
@@ -34,6 +36,8 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
+  registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
+  registry.Register<PlayerInputFeeder>("PlayerInputFeeder");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }
 
