@@ -7,6 +7,7 @@
 #include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
@@ -34,6 +35,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
+  registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }
 
