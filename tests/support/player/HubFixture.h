@@ -23,7 +23,7 @@ struct HubOptions {
   int stage = 0;        // the session's hub entry room, which the director takes as its stage
   int entryType = 0;
   int groundGroup = 1;  // the clip group of the ground under the spawn points
-  Vector3 position{0.0f, 0.0f, 0.0f};
+  Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
 };
 
 // The hub scene with the character on flat ground (top at height 0), the director with seven spawn
@@ -60,7 +60,7 @@ class HubTest : public GameTest {
       }
       bindings = GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
       dialogue = GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>();
-      audio = AudioRig::Build();
+      audio = AudioRig::Build(6);
       ground = HubRig::Ground("Ground", Vector3::zero(), 0.0f);
       ground->gameObject().AddComponent<GroundSurface>()->clipGroup = options.groundGroup;
       rig = HubRig::Build(options.position);
@@ -68,6 +68,12 @@ class HubTest : public GameTest {
     });
     Frame();
     return rig;
+  }
+
+  // Puts the character there, at rest (the director has placed it at its spawn point on entry).
+  static void Place(const HubRig& rig, const Vector3& position) {
+    rig.motor->SetPosition(position);
+    rig.motor->BaseVelocity = Vector3::zero();
   }
 
   // Frames with the inputs the feeder hands over: the move axes and an unturned camera.
