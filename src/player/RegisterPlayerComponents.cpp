@@ -9,6 +9,8 @@
 #include "player/PlayerController.h"
 #include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerInputFeeder.h"
+#include "player/PlayerOrbitCamera.h"
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
@@ -36,6 +38,8 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
   registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
+  registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
+  registry.Register<PlayerInputFeeder>("PlayerInputFeeder");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
 }
 
