@@ -7,6 +7,7 @@
 #include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerInputFeeder.h"
 #include "player/PlayerOrbitCamera.h"
@@ -37,6 +38,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
+  registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
   registry.Register<PlayerInputFeeder>("PlayerInputFeeder");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
