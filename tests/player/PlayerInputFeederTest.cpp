@@ -8,6 +8,7 @@
 #include "player/PlayerOrbitCamera.h"
 #include "support/MathPrinters.h"
 #include "support/player/HubFixture.h"
+#include "support/player/HubGates.h"
 
 namespace vg::test {
 namespace {
@@ -41,38 +42,20 @@ class PlayerInputFeederTest : public HubTest {
 };
 
 TEST_F(PlayerInputFeederTest, ClosedGatesLeaveTheCameraAndTheCharactersInputAlone) {
-  struct Case {
-    const char* name;
-    float timeScale = 1.0f;
-    bool rigControl = true;
-    bool directorControl = true;
-    bool rigEnabled = true;
-    bool fed = false;
-  };
-  const Case cases[] = {
-      {.name = "paused", .timeScale = 0.0001f},
-      {.name = "rig control off", .rigControl = false},
-      {.name = "director control off", .directorControl = false},
-      {.name = "rig disabled", .rigEnabled = false},
-      {.name = "all open", .fed = true},
-  };
-  for (const Case& c : cases) {
+  for (const HubGateCase& c : kHubGateCases) {
     SCOPED_TRACE(c.name);
     const HubRig hub = EnterWithCamera();
     const Vector3 position = camera->transform().position();
     const Vector3 planar = camera->planarDirection;
-    Time::SetTimeScale(c.timeScale);
-    hub.rig->controlEnabled = c.rigControl;
-    director->controlEnabled = c.directorControl;
-    hub.rig->SetEnabled(c.rigEnabled);
+    SetGates(c, hub, *director);
     // The character is pushed meanwhile: a closed gate keeps the camera where it was all the same.
     hub.motor->SetPosition(Vector3(2.0f, 0.0f, 0.0f));
     Stick(InputControlType::RightStickRight, 1.0f);
     Stick(InputControlType::LeftStickUp, 1.0f);
     Frames(3);
-    EXPECT_EQ(camera->planarDirection != planar, c.fed) << testing::PrintToString(camera->planarDirection);
-    EXPECT_EQ(camera->transform().position() != position, c.fed);
-    EXPECT_EQ(hub.logic->moveInputVector != Vector3::zero(), c.fed);
+    EXPECT_EQ(camera->planarDirection != planar, c.open) << testing::PrintToString(camera->planarDirection);
+    EXPECT_EQ(camera->transform().position() != position, c.open);
+    EXPECT_EQ(hub.logic->moveInputVector != Vector3::zero(), c.open);
     Time::SetTimeScale(1.0f);
     input().ReleaseAll();
   }
