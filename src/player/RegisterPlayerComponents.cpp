@@ -25,6 +25,9 @@ namespace {
 // and actions' (0), so the equipment reads the control, hurt, frozen and action flags as the frame
 // before left them.
 constexpr int kSetUpBeforeGameFlow = -55;
+// After the hub director's start has placed and turned the character, so that the camera starts behind
+// it, looking its way.
+constexpr int kAfterHubPlacement = 1;
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
   registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
-  registry.Register<PlayerInputFeeder>("PlayerInputFeeder");
+  registry.Register<PlayerInputFeeder>("PlayerInputFeeder", kAfterHubPlacement);
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
   registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }

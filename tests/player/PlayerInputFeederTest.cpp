@@ -18,8 +18,8 @@ using input::InputControlType;
 // The hub with its orbit camera and the feeder that drives both.
 class PlayerInputFeederTest : public HubTest {
  protected:
-  HubRig EnterWithCamera() {
-    return Enter({}, [this](HubRig& hub) {
+  HubRig EnterWithCamera(const HubOptions& options = {}) {
+    return Enter(options, [this](HubRig& hub) {
       Ref<GameObject> followPoint = GameObject::Create("CameraFollowPoint");
       followPoint->transform().SetParent(&hub.character->transform(), false);
       followPoint->transform().SetLocalPosition(Vector3(0.0f, 1.5f, 0.0f));
@@ -40,6 +40,14 @@ class PlayerInputFeederTest : public HubTest {
   Ref<PlayerInputFeeder> feeder;
   input::InputDevicePtr pad;
 };
+
+TEST_F(PlayerInputFeederTest, TheCameraStartsBehindThePlacedCharacter) {
+  // Entry 1 of stage 0 turns the character to face +x.
+  const HubRig hub = EnterWithCamera({.entryType = 1});
+  ExpectNear(hub.character->transform().forward(), Vector3::right(), 1e-4f);
+  ExpectNear(camera->planarDirection.normalized(), Vector3::right(), 1e-4f);
+  EXPECT_LT(camera->transform().position().x, hub.character->transform().position().x);
+}
 
 TEST_F(PlayerInputFeederTest, ClosedGatesLeaveTheCameraAndTheCharactersInputAlone) {
   for (const HubGateCase& c : kHubGateCases) {
