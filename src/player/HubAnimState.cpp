@@ -14,7 +14,7 @@ namespace vg::HubAnimState {
 namespace {
 
 constexpr std::array<std::string_view, kRun + 1> kNames = {"idle",    "jump",     "jump again", "fall",
-                                                          "landing", "scripted", "walk",       "run"};
+                                                           "landing", "scripted", "walk",       "run"};
 
 }  // namespace
 
@@ -23,7 +23,8 @@ int Get(const Animator& animator) { return animator.GetInteger(PlayerAnimation::
 void Set(Animator& animator, int state) {
   if (Get(animator) == state) return;
   animator.SetInteger(PlayerAnimation::kStateParameter, state);
-  RunTrace::Note("hub", fmt::format("state {} ({})", state, InRange(kNames, state) ? At(kNames, state) : "other"));
+  RunTrace::Note("hub",
+                 fmt::format("state {} ({})", state, InRange(kNames, state) ? At(kNames, state) : "other"));
 }
 
 }  // namespace vg::HubAnimState

@@ -157,7 +157,7 @@ TEST_F(PlayerCharacterLogicTest, AJumpNeedsGroundAndNoOpenDialogue) {
 TEST_F(PlayerCharacterLogicTest, AJumpTaggedAnimatedObjectBouncesFromAboveOnlyUntilTheNextLanding) {
   struct Case {
     const char* name;
-    float bouncerTop;     // of a 1-high box at the character's feet
+    float bouncerTop;  // of a 1-high box at the character's feet
     float startHeight;
     bool bounces;
   };
@@ -191,7 +191,8 @@ TEST_F(PlayerCharacterLogicTest, AJumpTaggedAnimatedObjectBouncesFromAboveOnlyUn
     // The landing step bounces too, but its request lapses (the jump of the way up is not yet given
     // back); a later step's bounce takes off.
     const Clips names = played.Names();
-    EXPECT_EQ(!names.empty() && names.front() == "hubActionClip 0" && names.back() == "jumpClips 0", c.bounces)
+    EXPECT_EQ(!names.empty() && names.front() == "hubActionClip 0" && names.back() == "jumpClips 0",
+              c.bounces)
         << testing::PrintToString(names);
     EXPECT_NEAR(fastest, c.bounces ? 30.0f : 10.0f, 1.0f);
     Place(hub, Vector3(-5.0f, 1.0f, 0.0f));

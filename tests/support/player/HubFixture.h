@@ -22,7 +22,7 @@ struct HubOptions {
   bool session = true;  // the persistent session that carries the entry type
   int stage = 0;        // the session's hub entry room, which the director takes as its stage
   int entryType = 0;
-  int groundGroup = 1;  // the clip group of the ground under the spawn points
+  int groundGroup = 1;                 // the clip group of the ground under the spawn points
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
 };
 
@@ -42,7 +42,8 @@ class HubTest : public GameTest {
   HubRig Enter(const HubOptions& options = {}, const std::function<void(HubRig&)>& extra = {}) {
     HubRig rig;
     // The session outlives scene loads: each entry starts without the last one's.
-    if (PersistentSession::instance) Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
+    if (PersistentSession::instance)
+      Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
     session = {};
     LoadScene(GameScenes::kHub, [&] {
       if (options.session) {
