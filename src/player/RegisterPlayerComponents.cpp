@@ -14,6 +14,7 @@
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
+#include "player/SlipperyCharacterController.h"
 
 namespace vg {
 
@@ -41,6 +42,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
   registry.Register<PlayerInputFeeder>("PlayerInputFeeder");
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
+  registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }
 
 }  // namespace vg
