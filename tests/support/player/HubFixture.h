@@ -26,6 +26,23 @@ struct HubOptions {
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
 };
 
+// One way the character's control gates stand: one of them closed, or all open.
+struct HubGate {
+  const char* name;
+  float timeScale = 1.0f;
+  bool rigControl = true;
+  bool directorControl = true;
+  bool rigEnabled = true;
+  bool open = false;
+};
+inline constexpr HubGate kHubGates[] = {
+    {.name = "paused", .timeScale = 0.0001f},
+    {.name = "rig control off", .rigControl = false},
+    {.name = "director control off", .directorControl = false},
+    {.name = "rig disabled", .rigEnabled = false},
+    {.name = "all open", .open = true},
+};
+
 // The hub scene with the character on flat ground (top at height 0), the director with seven spawn
 // points per stage (stage s, entry i at (i, 0, s)), the input bindings, the dialogue and the sound
 // manager; one physics step a frame.
@@ -77,6 +94,20 @@ class HubTest : public GameTest {
     rig.motor->BaseVelocity = Vector3::zero();
   }
 
+  // Sets the gates as the case has them; the test puts the time scale back.
+  void SetGate(const HubRig& rig, const HubGate& gate) {
+    Time::SetTimeScale(gate.timeScale);
+    rig.rig->controlEnabled = gate.rigControl;
+    director->controlEnabled = gate.directorControl;
+    rig.rig->SetEnabled(gate.rigEnabled);
+  }
+
+  // A control of a scripted controller, attached on first use, held at the value.
+  void Stick(input::InputControlType control, float value) {
+    if (!pad) pad = input().AttachController("Pad");
+    input().Press(pad, control, value);
+  }
+
   // Frames with the inputs the feeder hands over: the move axes and an unturned camera.
   void Drive(const HubRig& rig, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -95,6 +126,7 @@ class HubTest : public GameTest {
   Ref<DialogueSequencer> dialogue;
   AudioRig audio;
   Ref<BoxCollider> ground;
+  input::InputDevicePtr pad;
 };
 
 }  // namespace vg::test
