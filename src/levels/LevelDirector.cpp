@@ -37,12 +37,18 @@ void LevelDirector::Start() {
 
 const std::vector<Vector3>& LevelDirector::StageSpawnPoints(int stageNumber) const {
   switch (stageNumber) {
-    case 0: return stageSpawnPoints0;
-    case 1: return stageSpawnPoints1;
-    case 2: return stageSpawnPoints2;
-    case 3: return stageSpawnPoints3;
-    case 4: return stageSpawnPoints4;
-    default: throw ScriptError(fmt::format("LevelDirector: no hub stage {}", stageNumber));
+    case 0:
+      return stageSpawnPoints0;
+    case 1:
+      return stageSpawnPoints1;
+    case 2:
+      return stageSpawnPoints2;
+    case 3:
+      return stageSpawnPoints3;
+    case 4:
+      return stageSpawnPoints4;
+    default:
+      throw ScriptError(fmt::format("LevelDirector: no hub stage {}", stageNumber));
   }
 }
 

@@ -43,7 +43,6 @@ bool StickIdle(float h, float w) { return std::fabs(h) < kStickDeadZone && std::
 
 }  // namespace
 
-
 void PlayerCharacterLogic::Reflect(ClassBuilder<PlayerCharacterLogic>& c) {
   using L = PlayerCharacterLogic;
   c.Inherit<motor::CharacterControllerBase>();
@@ -117,9 +116,9 @@ void PlayerCharacterLogic::UpdateRotation(Quaternion& currentRotation, float del
   if (currentCharacterState != 0) return;
   const motor::KinematicCharacterMotor& m = *Motor;
   if (lookInputVector != Vector3::zero() && orientationSharpness > 0.0f) {
-    const Vector3 facing =
-        Vector3::Slerp(m.CharacterForward, lookInputVector, 1.0f - std::exp(-orientationSharpness * deltaTime))
-            .normalized();
+    const Vector3 facing = Vector3::Slerp(m.CharacterForward, lookInputVector,
+                                          1.0f - std::exp(-orientationSharpness * deltaTime))
+                               .normalized();
     currentRotation = Quaternion::LookRotation(facing, m.CharacterUp);
   }
   if (orientTowardsGravity) {
@@ -162,8 +161,9 @@ void PlayerCharacterLogic::MoveOnGround(Vector3& velocity, float h, float w, flo
   }
   Vector3 normal = ground.GroundNormal;
   if (velocity.sqrMagnitude() > 0.0f && ground.SnappingPrevented) {
-    normal = Vector3::Dot(velocity, m.TransientPosition - ground.GroundPoint) >= 0.0f ? ground.OuterGroundNormal
-                                                                                      : ground.InnerGroundNormal;
+    normal = Vector3::Dot(velocity, m.TransientPosition - ground.GroundPoint) >= 0.0f
+                 ? ground.OuterGroundNormal
+                 : ground.InnerGroundNormal;
   }
   velocity = m.GetDirectionTangentToSurface(velocity, normal) * velocity.magnitude();
   const Vector3 inputRight = Vector3::Cross(moveInputVector, m.CharacterUp);
@@ -218,11 +218,10 @@ void PlayerCharacterLogic::HandleJump(Vector3& velocity, float deltaTime) {
         ground.FoundAnyGround && !ground.IsStableOnGround ? ground.GroundNormal : m.CharacterUp;
     m.ForceUnground();
     Animator& a = *animator;
-    HubAnimState::Set(a, HubAnimState::Get(a) == HubAnimState::kJump ? HubAnimState::kJumpAgain
-                                                                      : HubAnimState::kJump);
+    HubAnimState::Set(
+        a, HubAnimState::Get(a) == HubAnimState::kJump ? HubAnimState::kJumpAgain : HubAnimState::kJump);
     const ClipList& clips = GetComponent<PlayerSoundSet>()->jumpClips;
-    AudioManager::instance->PlaySfx(
-        ClipAt(clips, AudioManager::RandomIndex(static_cast<int>(clips.size()))));
+    AudioManager::instance->PlaySfx(ClipAt(clips, AudioManager::RandomIndex(static_cast<int>(clips.size()))));
     velocity += direction * jumpSpeed - Vector3::Project(velocity, m.CharacterUp);
     jumpRequested = false;
     jumpConsumed = true;
@@ -240,7 +239,8 @@ void PlayerCharacterLogic::PostGroundingUpdate(float) {
   const motor::KinematicCharacterMotor& m = *Motor;
   if (!m.GroundingStatus.IsStableOnGround || m.LastGroundingStatus.IsStableOnGround) return;
   jumpSpeed = normalJumpSpeed;
-  if (Time::timeSinceLevelLoad() > kLandingQuietTime && StickIdle(Actions().moveX.Value(), Actions().moveY.Value())) {
+  if (Time::timeSinceLevelLoad() > kLandingQuietTime &&
+      StickIdle(Actions().moveX.Value(), Actions().moveY.Value())) {
     if (animator) HubAnimState::Set(*animator, HubAnimState::kLanding);
     AudioManager::instance->PlayRandomFromGroup(true, 0);
   }
@@ -288,8 +288,9 @@ void PlayerCharacterLogic::TryBounce(Collider& hitCollider) {
   jumpRequested = true;
 }
 
-void PlayerCharacterLogic::ProcessHitStabilityReport(Collider&, const Vector3&, const Vector3&, const Vector3&,
-                                                     const Quaternion&, motor::HitStabilityReport&) {}
+void PlayerCharacterLogic::ProcessHitStabilityReport(Collider&, const Vector3&, const Vector3&,
+                                                     const Vector3&, const Quaternion&,
+                                                     motor::HitStabilityReport&) {}
 
 void PlayerCharacterLogic::OnDiscreteCollisionDetected(Collider&) {}
 

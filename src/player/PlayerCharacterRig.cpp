@@ -76,9 +76,9 @@ void PlayerCharacterRig::SetPose() {
   const int index = entryType == PersistentSession::kEntryAtCheckpoint ? 0 : entryType;
   // The entry type comes from the scene that was left: one without a spawn point here moves nothing.
   if (index < 0 || index >= static_cast<int>(spawns.size())) {
-    Debug::LogError(fmt::format("PlayerCharacterRig: stage {} has no spawn point for entry type {}", stage,
-                                entryType),
-                    this);
+    Debug::LogError(
+        fmt::format("PlayerCharacterRig: stage {} has no spawn point for entry type {}", stage, entryType),
+        this);
     return;
   }
   motor::KinematicCharacterMotor& motor = *characterLogic->Motor;
@@ -98,7 +98,8 @@ void PlayerCharacterRig::OnTriggerEnter(Collider& other) {
   if (IsHubStage(stage)) {
     const std::vector<Vector3>& spawns = director.StageSpawnPoints(stage);
     if (spawns.empty()) {
-      Debug::LogError(fmt::format("PlayerCharacterRig: stage {} has no spawn point to return to", stage), this);
+      Debug::LogError(fmt::format("PlayerCharacterRig: stage {} has no spawn point to return to", stage),
+                      this);
       return;
     }
     motor::KinematicCharacterMotor& motor = *characterLogic->Motor;

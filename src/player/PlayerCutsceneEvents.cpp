@@ -56,11 +56,19 @@ void PlayerCutsceneEvents::Start() {
 
 void PlayerCutsceneEvents::OnCutsceneEvent(int event) {
   switch (event) {
-    case kBackToIdle: HubAnimState::Set(*characterLogic->animator, HubAnimState::kIdle); break;
-    case kRigOperation: break;
-    case kRewardShown: ShowReward(); break;
-    case kRewardCollected: CollectReward(); break;
-    default: break;
+    case kBackToIdle:
+      HubAnimState::Set(*characterLogic->animator, HubAnimState::kIdle);
+      break;
+    case kRigOperation:
+      break;
+    case kRewardShown:
+      ShowReward();
+      break;
+    case kRewardCollected:
+      CollectReward();
+      break;
+    default:
+      break;
   }
 }
 
@@ -94,7 +102,8 @@ void PlayerCutsceneEvents::CollectReward() {
     HubAnimState::Set(*rig->animator, HubAnimState::kIdle);
     director->eventPointA->SetActive(false);
     record.companionStage = kCompanionJoinedStage;
-    SaveManager::SaveCheckpoint(0, rig->transform().position(), GameScenes::kHub, director->stage, true, false);
+    SaveManager::SaveCheckpoint(0, rig->transform().position(), GameScenes::kHub, director->stage, true,
+                                false);
     companion->RefreshFromSave();
     hud->ShowSubtitle(kCompanionRewardSubtitle);
     return;

@@ -25,11 +25,6 @@ class PlayerCharacterLogicTest : public HubTest {
   void DriveUntilLanded(const HubRig& hub, int frames) {
     for (int i = 0; i < frames && !hub.motor->GroundingStatus.IsStableOnGround; ++i) Drive(hub, 1);
   }
-  void Stick(input::InputControlType control, float value) {
-    if (!pad) pad = input().AttachController("Pad");
-    input().Press(pad, control, value);
-  }
-  input::InputDevicePtr pad;
 };
 
 TEST_F(PlayerCharacterLogicTest, StickMagnitudesPickWalkRunOrAHardStop) {
@@ -63,34 +58,16 @@ TEST_F(PlayerCharacterLogicTest, StickMagnitudesPickWalkRunOrAHardStop) {
 }
 
 TEST_F(PlayerCharacterLogicTest, ClosedGatesLeaveTheVelocityAlone) {
-  struct Case {
-    const char* name;
-    float timeScale = 1.0f;
-    bool rigControl = true;
-    bool directorControl = true;
-    bool rigEnabled = true;
-    bool changed = false;
-  };
-  const Case cases[] = {
-      {.name = "paused", .timeScale = 0.0001f},
-      {.name = "rig control off", .rigControl = false},
-      {.name = "director control off", .directorControl = false},
-      {.name = "rig disabled", .rigEnabled = false},
-      {.name = "all open", .changed = true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const HubGate& gate : kHubGates) {
+    SCOPED_TRACE(gate.name);
     const HubRig hub = Enter();
     input().Press(KeyCode::D);
     Drive(hub, 1);
-    Time::SetTimeScale(c.timeScale);
-    hub.rig->controlEnabled = c.rigControl;
-    director->controlEnabled = c.directorControl;
-    hub.rig->SetEnabled(c.rigEnabled);
+    SetGate(hub, gate);
     const Vector3 before(0.0f, 3.0f, 0.0f);
     Vector3 velocity = before;
     hub.logic->UpdateVelocity(velocity, Time::fixedDeltaTime());
-    EXPECT_EQ(velocity != before, c.changed) << testing::PrintToString(velocity);
+    EXPECT_EQ(velocity != before, gate.open) << testing::PrintToString(velocity);
     Time::SetTimeScale(1.0f);
     input().ReleaseAll();
   }
@@ -157,7 +134,7 @@ TEST_F(PlayerCharacterLogicTest, AJumpNeedsGroundAndNoOpenDialogue) {
 TEST_F(PlayerCharacterLogicTest, AJumpTaggedAnimatedObjectBouncesFromAboveOnlyUntilTheNextLanding) {
   struct Case {
     const char* name;
-    float bouncerTop;     // of a 1-high box at the character's feet
+    float bouncerTop;  // of a 1-high box at the character's feet
     float startHeight;
     bool bounces;
   };
@@ -191,7 +168,8 @@ TEST_F(PlayerCharacterLogicTest, AJumpTaggedAnimatedObjectBouncesFromAboveOnlyUn
     // The landing step bounces too, but its request lapses (the jump of the way up is not yet given
     // back); a later step's bounce takes off.
     const Clips names = played.Names();
-    EXPECT_EQ(!names.empty() && names.front() == "hubActionClip 0" && names.back() == "jumpClips 0", c.bounces)
+    EXPECT_EQ(!names.empty() && names.front() == "hubActionClip 0" && names.back() == "jumpClips 0",
+              c.bounces)
         << testing::PrintToString(names);
     EXPECT_NEAR(fastest, c.bounces ? 30.0f : 10.0f, 1.0f);
     Place(hub, Vector3(-5.0f, 1.0f, 0.0f));

@@ -22,8 +22,25 @@ struct HubOptions {
   bool session = true;  // the persistent session that carries the entry type
   int stage = 0;        // the session's hub entry room, which the director takes as its stage
   int entryType = 0;
-  int groundGroup = 1;  // the clip group of the ground under the spawn points
+  int groundGroup = 1;                 // the clip group of the ground under the spawn points
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
+};
+
+// One way the character's control gates stand: one of them closed, or all open.
+struct HubGate {
+  const char* name;
+  float timeScale = 1.0f;
+  bool rigControl = true;
+  bool directorControl = true;
+  bool rigEnabled = true;
+  bool open = false;
+};
+inline constexpr HubGate kHubGates[] = {
+    {.name = "paused", .timeScale = 0.0001f},
+    {.name = "rig control off", .rigControl = false},
+    {.name = "director control off", .directorControl = false},
+    {.name = "rig disabled", .rigEnabled = false},
+    {.name = "all open", .open = true},
 };
 
 // The hub scene with the character on flat ground (top at height 0), the director with seven spawn
@@ -42,7 +59,8 @@ class HubTest : public GameTest {
   HubRig Enter(const HubOptions& options = {}, const std::function<void(HubRig&)>& extra = {}) {
     HubRig rig;
     // The session outlives scene loads: each entry starts without the last one's.
-    if (PersistentSession::instance) Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
+    if (PersistentSession::instance)
+      Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
     session = {};
     LoadScene(GameScenes::kHub, [&] {
       if (options.session) {
@@ -76,6 +94,20 @@ class HubTest : public GameTest {
     rig.motor->BaseVelocity = Vector3::zero();
   }
 
+  // Sets the gates as the case has them; the test puts the time scale back.
+  void SetGate(const HubRig& rig, const HubGate& gate) {
+    Time::SetTimeScale(gate.timeScale);
+    rig.rig->controlEnabled = gate.rigControl;
+    director->controlEnabled = gate.directorControl;
+    rig.rig->SetEnabled(gate.rigEnabled);
+  }
+
+  // A control of a scripted controller, attached on first use, held at the value.
+  void Stick(input::InputControlType control, float value) {
+    if (!pad) pad = input().AttachController("Pad");
+    input().Press(pad, control, value);
+  }
+
   // Frames with the inputs the feeder hands over: the move axes and an unturned camera.
   void Drive(const HubRig& rig, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -94,6 +126,7 @@ class HubTest : public GameTest {
   Ref<DialogueSequencer> dialogue;
   AudioRig audio;
   Ref<BoxCollider> ground;
+  input::InputDevicePtr pad;
 };
 
 }  // namespace vg::test

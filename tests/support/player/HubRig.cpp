@@ -29,7 +29,8 @@ Ref<AnimatorController> HubRig::Controller(const std::vector<std::string>& state
   return Object::New<AnimatorController>(std::move(data));
 }
 
-Ref<BoxCollider> HubRig::Ground(const std::string& name, const Vector3& center, float y, const Vector3& size) {
+Ref<BoxCollider> HubRig::Ground(const std::string& name, const Vector3& center, float y,
+                                const Vector3& size) {
   Ref<BoxCollider> box = GameObject::Create(name)->AddComponent<BoxCollider>();
   box->transform().SetPosition(Vector3(center.x, y - size.y * 0.5f, center.z));
   box->SetSize(size);

@@ -19,7 +19,7 @@ namespace vg::test {
 // The hub character as the hub scene builds it: its object with the rig, the controller, the motor
 // (driving the controller) and a sound set whose jump, bounce and reward slots hold clips named after
 // their slot ("jumpClips 0"); the model (child 0) with an animator holding the state integer and the
-// cutsceneevents. Build it inside a scene builder, so that it wakes with the scene once its fields are
+// cutscene events. Build it inside a scene builder, so that it wakes with the scene once its fields are
 // set.
 struct HubRig {
   Ref<GameObject> character;
