@@ -32,7 +32,8 @@ void PlayerInputFeeder::Update() {
 
 void PlayerInputFeeder::HandleCameraInput() {
   const GameInputActions& actions = InputBindingsManager::instance->actions;
-  Vector3 rotationInput(lookInputScale * actions.cameraX.Value(), lookInputScale * actions.cameraY.Value(), 0.0f);
+  Vector3 rotationInput(lookInputScale * actions.cameraX.Value(), lookInputScale * actions.cameraY.Value(),
+                        0.0f);
   // The hub gives no zoom input: the distance changes only with obstructions.
   orbitCamera->UpdateWithInput(Time::deltaTime(), 0.0f, rotationInput);
 }

@@ -100,19 +100,18 @@ void PlayerOrbitCamera::UpdateWithInput(float deltaTime, float zoomInput, Vector
   if (distanceIsObstructed && Mathf::Abs(zoomInput) > 0.0f) targetDistance = currentDistance;
   targetDistance = Mathf::Clamp(targetDistance + zoomInput * distanceMovementSpeed, minDistance, maxDistance);
 
-  currentFollowPosition = Vector3::Lerp(currentFollowPosition, followPoint.position(),
-                                        Approach(followingSharpness, deltaTime));
+  currentFollowPosition =
+      Vector3::Lerp(currentFollowPosition, followPoint.position(), Approach(followingSharpness, deltaTime));
 
   const Quaternion planar = Quaternion::LookRotation(planarDirection, up);
   const Quaternion tilt = Quaternion::Euler(targetVerticalAngle, 0.0f, 0.0f);
-  const Quaternion target = Quaternion::Slerp(cameraTransform->rotation(), planar * tilt,
-                                              Approach(rotationSharpness, deltaTime));
+  const Quaternion target =
+      Quaternion::Slerp(cameraTransform->rotation(), planar * tilt, Approach(rotationSharpness, deltaTime));
   cameraTransform->SetRotation(target);
 
-  obstructionCount = Physics::SphereCastNonAlloc(currentFollowPosition, obstructionCheckRadius,
-                                                 -cameraTransform->forward(), std::span(obstructions),
-                                                 targetDistance, obstructionLayers,
-                                                 QueryTriggerInteraction::Ignore);
+  obstructionCount = Physics::SphereCastNonAlloc(
+      currentFollowPosition, obstructionCheckRadius, -cameraTransform->forward(), std::span(obstructions),
+      targetDistance, obstructionLayers, QueryTriggerInteraction::Ignore);
   const RaycastHit* closest = nullptr;
   for (const RaycastHit& hit : std::span(obstructions).first(static_cast<std::size_t>(obstructionCount))) {
     if (Contains(ignoredColliders, hit.hitCollider) ||
@@ -124,14 +123,17 @@ void PlayerOrbitCamera::UpdateWithInput(float deltaTime, float zoomInput, Vector
 
   distanceIsObstructed = closest != nullptr;
   if (closest != nullptr) {
-    currentDistance = Mathf::Lerp(currentDistance, closest->distance, Approach(obstructionSharpness, deltaTime));
+    currentDistance =
+        Mathf::Lerp(currentDistance, closest->distance, Approach(obstructionSharpness, deltaTime));
   } else {
-    currentDistance = Mathf::Lerp(currentDistance, targetDistance, Approach(distanceMovementSharpness, deltaTime));
+    currentDistance =
+        Mathf::Lerp(currentDistance, targetDistance, Approach(distanceMovementSharpness, deltaTime));
   }
 
-  const Vector3 framing = cameraTransform->right() * followPointFraming.x +
-                          cameraTransform->up() * followPointFraming.y;
-  cameraTransform->SetPosition(currentFollowPosition - target * Vector3::forward() * currentDistance + framing);
+  const Vector3 framing =
+      cameraTransform->right() * followPointFraming.x + cameraTransform->up() * followPointFraming.y;
+  cameraTransform->SetPosition(currentFollowPosition - target * Vector3::forward() * currentDistance +
+                               framing);
 }
 
 }  // namespace vg

@@ -18,15 +18,15 @@ class Transform;
 struct ControllerMoveSettings {
   static void Reflect(ClassBuilder<ControllerMoveSettings>& c);
 
-  float maxSpeed = 12.0f;          // Movement Speeds | The maximum move speed of the Character
-  float rotationSpeed = 150.0f;    // The rotation speed of the Character
-  float jumpVelocity = 15.0f;      // The jump velocity of the Character
+  float maxSpeed = 12.0f;              // Movement Speeds | The maximum move speed of the Character
+  float rotationSpeed = 150.0f;        // The rotation speed of the Character
+  float jumpVelocity = 15.0f;          // The jump velocity of the Character
   float normalAcceleration = 30.0f;    // Acceleration / Deceleration | Acceleration in Normal Physics Mode
   float normalDeceleration = 20.0f;    // Deceleration in Normal Physics Mode
   float slipperyAcceleration = 35.0f;  // Acceleration in Slippery Physics Mode
   float slipperyDeceleration = 10.0f;  // Deceleration in Slippery Physics Mode
-  bool airMoveControl = false;  // Air Control | If true, the player has movement control in the air
-  bool airTurnControl = false;  // If true, the player has turning control in the air
+  bool airMoveControl = false;         // Air Control | If true, the player has movement control in the air
+  bool airTurnControl = false;         // If true, the player has turning control in the air
 };
 
 // Gravity, physics mode, ground probe and rigidbody set-up.

@@ -8,7 +8,6 @@
 #include "player/PlayerOrbitCamera.h"
 #include "support/MathPrinters.h"
 #include "support/player/HubFixture.h"
-#include "support/player/HubGates.h"
 
 namespace vg::test {
 namespace {
@@ -31,14 +30,8 @@ class PlayerInputFeederTest : public HubTest {
     });
   }
 
-  void Stick(InputControlType control, float value) {
-    if (!pad) pad = input().AttachController("Pad");
-    input().Press(pad, control, value);
-  }
-
   Ref<PlayerOrbitCamera> camera;
   Ref<PlayerInputFeeder> feeder;
-  input::InputDevicePtr pad;
 };
 
 TEST_F(PlayerInputFeederTest, TheCameraStartsBehindThePlacedCharacter) {
@@ -50,12 +43,12 @@ TEST_F(PlayerInputFeederTest, TheCameraStartsBehindThePlacedCharacter) {
 }
 
 TEST_F(PlayerInputFeederTest, ClosedGatesLeaveTheCameraAndTheCharactersInputAlone) {
-  for (const HubGateCase& c : kHubGateCases) {
+  for (const HubGate& c : kHubGates) {
     SCOPED_TRACE(c.name);
     const HubRig hub = EnterWithCamera();
     const Vector3 position = camera->transform().position();
     const Vector3 planar = camera->planarDirection;
-    SetGates(c, hub, *director);
+    SetGate(hub, c);
     // The character is pushed meanwhile: a closed gate keeps the camera where it was all the same.
     hub.motor->SetPosition(Vector3(2.0f, 0.0f, 0.0f));
     Stick(InputControlType::RightStickRight, 1.0f);

@@ -44,9 +44,7 @@ class PlayerOrbitCameraTest : public GameTest {
     camera = Spawn<PlayerOrbitCamera>("Camera");
   }
 
-  void WithSession(int inputMode) {
-    Spawn<PersistentSession>("Session")->inputMode = inputMode;
-  }
+  void WithSession(int inputMode) { Spawn<PersistentSession>("Session")->inputMode = inputMode; }
 
   // A wide box standing across the view at z, under `parent` when given.
   static Ref<BoxCollider> Wall(float z, const Ref<Transform>& parent = {}) {
@@ -69,7 +67,9 @@ class PlayerOrbitCameraTest : public GameTest {
   }
 
   // The planar direction's yaw from world forward, degrees.
-  float Yaw() const { return Vector3::SignedAngle(Vector3::forward(), camera->planarDirection, Vector3::up()); }
+  float Yaw() const {
+    return Vector3::SignedAngle(Vector3::forward(), camera->planarDirection, Vector3::up());
+  }
 
   Ref<PlayerCharacterLogic> character;
   Ref<GameObject> followPoint;
