@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 namespace vg::app {
@@ -13,6 +14,21 @@ long long PlayOptions::FrameCount() const {
   const double length = seconds.value_or(12.0);
   return static_cast<long long>(std::ceil(length / dt - 1e-6));
 }
+
+namespace {
+
+// A scene played on its own has its own script when the content brings one.
+std::filesystem::path DefaultInputScript(const PlayOptions& options) {
+  const std::filesystem::path folder = options.contentDirectory / "input";
+  if (options.scene) {
+    std::filesystem::path own = folder / fmt::format("scene{}.input", *options.scene);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+  }
+  return folder / "demo.input";
+}
+
+}  // namespace
 
 std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options) {
   CLI::App app{"Vellumgate: plays the bundled content headless and prints a trace", "vellumgate"};
@@ -34,7 +50,9 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
       ->check(CLI::Range(0LL, 100000000LL))
       ->excludes(seconds);
   play->add_option("--dt", options.dt, "Seconds per frame (default 0.02)")->check(CLI::Range(0.0001, 10.0));
-  play->add_option("--input", input, "Input script to replay (default: the content's input/demo.input)");
+  play->add_option("--input", input,
+                   "Input script to replay (default: the content's input/scene<N>.input for --scene N when "
+                   "there is one, else input/demo.input)");
   play->add_option("--seed", options.seed, "Seed of the engine's random numbers (default 0)");
   play->add_option("--data-dir", data,
                    "Folder for preferences and save files (default: the user's data folder)");
@@ -63,8 +81,7 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
     return 2;
   }
   options.contentDirectory = content;
-  options.inputScript =
-      input.empty() ? options.contentDirectory / "input" / "demo.input" : std::filesystem::path(input);
+  options.inputScript = input.empty() ? DefaultInputScript(options) : std::filesystem::path(input);
   options.dataDirectory = data;
   options.traceFile = trace;
   options.bakeRailsFile = bakeFile;

@@ -1,5 +1,6 @@
 #include "dialogue/RegisterDialogueComponents.h"
 
+#include "dialogue/CompanionFollower.h"
 #include "dialogue/DialogueSequencer.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -8,6 +9,7 @@ namespace vg {
 
 void RegisterDialogueComponents(Registry& registry) {
   registry.Register<DialogueSequencer>("DialogueSequencer");
+  registry.Register<CompanionFollower>("CompanionFollower");
 }
 
 }  // namespace vg

@@ -4,12 +4,17 @@
 #include "platform/core/Registry.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
+#include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerInputFeeder.h"
+#include "player/PlayerOrbitCamera.h"
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
+#include "player/SlipperyCharacterController.h"
 
 namespace vg {
 
@@ -20,6 +25,9 @@ namespace {
 // and actions' (0), so the equipment reads the control, hurt, frozen and action flags as the frame
 // before left them.
 constexpr int kSetUpBeforeGameFlow = -55;
+// After the hub director's start has placed and turned the character, so that the camera starts behind
+// it, looking its way.
+constexpr int kAfterHubPlacement = 1;
 
 }  // namespace
 
@@ -32,7 +40,12 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerEquipment>("PlayerEquipment", kSetUpBeforeGameFlow);
   registry.Register<PlayerOutfit>("PlayerOutfit");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
+  registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
+  registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
+  registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
+  registry.Register<PlayerInputFeeder>("PlayerInputFeeder", kAfterHubPlacement);
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
+  registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }
 
 }  // namespace vg

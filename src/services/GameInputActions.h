@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/input/Key.h"
 #include "platform/input/PlayerActionSet.h"
 
 namespace vg {
@@ -20,6 +21,8 @@ class GameInputActions : public input::PlayerActionSet {
   using Axis = input::PlayerOneAxisAction;
 
   static constexpr std::size_t kNamedActions = 27;
+  // The jump's default key, also read directly by controllers that bypass the actions.
+  static constexpr input::Key kDefaultJumpKey = input::Key::Space;
 
   GameInputActions();
 

@@ -6,5 +6,9 @@ namespace vg {
 
 // The tag by which triggers and services recognise the player.
 inline constexpr std::string_view kPlayerTag = "Player";
+// Touching an object with this tag kills the side-view player and puts the hub character back.
+inline constexpr std::string_view kDeathZoneTag = "DeathZone";
+// The hub character bounces off animated objects with this tag; it is the jump action's name.
+inline constexpr std::string_view kJumpTag = "Jump";
 
 }  // namespace vg

@@ -195,7 +195,7 @@ void InputBindingsManager::AddDefaultBindings() {
   AddDefaults(a.moveUp, {Key::W}, {C::DPadUp, C::LeftStickUp});
   AddDefaults(a.moveDown, {Key::S}, {C::DPadDown, C::LeftStickDown});
   AddDefaults(a.submit, {Key::Return});
-  AddDefaults(a.jump, {Key::Space}, {C::Action1});
+  AddDefaults(a.jump, {GameInputActions::kDefaultJumpKey}, {C::Action1});
   AddDefaults(a.crouch, {Key::C}, {C::LeftTrigger});
   AddDefaults(a.lookUp, {Key::Period}, {C::RightStickUp});
   AddDefaults(a.lookDown, {Key::Comma}, {C::RightStickDown});
