@@ -92,7 +92,8 @@ void FollowCamera::Update() {
   }
   target = panTarget;
   panPending = false;
-  RunTrace::Note("camera", fmt::format("pan arrived at {}", target ? target->gameObject().name() : "nothing"));
+  RunTrace::Note("camera",
+                 fmt::format("pan arrived at {}", target ? target->gameObject().name() : "nothing"));
   if (SceneManager::GetActiveScene().buildIndex == kEncounterScene) StartCoroutine(kAfterPanRoutine);
 }
 
@@ -110,8 +111,9 @@ void FollowCamera::LateUpdate() {
   Transform& camera = transform();
   Vector3 position = camera.position();
   if (frozen || unfrozenTime < kReleaseEaseTime) {
-    lastPosition = frozen ? position
-                          : Vector3(Mathf::Lerp(position.x, goal.x + 1.0f, unfrozenTime), position.y, position.z);
+    lastPosition =
+        frozen ? position
+               : Vector3(Mathf::Lerp(position.x, goal.x + 1.0f, unfrozenTime), position.y, position.z);
     goalPosition = Vector3(goal.x, lockHeight ? position.y : h, z);
     position = Vector3::Lerp(lastPosition, goalPosition, dt);
     camera.SetPosition(position);

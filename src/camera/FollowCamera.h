@@ -21,6 +21,8 @@ class Transform;
 //   lockHeight            altTracking, altFollow
 //   spareLock             arenaLock, altFollowLocked
 //   kPanToRoutine         TargetRoutine
+// Of the player it reads PlayerController.isHanging as "attached" (held to what it grabbed) and
+// PlayerAnimation.isDead as the "toggled pose" it yields in.
 class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
  public:
   // The names PanTo and AfterPan are started by; every caller uses these.

@@ -52,8 +52,10 @@ void FreeFlyCamera::Update() {
   transform().SetPositionAndRotation(r * Vector3(0.0f, 0.0f, -orbitDistance) + orbitTarget->position(), r);
   orbitDistance = wantedDistance;
   const float step = Time::deltaTime() * kZoomSpeed;
-  if (Input::GetKey(KeyCode::W)) wantedDistance = Mathf::Clamp(wantedDistance - step, kMinDistance, kMaxDistance);
-  if (Input::GetKey(KeyCode::S)) wantedDistance = Mathf::Clamp(wantedDistance + step, kMinDistance, kMaxDistance);
+  if (Input::GetKey(KeyCode::W))
+    wantedDistance = Mathf::Clamp(wantedDistance - step, kMinDistance, kMaxDistance);
+  if (Input::GetKey(KeyCode::S))
+    wantedDistance = Mathf::Clamp(wantedDistance + step, kMinDistance, kMaxDistance);
 }
 
 }  // namespace vg

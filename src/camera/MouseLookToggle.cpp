@@ -22,7 +22,8 @@ void MouseLookToggle::Start() {
 }
 
 void MouseLookToggle::AddPitch() {
-  lookPitch = Mathf::Clamp(lookPitch + input::Input::GetAxis(mouse::kY) * lookPitchFactor, lookPitchMin, lookPitchMax);
+  lookPitch = Mathf::Clamp(lookPitch + input::Input::GetAxis(mouse::kY) * lookPitchFactor, lookPitchMin,
+                           lookPitchMax);
 }
 
 void MouseLookToggle::Update() {

@@ -71,7 +71,8 @@ TEST_F(CameraCueTest, EntersTheRoomStartsTheTransitionPansAndSwitchesTheCameraOn
   EXPECT_EQ(camera->panTarget, Ref<Transform>(&enemy->transform()));
   EXPECT_TRUE(camera->enabled());
   Frames(32, kFrame);
-  EXPECT_EQ(camera->target, Ref<Transform>(&enemy->transform())) << "the switched-on camera carried the pan out";
+  EXPECT_EQ(camera->target, Ref<Transform>(&enemy->transform()))
+      << "the switched-on camera carried the pan out";
   EXPECT_EQ(Errors(), "");
 }
 

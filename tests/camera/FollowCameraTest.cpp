@@ -39,7 +39,9 @@ class FollowCameraTest : public GameTest {
   }
   Vector3 position() const { return camera->transform().position(); }
   void Run(int frames) { Frames(frames, kFrame); }
-  void StartPan(const Ref<Transform>& to) { camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(to)); }
+  void StartPan(const Ref<Transform>& to) {
+    camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(to));
+  }
   // Frames until the pan has handed the camera over (at most a few seconds' worth).
   void RunPan() {
     for (int i = 0; i < 200 && camera->panPending; ++i) Run(1);
@@ -117,9 +119,12 @@ TEST_F(FollowCameraTest, EachYieldClearsBothFlagsAfterTheSlideUsedThem) {
   };
   const Case cases[] = {
       {.name = "dialogue open",
-       .yield = [] { GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = true; }},
-      {.name = "actions off", .yield = [] { GameObject::Create("Actions")->AddComponent<PlayerActionLogic>(); }},
-      {.name = "toggled pose", .yield = [] { GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = true; }},
+       .yield =
+           [] { GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = true; }},
+      {.name = "actions off",
+       .yield = [] { GameObject::Create("Actions")->AddComponent<PlayerActionLogic>(); }},
+      {.name = "toggled pose",
+       .yield = [] { GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = true; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,8 +145,16 @@ TEST_F(FollowCameraTest, TransitionsMoveTenUnitsASecondForOneSecond) {
     float to, base, expectedDistance, expectedBase;
   };
   const Case cases[] = {
-      {.name = "7 to 20 stops short", .to = 20.0f, .base = 0.0f, .expectedDistance = 16.375f, .expectedBase = 3.0f},
-      {.name = "(7, 0) keeps the base", .to = 7.0f, .base = 0.0f, .expectedDistance = 7.0f, .expectedBase = 3.0f},
+      {.name = "7 to 20 stops short",
+       .to = 20.0f,
+       .base = 0.0f,
+       .expectedDistance = 16.375f,
+       .expectedBase = 3.0f},
+      {.name = "(7, 0) keeps the base",
+       .to = 7.0f,
+       .base = 0.0f,
+       .expectedDistance = 7.0f,
+       .expectedBase = 3.0f},
       {.name = "(7, 2) sets it", .to = 7.0f, .base = 2.0f, .expectedDistance = 7.0f, .expectedBase = 2.0f},
       {.name = "to 3", .to = 3.0f, .base = 1.0f, .expectedDistance = 3.0f, .expectedBase = 1.0f},
   };
@@ -279,8 +292,8 @@ TEST_F(EncounterTest, PansToTheEnemyBackAfterThreeSecondsAndRespawnsOnlyInRoomFo
     EXPECT_EQ(camera->target, target);
     Run(64);
     EXPECT_THAT(routines.NamesOn(*camera),
-                ElementsAre(FollowCamera::kPanToRoutine, FollowCamera::kAfterPanRoutine, FollowCamera::kPanToRoutine,
-                            FollowCamera::kAfterPanRoutine));
+                ElementsAre(FollowCamera::kPanToRoutine, FollowCamera::kAfterPanRoutine,
+                            FollowCamera::kPanToRoutine, FollowCamera::kAfterPanRoutine));
     EXPECT_EQ(trace.NotesOf("story").size(), c.respawns ? 1u : 0u);
     EXPECT_EQ(enemy->gameObject().activeSelf(), !c.respawns);
   }

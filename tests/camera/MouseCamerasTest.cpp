@@ -71,7 +71,8 @@ TEST_F(MouseCamerasTest, FreeFlyActsOnlyWithTheRightButtonHeld) {
   input().Press(KeyCode::Mouse1);
   Run(1);
   EXPECT_NEAR(fly->orbitYaw, 65.0f, 1e-3f);
-  EXPECT_NEAR(Vector3::Distance(fly->transform().position(), target->position()), 30.0f, 1e-3f) << "the first at 30";
+  EXPECT_NEAR(Vector3::Distance(fly->transform().position(), target->position()), 30.0f, 1e-3f)
+      << "the first at 30";
   EXPECT_EQ(fly->orbitDistance, 10.0f);
   Run(1);
   EXPECT_NEAR(Vector3::Distance(fly->transform().position(), target->position()), 10.0f, 1e-3f);
