@@ -68,6 +68,34 @@ TEST_F(FollowCameraTest, EasesForOneSecondAfterAReleaseThenSitsExactlyBesideTheT
   EXPECT_EQ(position(), Vector3(-4.5f, 3.5f, -9.0f));
 }
 
+TEST_F(FollowCameraTest, TheHeightSnapsOnlyForAPlayerThatIsNotHangingAndWithoutTheHeightLock) {
+  struct Case {
+    const char* name;
+    bool player, hanging, lockHeight;
+    float y;  // after the target rose by 1 from a settled camera at 3
+  };
+  const Case cases[] = {
+      {.name = "standing player", .player = true, .hanging = false, .lockHeight = false, .y = 4.0f},
+      {.name = "hanging player: eased", .player = true, .hanging = true, .lockHeight = false, .y = 3.625f},
+      {.name = "no player: eased", .player = false, .hanging = false, .lockHeight = false, .y = 3.625f},
+      {.name = "height locked", .player = true, .hanging = false, .lockHeight = true, .y = 3.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Build(c.player);
+    camera->transform().SetPosition(Vector3(4.0f, 3.0f, -7.0f));
+    Run(16);
+    ASSERT_EQ(position(), Vector3(4.0f, 3.0f, -7.0f));
+    if (c.player) PlayerController::instance->isHanging = c.hanging;
+    camera->lockHeight = c.lockHeight;
+    target->SetPosition(Vector3(3.0f, 2.0f, 0.0f));
+    Run(1);
+    EXPECT_EQ(position().x, 4.0f);
+    EXPECT_EQ(position().y, c.y);
+  }
+}
+
 TEST_F(FollowCameraTest, FrozenTheCameraApproachesTheTargetsOwnXAndNeverPassesIt) {
   Build(true);
   camera->frozen = true;
