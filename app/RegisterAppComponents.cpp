@@ -1,5 +1,6 @@
 #include "RegisterAppComponents.h"
 
+#include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
 #include "EnterLevelAfter.h"
@@ -8,6 +9,7 @@
 #include "LogOnAction.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
+#include "NotePositionWhileMoving.h"
 #include "NoteRailOnStart.h"
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
@@ -30,6 +32,8 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<ChangeHealthAfter>("ChangeHealthAfter");
   registry.Register<HandOverItemAfter>("HandOverItemAfter");
   registry.Register<NoteRailOnStart>("NoteRailOnStart");
+  registry.Register<CameraCueAfter>("CameraCueAfter");
+  registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
 }
 
 }  // namespace vg::app

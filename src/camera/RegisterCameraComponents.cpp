@@ -1,6 +1,10 @@
 #include "camera/RegisterCameraComponents.h"
 
+#include "camera/CameraAnchor.h"
 #include "camera/FollowCamera.h"
+#include "camera/FreeFlyCamera.h"
+#include "camera/MouseLookToggle.h"
+#include "camera/OrbitMouseCamera.h"
 #include "camera/rails/CameraRailAnimator.h"
 #include "camera/rails/CameraRailControlPoint.h"
 #include "camera/rails/CameraRailDelay.h"
@@ -20,6 +24,10 @@ namespace vg {
 
 void RegisterCameraComponents(Registry& registry) {
   registry.Register<FollowCamera>("FollowCamera");
+  registry.Register<CameraAnchor>("CameraAnchor");
+  registry.Register<MouseLookToggle>("MouseLookToggle");
+  registry.Register<FreeFlyCamera>("FreeFlyCamera");
+  registry.Register<OrbitMouseCamera>("OrbitMouseCamera");
   registry.Register<CameraRailPath>("CameraRailPath");
   registry.Register<CameraRailControlPoint>("CameraRailControlPoint");
   registry.Register<CameraRailAnimator>("CameraRailAnimator");

@@ -206,7 +206,14 @@ void Engine::RunPendingStarts() {
       const int orderB = b->classInfo()->executionOrder;
       return orderA != orderB ? orderA < orderB : a->creationOrder() < b->creationOrder();
     });
-    for (MonoBehaviour* component : m_startBatch) EnsureStarted(*component);
+    for (MonoBehaviour* component : m_startBatch) {
+      // Switched off by an earlier Start of this batch: it starts once it is switched on again.
+      if (component->alive() && !component->m_started && !component->effectivelyEnabled()) {
+        m_pendingStarts.push_back(component);
+        continue;
+      }
+      EnsureStarted(*component);
+    }
   }
   m_runningStarts = false;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guard.h"
+#include "platform/core/RoutineCapture.h"
 #include "platform/core/Time.h"
 
 namespace vg {
@@ -78,6 +79,7 @@ CoroutineHandle MonoBehaviour::StartCoroutine(std::string_view routineName, cons
                this);
     return {};
   }
+  RoutineCapture::Note(*this, routine->name, arg);
   CoroutineHandle handle;
   Guarded(this, routine->name, [&] {
     handle = Engine::current().coroutines().Start(*this, routine->start(*this, arg), routine->name, true);

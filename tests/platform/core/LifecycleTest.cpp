@@ -107,6 +107,27 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
               ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnGUI"));
 }
 
+// Switches another component off from its Start, as a scene's flow does with its camera.
+class SwitchesOff : public MonoBehaviour {
+ public:
+  void Start() override { other->SetEnabled(false); }
+  Ref<Behaviour> other;
+};
+
+TEST_F(LifecycleTest, AComponentSwitchedOffByAStartOfItsBatchStartsWhenSwitchedOnAgain) {
+  Ref<SwitchesOff> first = Spawn<SwitchesOff>("First");
+  Ref<TraceProbe> probe = Spawn<TraceProbe>("B");
+  first->other = probe;
+  Trace().clear();
+  Frames(2);
+  EXPECT_THAT(Trace(), ElementsAre("B.OnDisable"));
+  Trace().clear();
+  probe->SetEnabled(true);
+  Frame();
+  EXPECT_THAT(Trace(),
+              ElementsAre("B.OnEnable", "B.Start", "B.FixedUpdate", "B.Update", "B.LateUpdate", "B.OnGUI"));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndFrameTimeIsNotClamped) {
   struct Counter : MonoBehaviour {
     int fixed = 0;
