@@ -43,4 +43,12 @@ void PlayerAnimation::ReturnToIdle() {
 
 void PlayerAnimation::PlayHurt(int /*reactionState*/) {}
 
+void PlayerAnimation::PlayJump(bool /*withVoice*/, int /*item2State*/) {}
+void PlayerAnimation::PlayWallJump() {}
+void PlayerAnimation::PlayCrouch() {}
+void PlayerAnimation::PlayStand() {}
+void PlayerAnimation::PlayFall() {}
+void PlayerAnimation::PlayLand() {}
+void PlayerAnimation::PlayFrozen() {}
+
 }  // namespace vg

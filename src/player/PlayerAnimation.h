@@ -42,6 +42,15 @@ class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> 
   // The hurt reaction for reaction state 18 (hit from the front) or 50. For now nothing; the hurt
   // states and their sounds come with the hit reactions.
   void PlayHurt(int reactionState);
+
+  // The movement's state calls. For now nothing; the states come with the animation driver.
+  void PlayJump(bool withVoice, int item2State);
+  void PlayWallJump();
+  void PlayCrouch();
+  void PlayStand();
+  void PlayFall();
+  void PlayLand();
+  void PlayFrozen();
 };
 
 }  // namespace vg

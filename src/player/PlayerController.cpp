@@ -1,5 +1,7 @@
 #include "player/PlayerController.h"
 
+#include <cmath>
+
 #include "levels/InteractionPromptController.h"
 #include "platform/core/Core.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -90,6 +92,13 @@ void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   c.Field("noPushableRight", &P::noPushableRight);
   c.Field("noPushableLeft", &P::noPushableLeft);
   c.Field("freeMovePrompt", &P::freeMovePrompt);
+  c.Method(kEndPushMethod, &P::EndPush);
+  c.Method("StandUpIfFlagged", &P::StandUpIfFlagged);
+  c.Method("EndInteraction", &P::EndInteraction);
+  c.Coroutine(kKnockBackRoutine, &P::PlayerControllerRoutineA);
+  c.Coroutine(kHurtEndRoutine, &P::PlayerControllerRoutineD);
+  c.Coroutine("PlayerControllerRoutineE", &P::PlayerControllerRoutineE);
+  c.Coroutine("PlayerControllerRoutineF", &P::PlayerControllerRoutineF);
   RegisterInstance(c);
 }
 
@@ -106,8 +115,54 @@ void PlayerController::ShiftCapsuleCenterX(float dx) {
   capsule->SetCenter(Vector3(dx != 0.0f ? center.x + dx : 0.0f, center.y, 0.0f));
 }
 
+void PlayerController::Start() {}
+void PlayerController::OnEnable() {}
+void PlayerController::Update() {}
+void PlayerController::FixedUpdate() {}
+void PlayerController::LateUpdate() {}
+void PlayerController::ResetMotionState() {}
+void PlayerController::Move(float /*input*/) {}
+void PlayerController::Jump(float /*force*/, bool /*withSound*/) {}
+void PlayerController::Crouch() {}
+void PlayerController::StandUp() {}
+void PlayerController::StandUpIfFlagged() {}
+bool PlayerController::IsGroundBelow() const { return false; }
+bool PlayerController::IsGroundBelowFar() const { return false; }
+void PlayerController::SetMovementProfile(std::string_view /*name*/) {}
+float PlayerController::Nudge(float input) { return std::abs(input); }
+void PlayerController::CheckCameraHeadroom() {}
+void PlayerController::ApplyExtraGravity() {}
+void PlayerController::ShapeVelocity() {}
+void PlayerController::ProbeGround() {}
+void PlayerController::Land(const RaycastHit& /*hit*/) {}
+void PlayerController::CheckFallStart() {}
+void PlayerController::CacheColliderSize() {}
+Vector3 PlayerController::BottomCenter() const { return Vector3::zero(); }
+Vector3 PlayerController::TopCenter() const { return Vector3::zero(); }
+int PlayerController::HitReactionState(const Ref<Transform>& /*source*/) const { return 18; }
 void PlayerController::ApplyHit(float /*damage*/, int /*reactionState*/) {}
-
 void PlayerController::SetFrozen(bool frozen) { isFrozen = frozen; }
+void PlayerController::EndInteraction() {}
+void PlayerController::EndPush() {}
+void PlayerController::PushAwayFromBoss() {}
+void PlayerController::ApplyPushForce() {}
+Coroutine PlayerController::PlayerControllerRoutineA(int /*strong*/) { co_return; }
+Coroutine PlayerController::PlayerControllerRoutineB(Ref<Transform> /*target*/, Vector3 /*from*/, Vector3 /*to*/,
+                                                     float /*duration*/, bool /*worldSpace*/) {
+  co_return;
+}
+Coroutine PlayerController::PlayerControllerRoutineD() { co_return; }
+Coroutine PlayerController::PlayerControllerRoutineE() { co_return; }
+Coroutine PlayerController::PlayerControllerRoutineF() { co_return; }
+
+void PlayerController::ProbePushable() {}
+void PlayerController::ProbeWall() {}
+void PlayerController::StartWallSlide(bool /*onRight*/) {}
+void PlayerController::UpdateLedge() {}
+void PlayerController::LetGoLedge() {}
+void PlayerController::UpdateLadder() {}
+void PlayerController::ApplyClimbVelocity() {}
+void PlayerController::LeaveRope() {}
+void PlayerController::UpdateFreeMoveToggle() {}
 
 }  // namespace vg
