@@ -1,5 +1,6 @@
 #include "levels/RegisterLevelsComponents.h"
 
+#include "levels/CheckpointRespawn.h"
 #include "levels/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
@@ -17,6 +18,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<SceneLightingManager>("SceneLightingManager");
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
+  registry.Register<CheckpointRespawn>("CheckpointRespawn");
   registry.Register<InteractionPromptController>("InteractionPromptController");
 }
 
