@@ -65,4 +65,6 @@ void PlayerActionLogic::SetTrailsActive(bool active) {
 
 void PlayerActionLogic::StopEnergyDraw() { isDrawingEnergy = false; }
 
+void PlayerActionLogic::SetBossHold(bool hold) { bossHold = hold; }
+
 }  // namespace vg

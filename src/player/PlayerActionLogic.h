@@ -81,6 +81,8 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   void SetTrailsActive(bool active);
   // Ends the energy draw. For now only the flag; the draw's effects come with it.
   void StopEnergyDraw();
+  // A boss holding the player or letting go. For now only the flag; the hold's effects come with it.
+  void SetBossHold(bool hold);
 };
 
 }  // namespace vg
