@@ -17,6 +17,7 @@ class ClassBuilder;
 class CapsuleCollider;
 class Collider;
 class GameObject;
+class GameInputActions;
 class InteractionPromptController;
 class PhysicMaterial;
 class Rigidbody;
@@ -214,16 +215,27 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   void UpdateFreeMoveToggle();
 
  private:
-  // Every frame step after the time-scale gate; false when the update ends early.
+  // At or below this time scale the game counts as paused.
+  static constexpr float kPausedTimeScale = 0.01f;
+
+  bool Assembled() const;
+  static const GameInputActions* Input();
+  // The frame update's gravity step; false when the whole update ends there.
   bool ExtraGravityStep();
   void VelocityStep();
   void BodyStep();
+  // The physics step's probes, run while the game is neither paused nor the player dead.
   void PhysicsSteps();
-  // Wall slide, ladder and rope kicks of a take-off.
-  void KickOff(bool left);
   void TakeOff(bool withSound);
+  // A wall, ladder or rope jump to the left or right.
+  void Kick(bool left);
+  // One of the ground probe's two rays: true when it counts, with the hit.
   bool GroundRay(const Vector3& origin, float reach, RaycastHit& hit) const;
-  void LandedOn(const RaycastHit& hit);
+  bool NeverGround(const RaycastHit& hit) const;
+  bool LineToGround(const Vector3& from, float down) const;
+  void LandingResets();
+
+  bool started = false;  // Start has run, so an enable resets the motion
 };
 
 }  // namespace vg
