@@ -214,7 +214,7 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
     Ref<Animator> target;
     const PlayerRig rig = Play([&](PlayerRig&) {
       target = GameObject::Create("Lever")->AddComponent<Animator>();
-      target->transform().SetPosition(Vector3(c.targetX, 0.5f, 0.25f));
+      target->transform().SetPosition(Vector3(c.targetX, 0.0f, 0.25f));
       prompt = Spawn<InteractionPromptController>("Prompt", Ref<Transform>(&target->transform()));
     });
     rig.controller->facingRight = c.facingRight;
@@ -227,7 +227,7 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
       EXPECT_EQ(rig.State(), 14);
       EXPECT_FALSE(rig.actions->actionsEnabled);
       EXPECT_FALSE(prompt->ready);
-      EXPECT_EQ(rig.player->transform().position(), Vector3(c.endX, 0.5f, 0.25f));
+      EXPECT_EQ(rig.player->transform().position(), Vector3(c.endX, 0.0f, 0.25f));
     } else {
       EXPECT_TRUE(rig.actions->actionsEnabled);
       EXPECT_TRUE(prompt->ready);

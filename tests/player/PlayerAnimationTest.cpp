@@ -11,6 +11,7 @@ class PlayerAnimationTest : public PlayerTest {};
 // The state goes straight to the model's animator and stays until the next one.
 TEST_F(PlayerAnimationTest, SetStateWritesTheAnimatorsStateInteger) {
   const PlayerRig rig = Enter();
+  Seconds(0.25f);  // settled on the ground: its landing sets a state of its own
   for (const int state : {43, 0, 51}) {
     rig.animation->SetState(state);
     EXPECT_EQ(rig.State(), state);
