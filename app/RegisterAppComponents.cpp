@@ -2,6 +2,7 @@
 
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
+#include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
 #include "HandOverItemAfter.h"
 #include "LoadSceneAfter.h"
@@ -30,6 +31,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<ChangeHealthAfter>("ChangeHealthAfter");
   registry.Register<HandOverItemAfter>("HandOverItemAfter");
   registry.Register<NoteRailOnStart>("NoteRailOnStart");
+  registry.Register<EndWalkInAfter>("EndWalkInAfter");
 }
 
 }  // namespace vg::app

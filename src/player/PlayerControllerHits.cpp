@@ -9,6 +9,7 @@
 #include "player/PlayerOutfit.h"
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
+#include "player/PlayerTrace.h"
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 
@@ -95,6 +96,7 @@ void PlayerController::SetFrozen(bool frozen) {
     visual.SetParent({});
     actions.SetActionsEnabled(true);
     isFrozen = false;
+    PlayerTrace::Frozen(false);
     return;
   }
   isInteracting = false;
@@ -130,6 +132,7 @@ Coroutine PlayerController::PlayerControllerRoutineA(int strong) {
   pushDirection = facingRight ? Vector3(-1.0f, 0.1f, 0.0f) : Vector3(1.0f, 0.1f, 0.0f);
   pushForce = kKnockBackForce;
   pushActive = true;
+  PlayerTrace::KnockedBack(pushDirection.x);
   co_await WaitForSeconds{strong != 0 ? 0.25f : 0.1f};
   pushActive = false;
 }

@@ -127,7 +127,7 @@ TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
   const Case cases[] = {
       {.name = "health",
        .spawn = [&] { Spawn<app::ChangeHealthAfter>("Change")->kind = kind; },
-       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt or heal)"},
+       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt, hit or heal)"},
       {.name = "HUD text",
        .spawn = [&] { Spawn<app::ShowHudTextAfter>("Text")->kind = kind; },
        .error = "ShowHudTextAfter: unknown kind \"hurt\\nwarning fake\" (subtitle, hint or message)"},
