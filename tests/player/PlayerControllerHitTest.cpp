@@ -185,24 +185,30 @@ TEST_F(PlayerHitTest, AnInteractionsEndHasAHalfSecondCooldown) {
   EXPECT_TRUE(player.canInteract);
 }
 
-// The seizing bosses (kinds 1 and 2) let go of the player when their push ends; any other push gives
-// the actions back.
+// The seizing bosses (kinds 1 and 2) let go of the player when their push ends, their hold timer back
+// at 0; any other push only gives the actions back.
 TEST_F(PlayerHitTest, EndPushByBossKind) {
   for (const std::optional<int> kind : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1},
                                         std::optional<int>{2}, std::optional<int>{3}}) {
     SCOPED_TRACE(kind ? testing::Message() << "boss kind " << *kind : testing::Message() << "no boss");
+    Ref<Boss> boss;
     const PlayerRig rig = Player([&](PlayerRig&) {
-      if (kind) GameObject::Create("Boss")->AddComponent<Boss>()->kind = *kind;
+      if (kind) boss = GameObject::Create("Boss")->AddComponent<Boss>();
+      if (boss) boss->kind = *kind;
     });
     const bool seizing = kind == 1 || kind == 2;
+    if (boss) boss->holdTimer = 3.0f;
     rig.controller->pushActive = true;
     rig.actions->SetActionsEnabled(false);
     rig.actions->bossHold = true;
     rig.controller->Invoke(PlayerController::kEndPushMethod, 0.0f);
     Frame(kStep);
     EXPECT_FALSE(rig.controller->pushActive);
+    EXPECT_TRUE(rig.actions->actionsEnabled);
     EXPECT_EQ(rig.actions->bossHold, !seizing);
-    EXPECT_EQ(rig.actions->actionsEnabled, !seizing);
+    if (boss) {
+      EXPECT_EQ(boss->holdTimer, seizing ? 0.0f : 3.0f);
+    }
   }
 }
 

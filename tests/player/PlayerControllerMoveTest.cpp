@@ -70,6 +70,22 @@ TEST_F(PlayerMoveTest, AJumpLastsWhileCalledEachFrameThenOneAirJumpThenNone) {
   EXPECT_EQ(rig.body->velocity().y, falling);
 }
 
+// With item 2 the ground jump's state shows the force: 9 for exactly 10, 68 for any other.
+TEST_F(PlayerMoveTest, AGroundJumpsStateByForce) {
+  struct Case {
+    float force;
+    int state;
+  };
+  for (const Case& c : {Case{10.0f, 9}, Case{12.0f, 68}, Case{18.0f, 68}, Case{3.0f, 68}, Case{10.5f, 68}}) {
+    SCOPED_TRACE(c.force);
+    const PlayerRig rig = Player();
+    rig.equipment->currentItemType = 2;
+    rig.controller->Jump(c.force, false);
+    EXPECT_EQ(rig.State(), c.state);
+    EXPECT_EQ(rig.body->velocity().y, c.force);
+  }
+}
+
 // Kicks off a wall, a ladder or a rope go away from the wall or toward the pressed side at wallJumpSpeed;
 // without a side pressed, a ladder or rope in the air refuses, and on the ground jumps straight up.
 TEST_F(PlayerMoveTest, WallLadderAndRopeJumps) {
