@@ -28,17 +28,9 @@ const GameInputActions& Actions() { return InputBindingsManager::instance->actio
 
 bool Paused() { return Time::timeScale() <= PlayerActionLogic::kPausedTimeScale; }
 
-// No item in use, or one of the kinds that leave the hands free (2, 3 and 4).
-bool HandsFree() {
-  const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  const int type = equipment.currentItemType;
-  return !equipment.itemActive || type == 2 || type == 3 || type == 4;
-}
+bool HandsFree() { return PlayerEquipment::instance->HandsFree(); }
 
-bool ItemInUse(int type) {
-  const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  return equipment.itemActive && equipment.currentItemType == type;
-}
+bool ItemInUse(int type) { return PlayerEquipment::instance->InUse(type); }
 
 Quaternion Yaw(float degrees) { return Quaternion::Euler(0.0f, degrees, 0.0f); }
 

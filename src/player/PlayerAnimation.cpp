@@ -22,10 +22,7 @@ namespace vg {
 
 namespace {
 
-bool ItemInUse(int type) {
-  const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  return equipment.itemActive && equipment.currentItemType == type;
-}
+bool ItemInUse(int type) { return PlayerEquipment::instance->InUse(type); }
 
 const PlayerSoundSet& Sounds(const Component& self) { return *self.GetComponent<PlayerSoundSet>(); }
 
