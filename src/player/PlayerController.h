@@ -226,6 +226,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   void BodyStep();
   // The physics step's probes, run while the game is neither paused nor the player dead.
   void PhysicsSteps();
+  // inputIdle and the facing from a running input.
+  void NoteInput(float input);
   void TakeOff(bool withSound);
   // A wall, ladder or rope jump to the left or right.
   void Kick(bool left);

@@ -47,19 +47,21 @@ void PlayerController::Move(float input) {
     if (externalForceActive) body->SetVelocity(groundTangent * (input * a / 7.0f));
   }
   if (externalForceActive) body->AddForce(externalForceDirection * externalForce, ForceMode::Force);
-  inputIdle = 1.0f - std::abs(input);
-  if (input < 0.0f) facingRight = false;
-  if (input > 0.0f) facingRight = true;
+  NoteInput(input);
 }
 
 float PlayerController::Nudge(float input) {
   constexpr float kNudge = 10.0f;
   if (input < 0.0f) body->AddForce(Vector3::left() * kNudge, ForceMode::Acceleration);
   if (input > 0.0f) body->AddForce(Vector3::right() * kNudge, ForceMode::Acceleration);
+  NoteInput(input);
+  return std::abs(input);
+}
+
+void PlayerController::NoteInput(float input) {
   inputIdle = 1.0f - std::abs(input);
   if (input < 0.0f) facingRight = false;
   if (input > 0.0f) facingRight = true;
-  return std::abs(input);
 }
 
 void PlayerController::Jump(float force, bool withSound) {

@@ -286,6 +286,19 @@ TEST_F(PlayerMoveTest, ACrouchedLandingStandsUpAndBlocksCrouchingBriefly) {
   EXPECT_TRUE(player.isCrouched);
 }
 
+// Off the player's plane, a landing moves the player back to z = 0 over 0.1 s; the move keeps setting
+// the height it started from, so the landing's snap to the ground's top does not last.
+TEST_F(PlayerMoveTest, ALandingOffThePlaneMovesBackToItOverATenthOfASecond) {
+  const PlayerRig rig = Player();
+  PlayerController& player = *rig.controller;
+  rig.player->transform().SetPosition(Vector3(2.0f, 0.05f, 0.5f));
+  player.surfaceContact = false;
+  player.Land(GroundHit(rig, Vector3::up()));
+  EXPECT_EQ(rig.player->transform().position(), Vector3(2.0f, 0.0f, 0.5f));
+  Frames(8, kStep);
+  ExpectNear(rig.player->transform().position(), Vector3(2.0f, 0.05f, 0.0f), 1e-3f);
+}
+
 // Walking off the right end of the ground: contact holds until the ray half a width left of the body's
 // left edge leaves the ground (the ground ends at x = 100; the body is 1 wide).
 TEST_F(PlayerMoveTest, WalkingOffAnEdgeKeepsContactUntilTheOuterRayLeaves) {
