@@ -160,7 +160,8 @@ void PlayerController::Update() {
   if (pushActive) ApplyPushForce();
   BodyStep();
   const PlayerActionLogic& actions = *PlayerActionLogic::instance;
-  if (actions.walkIn) cachedTransform->Translate(actions.walkInDirection * (5.0f * Time::deltaTime()), Space::World);
+  if (actions.walkIn)
+    cachedTransform->Translate(actions.walkInDirection * (5.0f * Time::deltaTime()), Space::World);
 }
 
 bool PlayerController::ExtraGravityStep() {
@@ -194,8 +195,8 @@ void PlayerController::BodyStep() {
   if (freeMoveActive) {
     body->SetIsKinematic(true);
     const float dt = Time::deltaTime();
-    body->MovePosition(body->position() +
-                       Vector3(freeMoveSpeedX * freeMoveInputX * dt, freeMoveSpeedY * freeMoveInputY * dt, 0.0f));
+    body->MovePosition(body->position() + Vector3(freeMoveSpeedX * freeMoveInputX * dt,
+                                                  freeMoveSpeedY * freeMoveInputY * dt, 0.0f));
   } else {
     body->SetIsKinematic(false);
   }
@@ -227,8 +228,8 @@ void PlayerController::PhysicsSteps() {
 
   const float h = Input() ? Input()->moveX.Value() : 0.0f;
   bool ledgeCheck = true;
-  if ((std::abs(h) > 0.1f || isWallSliding) && wallChecksEnabled && !isHanging && !isHurt && !freeMoveActive &&
-      !isInteracting) {
+  if ((std::abs(h) > 0.1f || isWallSliding) && wallChecksEnabled && !isHanging && !isHurt &&
+      !freeMoveActive && !isInteracting) {
     if (surfaceContact) {
       ledgeCheck = false;
     } else if (!isJumping || (!isWallSliding && body->velocity().y < -0.01f) || isDoubleJumping ||
@@ -236,17 +237,19 @@ void PlayerController::PhysicsSteps() {
       ProbeWall();
     }
   }
-  if (ledgeCheck && !surfaceContact && !canClimbUp && !freeMoveActive && !isHurt && !isOnRope && !isOnLadder &&
-      !isFrozen) {
+  if (ledgeCheck && !surfaceContact && !canClimbUp && !freeMoveActive && !isHurt && !isOnRope &&
+      !isOnLadder && !isFrozen) {
     UpdateLedge();
   }
 
   if (!isHurt && actions.ActionsEnabled() && GameFlowManager::instance->controlEnabled) {
-    if (!(itemInUse && item <= 1) && !actions.isDrawingEnergy && !isHanging && !isInteracting && !isCrouched) {
+    if (!(itemInUse && item <= 1) && !actions.isDrawingEnergy && !isHanging && !isInteracting &&
+        !isCrouched) {
       UpdateLadder();
     }
     const Ref<FollowCamera>& camera = FollowCamera::instance;
-    if ((surfaceContact || isFalling || isHanging || isWallSliding || isOnLadder || isOnRope || freeMoveActive) &&
+    if ((surfaceContact || isFalling || isHanging || isWallSliding || isOnLadder || isOnRope ||
+         freeMoveActive) &&
         camera && !camera->spareLock) {
       CheckCameraHeadroom();
     }
@@ -254,11 +257,13 @@ void PlayerController::PhysicsSteps() {
 
   if (isHanging) {
     body->SetVelocity(Vector3::zero());
-  } else if (!isFalling && !surfaceContact && !isHurt && !isWallSliding && !freeMoveActive && !actions.isAttacking &&
-             !isOnLadder && !isOnRope && !isJumping && !isDoubleJumping && !actions.bossHold && !isInteracting) {
+  } else if (!isFalling && !surfaceContact && !isHurt && !isWallSliding && !freeMoveActive &&
+             !actions.isAttacking && !isOnLadder && !isOnRope && !isJumping && !isDoubleJumping &&
+             !actions.bossHold && !isInteracting) {
     const Vector3 origin = cachedTransform->position();
     const bool itemBlocksFall = itemInUse && item != 2 && item != 3 && item != 4;
-    if (!Physics::Linecast(origin + Vector3(0.0f, 0.1f, 0.0f), origin + Vector3(0.0f, -0.4f, 0.0f), groundMask) &&
+    if (!Physics::Linecast(origin + Vector3(0.0f, 0.1f, 0.0f), origin + Vector3(0.0f, -0.4f, 0.0f),
+                           groundMask) &&
         !itemBlocksFall) {
       CheckFallStart();
     }
@@ -279,11 +284,10 @@ void PlayerController::PhysicsSteps() {
   }
 }
 
-
 // A controller on an object without the player's body and components (a stand-in) moves nothing.
 bool PlayerController::Assembled() const {
-  return body && capsule && PlayerAnimation::instance && PlayerActionLogic::instance && PlayerEquipment::instance &&
-         GameFlowManager::instance && AudioManager::instance;
+  return body && capsule && PlayerAnimation::instance && PlayerActionLogic::instance &&
+         PlayerEquipment::instance && GameFlowManager::instance && AudioManager::instance;
 }
 
 // The player's bindings; a scene without them gives no input.

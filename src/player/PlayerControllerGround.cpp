@@ -64,11 +64,12 @@ void PlayerController::Land(const RaycastHit& hit) {
   if (iceScene) SetMovementProfile(ground.GetComponent<IceGround>() ? kSlipperyProfile : kNormalProfile);
   const float levelTime = Time::timeSinceLevelLoad();
   if (levelTime < 1.0f) body->SetVelocity(Vector3::zero());
-  if (const Ref<GroundSurface> surface = ground.GetComponent<GroundSurface>()) audio.currentGroup = surface->clipGroup;
+  if (const Ref<GroundSurface> surface = ground.GetComponent<GroundSurface>())
+    audio.currentGroup = surface->clipGroup;
   if (std::abs(body->velocity().x) > 0.1f) audio.PlayRandomFromGroup(true, 0);
   PlayerEquipment::instance->ResetAirUse();
-  if (!animation.isDead && !actions.walkIn && levelTime > 2.0f && !isFrozen && !isJumping && !isDoubleJumping &&
-      !jumpedOffRightWall && !jumpedOffLeftWall) {
+  if (!animation.isDead && !actions.walkIn && levelTime > 2.0f && !isFrozen && !isJumping &&
+      !isDoubleJumping && !jumpedOffRightWall && !jumpedOffLeftWall) {
     actions.SetActionsEnabled(true);
   } else if (animation.isDead) {
     body->SetIsKinematic(true);
@@ -77,8 +78,8 @@ void PlayerController::Land(const RaycastHit& hit) {
 
   const Vector3 position = cachedTransform->position();
   if (position.z < -0.01f || position.z > 0.01f) {
-    StartCoroutine(PlayerControllerRoutineB(cachedTransform, position, Vector3(position.x, position.y, 0.0f), 0.1f,
-                                            true));
+    StartCoroutine(PlayerControllerRoutineB(cachedTransform, position, Vector3(position.x, position.y, 0.0f),
+                                            0.1f, true));
   }
   isFalling = false;
   const Vector3 now = cachedTransform->position();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "camera/FollowCamera.h"
 #include "platform/core/Core.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -8,7 +9,6 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
-#include "camera/FollowCamera.h"
 #include "services/GameInputActions.h"
 
 namespace vg {
@@ -35,7 +35,8 @@ bool BoostRunning(const PlayerEquipment& equipment) {
 
 void PlayerController::Move(float input) {
   float a = moveAcceleration;
-  if (BoostRunning(*PlayerEquipment::instance) && !isWallSliding && !jumpedOffRightWall && !jumpedOffLeftWall) {
+  if (BoostRunning(*PlayerEquipment::instance) && !isWallSliding && !jumpedOffRightWall &&
+      !jumpedOffLeftWall) {
     a = 10.0f * moveAcceleration;
   }
   if (isPushing) a = pushAcceleration;
@@ -162,7 +163,9 @@ void PlayerController::ShapeVelocity() {
 }
 
 void PlayerController::SetMovementProfile(std::string_view name) {
-  const MovementProfile* profile = name == kNormalProfile ? &kNormal : name == kSlipperyProfile ? &kSlippery : nullptr;
+  const MovementProfile* profile = name == kNormalProfile     ? &kNormal
+                                   : name == kSlipperyProfile ? &kSlippery
+                                                              : nullptr;
   if (!profile) return;
   moveAcceleration = profile->acceleration;
   groundBrake = profile->brake;

@@ -4,6 +4,8 @@
 
 namespace vg {
 
-void GroundSurface::Reflect(ClassBuilder<GroundSurface>& c) { c.Field("clipGroup", &GroundSurface::clipGroup); }
+void GroundSurface::Reflect(ClassBuilder<GroundSurface>& c) {
+  c.Field("clipGroup", &GroundSurface::clipGroup);
+}
 
 }  // namespace vg

@@ -28,7 +28,7 @@ TEST_F(PlayerHitTest, HitReactionStateByFacingAndSide) {
     int expected;
   };
   const Case cases[] = {
-      {true, -1.0f, 50}, {true, 1.0f, 18}, {true, 0.0f, 18},
+      {true, -1.0f, 50}, {true, 1.0f, 18},   {true, 0.0f, 18},
       {false, 1.0f, 50}, {false, -1.0f, 18}, {false, 0.0f, 18},
   };
   const PlayerRig rig = Player();
@@ -145,11 +145,20 @@ TEST_F(PlayerHitTest, KnockBackLengthAndDirection) {
     Vector3 direction;
   };
   const Case cases[] = {
-      {.name = "strong, facing right", .facingRight = true, .strengths = {1}, .framesActive = 15,
+      {.name = "strong, facing right",
+       .facingRight = true,
+       .strengths = {1},
+       .framesActive = 15,
        .direction = {-1.0f, 0.1f, 0.0f}},
-      {.name = "weak, facing left", .facingRight = false, .strengths = {0}, .framesActive = 6,
+      {.name = "weak, facing left",
+       .facingRight = false,
+       .strengths = {0},
+       .framesActive = 6,
        .direction = {1.0f, 0.1f, 0.0f}},
-      {.name = "strong and weak overlapping", .facingRight = true, .strengths = {1, 0}, .framesActive = 6,
+      {.name = "strong and weak overlapping",
+       .facingRight = true,
+       .strengths = {1, 0},
+       .framesActive = 6,
        .direction = {-1.0f, 0.1f, 0.0f}},
   };
   for (const Case& c : cases) {
@@ -157,7 +166,8 @@ TEST_F(PlayerHitTest, KnockBackLengthAndDirection) {
     const PlayerRig rig = Player();
     PlayerController& player = *rig.controller;
     player.facingRight = c.facingRight;
-    for (const int strong : c.strengths) player.StartCoroutine(PlayerController::kKnockBackRoutine, Value(strong));
+    for (const int strong : c.strengths)
+      player.StartCoroutine(PlayerController::kKnockBackRoutine, Value(strong));
     EXPECT_TRUE(player.pushActive);
     EXPECT_EQ(player.pushDirection, c.direction);
     EXPECT_EQ(player.pushForce, 500.0f);
@@ -217,11 +227,12 @@ TEST_F(PlayerHitTest, PushAwayFromBossByTheBossSide) {
   for (const float bossX : {5.0f, -5.0f}) {
     SCOPED_TRACE(bossX);
     Ref<Boss> boss;
-    const PlayerRig rig = Player([&](PlayerRig&) { boss = GameObject::Create("Boss")->AddComponent<Boss>(); });
+    const PlayerRig rig =
+        Player([&](PlayerRig&) { boss = GameObject::Create("Boss")->AddComponent<Boss>(); });
     boss->transform().SetPosition(Vector3(bossX, 0.0f, 0.0f));
     rig.controller->PushAwayFromBoss();
     Frame(kStep);
-    EXPECT_EQ(rig.body->velocity().x < 0.0f, bossX > 0.0f);
+    EXPECT_EQ(rig.body->velocity().x<0.0f, bossX> 0.0f);
   }
 }
 

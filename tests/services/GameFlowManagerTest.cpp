@@ -104,7 +104,8 @@ TEST_F(GameFlowTest, EntryZeroPlacesTheCameraAheadAndWalksThePlayerIn) {
     Session(scene, 0);
     RunTraceRecorder trace;
     Load(scene);
-    EXPECT_EQ(level.player->position(), walkIn ? WalkedIn(Vector3(1.0f, 0.0f, 0.0f)) : Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(level.player->position(),
+              walkIn ? WalkedIn(Vector3(1.0f, 0.0f, 0.0f)) : Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_FALSE(level.camera->enabled());
     EXPECT_EQ(level.camera->transform().position(), Vector3(11.0f, 2.0f, -7.0f));
     EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));

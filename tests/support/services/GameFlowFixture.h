@@ -106,7 +106,8 @@ class GameFlowTest : public GameTest {
     if (options.hiddenRoot >= 0)
       level.rooms[static_cast<std::size_t>(options.hiddenRoot)]->root->SetActive(false);
 
-    const PlayerRig player = PlayerRig::Build({.hud = false, .position = options.playerStart, .ground = false});
+    const PlayerRig player =
+        PlayerRig::Build({.hud = false, .position = options.playerStart, .ground = false});
     player.model->transform().SetLocalRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
     level.actions = player.actions;
     level.actions->modelTargetRotation = Quaternion::Euler(0.0f, 270.0f, 0.0f);
