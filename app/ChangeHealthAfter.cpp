@@ -5,6 +5,7 @@
 #include "PlayerAlive.h"
 #include "platform/core/Core.h"
 #include "platform/core/Quoted.h"
+#include "player/PlayerController.h"
 #include "player/PlayerStatus.h"
 
 namespace vg::app {
@@ -18,8 +19,9 @@ void ChangeHealthAfter::Reflect(ClassBuilder<ChangeHealthAfter>& c) {
 }
 
 void ChangeHealthAfter::Start() {
-  if (kind != "hurt" && kind != "heal") {
-    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind {} (hurt or heal)", Quoted(kind)), this);
+  if (kind != "hurt" && kind != "hit" && kind != "heal") {
+    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind {} (hurt, hit or heal)", Quoted(kind)),
+                    this);
     return;
   }
   Invoke(kChange, seconds);
@@ -34,6 +36,12 @@ void ChangeHealthAfter::Change() {
   PlayerStatus& status = *PlayerStatus::instance;
   if (kind == "heal") {
     status.Heal();
+  } else if (kind == "hit") {
+    // As an enemy's contact: the hit, then the strong knock-back.
+    if (status.canTakeDamage && PlayerController::instance) {
+      PlayerController::instance->ApplyHit(amount, reactionState);
+      PlayerController::instance->StartCoroutine(PlayerController::kKnockBackRoutine, Value(1));
+    }
   } else if (status.canTakeDamage) {
     // A hit reaches the health as the controller's hit would pass it on.
     status.TakeDamage(amount, reactionState);

@@ -13,7 +13,8 @@ namespace vg::app {
 
 // Stands in for what hurts and heals the player (a hazard, an enemy's hit, a health pickup): `seconds`
 // after the stage starts, kind "hurt" takes `amount` of health with the hit's `reactionState` (18 from
-// in front, 50 from behind), kind "heal" gives one point back. Neither acts on a dead player.
+// in front, 50 from behind), kind "hit" strikes the player as an enemy does (the controller's hit: the
+// hurt pose, the knock-back and the damage), kind "heal" gives one point back. None acts on a dead player.
 class ChangeHealthAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<ChangeHealthAfter>& c);

@@ -3,6 +3,7 @@
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
+#include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
 #include "HandOverItemAfter.h"
 #include "LoadSceneAfter.h"
@@ -34,6 +35,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<NoteRailOnStart>("NoteRailOnStart");
   registry.Register<CameraCueAfter>("CameraCueAfter");
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
+  registry.Register<EndWalkInAfter>("EndWalkInAfter");
 }
 
 }  // namespace vg::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
@@ -7,6 +9,7 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Transform;
 
 // The boss controller. For now its presence, which boss it is and its answer to the player's death
 // (the routines it starts come with the fights).
@@ -15,7 +18,10 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static void Reflect(ClassBuilder<Boss>& c);
   void Awake() override;
 
-  int kind = 0;  // 0 to 5
+  int kind = 0;      // 0 to 5
+  std::string mode;  // the boss's current mode; its routines and the player's contacts compare it
+  Ref<Transform> cachedTransform;  // taken on creation; the player is pushed away from its side
+  float holdTimer = 0.0f;          // seconds the player has been held; the boss lets go at 4
 
   // The player's death. Only a kind-2 boss whose object is active reacts, with two routines of its own.
   void Kind2Trigger();

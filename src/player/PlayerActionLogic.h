@@ -36,8 +36,22 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
  public:
   static void Reflect(ClassBuilder<PlayerActionLogic>& c);
   void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
 
   static constexpr int kOverlapSlots = 10;
+  // The players' own layer, which does not collide with itself.
+  static constexpr int kPlayerLayer = 8;
+  // Below this time scale the game counts as paused.
+  static constexpr float kPausedTimeScale = 0.01f;
+  static constexpr float kAttackSeconds = 0.25f;
+  static constexpr float kInteractionWalkSeconds = 0.25f;
+  static constexpr float kSlideSpeed = 10.0f;
+  // Seconds in a stuck state before the watchdog gives the player back.
+  static constexpr float kStuckSeconds = 3.0f;
+  // |moveX| from which the player runs.
+  static constexpr float kRunInput = 0.8f;
 
   bool actionsEnabled = false;     // off until the scene start or a sequence gives the player its actions
   Ref<Transform> cachedTransform;  // taken on creation
@@ -81,6 +95,29 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   void SetTrailsActive(bool active);
   // Ends the energy draw. For now only the flag; the draw's effects come with it.
   void StopEnergyDraw();
+  // true holds the player for the boss; false lets go and, for the bosses that count the hold, restarts it.
+  void SetBossHold(bool hold);
+  bool CanReturnToIdle() const;
+  // Starts an attack without the checks of a pressed attack, beside any running one.
+  void StartAttack();
+  bool DrawInputAllowed() const;
+  Coroutine AttackRoutine();
+  Coroutine MoveRoutine(Ref<Transform> target, Vector3 from, Vector3 to, float duration);
+
+ private:
+  // The frame's steps; each returns false when the frame's update ends there.
+  void Watchdog();
+  bool FrameActions();
+  bool RequestJump();
+  void SlideOnCrouch();
+  void LookAhead();
+  bool Attack();
+  void Interact();
+  void RunStep();
+  void FollowerEffect(bool moving);
+  void SlideStep();
+  void UpdateFacingTarget();
+  void TurnModel();
 };
 
 }  // namespace vg

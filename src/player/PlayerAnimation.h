@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
@@ -27,21 +28,46 @@ class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> 
   static constexpr std::string_view kStateParameter = "AnimStateParameter";
   static constexpr std::string_view kCapsuleLiftParameter = "CapsuleLiftParameter";
 
-  bool isDead = false;  // set only by the player's death, never cleared in the scene
-  Ref<Animator> animator;  // on the player object's first child, the model; taken on creation
+  bool isDead = false;           // set only by the player's death, never cleared in the scene
+  Ref<Animator> animator;        // on the player object's first child, the model; taken on creation
   Ref<CapsuleCollider> capsule;  // the player's; taken on creation
-  float capsuleLift = 0.0f;  // the last value read from kCapsuleLiftParameter
-  int attackCombo = 0;  // 0, 1, 2 along the ground combo
-  bool bossScene = false;  // the scene is a boss arena; set on creation
-  int slideVariant = 0;  // 0: slide 71 next, 1: slide 77
-  int frontHurtState = 18;  // 18 and 90 alternate
-  int backHurtState = 50;  // 50 and 91 alternate
+  float capsuleLift = 0.0f;      // the last value read from kCapsuleLiftParameter
+  int attackCombo = 0;           // 0, 1, 2 along the ground combo
+  bool bossScene = false;        // the scene is a boss arena; set on creation
+  int slideVariant = 0;          // 0: slide 71 next, 1: slide 77
+  int frontHurtState = 18;       // 18 and 90 alternate
+  int backHurtState = 50;        // 50 and 91 alternate
+
+  // Boss scenes show the boss idle (1) until the boss is beaten; kind 5 keeps it for good.
+  static constexpr int kBossKeepsIdle = 5;
 
   void SetState(int state);
+  int State() const;
   void ReturnToIdle();
-  // The hurt reaction for reaction state 18 (hit from the front) or 50. For now nothing; the hurt
-  // states and their sounds come with the hit reactions.
+  bool IsMovingHorizontally() const;
+  // The attack state: 11 in the air; on the ground the combo 20, 19, 21, or 73 and 70 with item 4.
+  void PlayAttack();
+  // 9 and 10 alternate; item 2 with the jump's flag shows item2State instead.
+  void PlayJump(bool withVoice, int item2State);
+  void PlayWallJump();
+  void PlayCrouch();
+  void PlayStand();
+  void PlayFall();
+  void PlayLand();
+  void PlayWallSlide();
+  void PlayFrozen();
+  void PlayHang();
+  void PlayRopeGrab();
+  // reactionState 18 is a hit from the front (18 and 90 alternate), any other one from behind (50, 91).
   void PlayHurt(int reactionState);
+  void ResumeRun();
+  void StartSlide();
+  void BackToIdle();
+  // The fractional part of the normalized time of the current state on layer 0.
+  float CurrentStateProgress() const;
+  bool IdleAllowedByState() const;
+  // Turns the model to face right or left in half a second; started by name with the side.
+  Coroutine TurnRoutine(bool faceRight);
 };
 
 }  // namespace vg

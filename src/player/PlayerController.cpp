@@ -1,10 +1,21 @@
 #include "player/PlayerController.h"
 
+#include "camera/FollowCamera.h"
 #include "levels/InteractionPromptController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
+#include "platform/core/SceneManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "player/PlayerActionLogic.h"
+#include "player/PlayerAnimation.h"
+#include "player/PlayerEquipment.h"
+#include "services/AudioManager.h"
+#include "services/GameFlowManager.h"
+#include "services/InputBindingsManager.h"
 
 namespace vg {
 
@@ -90,6 +101,13 @@ void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   c.Field("noPushableRight", &P::noPushableRight);
   c.Field("noPushableLeft", &P::noPushableLeft);
   c.Field("freeMovePrompt", &P::freeMovePrompt);
+  c.Method(kEndPushMethod, &P::EndPush);
+  c.Method("StandUpIfFlagged", &P::StandUpIfFlagged);
+  c.Method("EndInteraction", &P::EndInteraction);
+  c.Coroutine(kKnockBackRoutine, &P::PlayerControllerRoutineA);
+  c.Coroutine(kHurtEndRoutine, &P::PlayerControllerRoutineD);
+  c.Coroutine("PlayerControllerRoutineE", &P::PlayerControllerRoutineE);
+  c.Coroutine("PlayerControllerRoutineF", &P::PlayerControllerRoutineF);
   RegisterInstance(c);
 }
 
@@ -100,14 +118,188 @@ void PlayerController::Awake() {
   body = GetComponent<Rigidbody>();
 }
 
+void PlayerController::Start() {
+  if (!Assembled()) return;
+  constexpr int kIceScenes[] = {8, 21};
+  const int scene = SceneManager::GetActiveScene().buildIndex;
+  iceScene = scene == kIceScenes[0] || scene == kIceScenes[1];
+  ResetMotionState();
+  if (climbVisual) {
+    for (const Ref<Renderer>& renderer : climbVisual->GetComponentsInChildren<Renderer>(true)) {
+      renderer->SetEnabled(false);
+    }
+  }
+  constexpr int kIgnoredLayer = 4;
+  constexpr int kPlayerLayer = 8;
+  Physics::IgnoreLayerCollision(kIgnoredLayer, kPlayerLayer, true);
+  started = true;
+}
+
+// The first enable comes before the other player components wake; Start does the reset then.
+void PlayerController::OnEnable() {
+  if (started && Assembled()) ResetMotionState();
+}
+
+void PlayerController::ResetMotionState() {
+  // A player without its materials keeps the capsule's own.
+  if (!physicMaterials.empty()) capsule->SetMaterial(physicMaterials.front());
+  surfaceContact = false;
+  StandUp();
+  groundTangent = Vector3::right();
+  jumpActive = jumpRequested = isWallSliding = wallOnRight = false;
+  jumpAnimFlag = true;
+  inputIdle = 0.0f;
+  body->SetVelocity(Vector3::zero());
+  facingRight = true;
+}
+
+void PlayerController::Update() {
+  if (Time::timeScale() <= kPausedTimeScale || !Assembled()) return;
+  if (!ExtraGravityStep()) return;
+  VelocityStep();
+  if (pushActive) ApplyPushForce();
+  BodyStep();
+  const PlayerActionLogic& actions = *PlayerActionLogic::instance;
+  if (actions.walkIn)
+    cachedTransform->Translate(actions.walkInDirection * (5.0f * Time::deltaTime()), Space::World);
+}
+
+bool PlayerController::ExtraGravityStep() {
+  const PlayerAnimation& animation = *PlayerAnimation::instance;
+  constexpr int kCaughtState = 53;
+  if (!GameFlowManager::instance->controlEnabled &&
+      animation.animator->GetInteger(PlayerAnimation::kStateParameter) == kCaughtState &&
+      (!animation.isDead || surfaceContact)) {
+    return true;
+  }
+  const PlayerActionLogic& actions = *PlayerActionLogic::instance;
+  if (isHanging || actions.bossHold || freeMoveActive || isOnLadder || isOnRope) return true;
+  if (cachedTransform->parent() && !actions.ActionsEnabled()) return false;
+  ApplyExtraGravity();
+  return true;
+}
+
+void PlayerController::VelocityStep() {
+  if (freeMoveActive) return;
+  // Without a Jump call since the last frame update the jump is no longer sustained.
+  if (!isHurt && !pushActive && !PlayerAnimation::instance->isDead) {
+    if (!jumpRequested) jumpActive = false;
+    jumpRequested = false;
+  }
+  ShapeVelocity();
+}
+
+void PlayerController::BodyStep() {
+  if (PlayerAnimation::instance->isDead) return;
+  if (isOnLadder || isOnRope) ApplyClimbVelocity();
+  if (freeMoveActive) {
+    body->SetIsKinematic(true);
+    const float dt = Time::deltaTime();
+    body->MovePosition(body->position() + Vector3(freeMoveSpeedX * freeMoveInputX * dt,
+                                                  freeMoveSpeedY * freeMoveInputY * dt, 0.0f));
+  } else {
+    body->SetIsKinematic(false);
+  }
+}
+
+void PlayerController::FixedUpdate() {
+  if (!Assembled()) return;
+  if (Time::timeScale() > kPausedTimeScale && !PlayerAnimation::instance->isDead) PhysicsSteps();
+  constexpr int kCaughtState = 53;
+  if (PlayerAnimation::instance->animator->GetInteger(PlayerAnimation::kStateParameter) == kCaughtState ||
+      isHanging) {
+    return;
+  }
+  if (!PlayerActionLogic::instance->bossHold) ProbeGround();
+}
+
+void PlayerController::PhysicsSteps() {
+  const PlayerActionLogic& actions = *PlayerActionLogic::instance;
+  const PlayerEquipment& equipment = *PlayerEquipment::instance;
+  const int item = equipment.currentItemType;
+  const bool itemInUse = equipment.itemActive;
+
+  if (surfaceContact && !isHurt && actions.ActionsEnabled() && !isInteracting) {
+    if (!(item == 4 && equipment.item4Active)) ProbePushable();
+  } else {
+    if (isPushing && !isHurt) CheckFallStart();
+    isPushing = false;
+  }
+
+  const float h = Input() ? Input()->moveX.Value() : 0.0f;
+  bool ledgeCheck = true;
+  if ((std::abs(h) > 0.1f || isWallSliding) && wallChecksEnabled && !isHanging && !isHurt &&
+      !freeMoveActive && !isInteracting) {
+    if (surfaceContact) {
+      ledgeCheck = false;
+    } else if (!isJumping || (!isWallSliding && body->velocity().y < -0.01f) || isDoubleJumping ||
+               jumpedOffRightWall || jumpedOffLeftWall) {
+      ProbeWall();
+    }
+  }
+  if (ledgeCheck && !surfaceContact && !canClimbUp && !freeMoveActive && !isHurt && !isOnRope &&
+      !isOnLadder && !isFrozen) {
+    UpdateLedge();
+  }
+
+  if (!isHurt && actions.ActionsEnabled() && GameFlowManager::instance->controlEnabled) {
+    if (!(itemInUse && item <= 1) && !actions.isDrawingEnergy && !isHanging && !isInteracting &&
+        !isCrouched) {
+      UpdateLadder();
+    }
+    const Ref<FollowCamera>& camera = FollowCamera::instance;
+    if ((surfaceContact || isFalling || isHanging || isWallSliding || isOnLadder || isOnRope ||
+         freeMoveActive) &&
+        camera && !camera->spareLock) {
+      CheckCameraHeadroom();
+    }
+  }
+
+  if (isHanging) {
+    body->SetVelocity(Vector3::zero());
+  } else if (!isFalling && !surfaceContact && !isHurt && !isWallSliding && !freeMoveActive &&
+             !actions.isAttacking && !isOnLadder && !isOnRope && !isJumping && !isDoubleJumping &&
+             !actions.bossHold && !isInteracting) {
+    const Vector3 origin = cachedTransform->position();
+    const bool itemBlocksFall = itemInUse && item != 2 && item != 3 && item != 4;
+    if (!Physics::Linecast(origin + Vector3(0.0f, 0.1f, 0.0f), origin + Vector3(0.0f, -0.4f, 0.0f),
+                           groundMask) &&
+        !itemBlocksFall) {
+      CheckFallStart();
+    }
+  }
+
+  if (freeMoveAvailable && !isHurt && !actions.isDrawingEnergy && !isInteracting && !isCrouched &&
+      !(itemInUse && (item <= 1 || item == 4))) {
+    UpdateFreeMoveToggle();
+  }
+
+  if (freeMoveActive) {
+    const float v = Input() ? Input()->moveY.Value() : 0.0f;
+    freeMoveInputX = (h > 0.01f && zoneFlags[3]) || (h < -0.01f && zoneFlags[2]) ? 0.0f : h;
+    const float modelZ = PlayerAnimation::instance->animator->transform().position().z;
+    if (modelZ > 0.79f && modelZ < 0.81f) {
+      freeMoveInputY = (v > 0.0f && zoneFlags[0]) || (v < 0.0f && zoneFlags[1]) ? 0.0f : v;
+    }
+  }
+}
+
+// A controller on an object without the player's body and components (a stand-in) moves nothing.
+bool PlayerController::Assembled() const {
+  return body && capsule && PlayerAnimation::instance && PlayerActionLogic::instance &&
+         PlayerEquipment::instance && GameFlowManager::instance && AudioManager::instance;
+}
+
+// The player's bindings; a scene without them gives no input.
+const GameInputActions* PlayerController::Input() {
+  const Ref<InputBindingsManager>& bindings = InputBindingsManager::instance;
+  return bindings ? &bindings->actions : nullptr;
+}
+
 void PlayerController::ShiftCapsuleCenterX(float dx) {
   const Vector3 center = capsule->center();
   // An exact 0 means "back to the middle", not "no shift".
   capsule->SetCenter(Vector3(dx != 0.0f ? center.x + dx : 0.0f, center.y, 0.0f));
 }
-
-void PlayerController::ApplyHit(float /*damage*/, int /*reactionState*/) {}
-
-void PlayerController::SetFrozen(bool frozen) { isFrozen = frozen; }
 
 }  // namespace vg

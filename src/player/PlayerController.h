@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Vector3.h"
@@ -15,10 +17,12 @@ class ClassBuilder;
 class CapsuleCollider;
 class Collider;
 class GameObject;
+class GameInputActions;
 class InteractionPromptController;
 class PhysicMaterial;
 class Rigidbody;
 class Transform;
+struct RaycastHit;
 
 // The side-view player's movement: its rigidbody and capsule, and the movement flags nearly every other
 // subsystem reads. Fields are in the order the scenes and prefabs know them; "setting" marks a value
@@ -125,18 +129,115 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   bool noPushableLeft = false;
   Ref<InteractionPromptController> freeMovePrompt;
 
+  // The names other code starts the knock-back and the hurt recovery by, and invokes EndPush by.
+  static constexpr char kKnockBackRoutine[] = "PlayerControllerRoutineA";
+  static constexpr char kHurtEndRoutine[] = "PlayerControllerRoutineD";
+  static constexpr char kEndPushMethod[] = "EndPush";
+  static constexpr char kLandingMoveRoutine[] = "PlayerControllerRoutineB";
+  // The two movement profiles, chosen by name.
+  static constexpr std::string_view kNormalProfile = "Normal";
+  static constexpr std::string_view kSlipperyProfile = "Slippery";
+
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+
+  // The first frame's motion reset without its scene set-up.
+  void ResetMotionState();
+  // Running along the ground, facing and inputIdle; input is the horizontal action, -1 to 1.
+  void Move(float input);
+  // Ground, air, wall, ladder and rope jumps. Called again before the next frame update, it sustains the
+  // jump (the vertical velocity is set to force again); one call per press starts one jump.
+  void Jump(float force, bool withSound);
+  void Crouch();
+  void StandUp();
+  void StandUpIfFlagged();
+  // Moves the capsule's centre sideways by dx; 0 puts it back in the middle.
+  void ShiftCapsuleCenterX(float dx);
+  bool IsGroundBelow() const;
+  bool IsGroundBelowFar() const;
+  // The normal or the slippery profile; any other name changes nothing.
+  void SetMovementProfile(std::string_view name);
+  // A running force of 10 toward the input's side; returns the input's magnitude.
+  float Nudge(float input);
+  // The follow camera's height lock from a ceiling within 3 units above the player.
+  void CheckCameraHeadroom();
+
   bool HasSurfaceContact() const { return surfaceContact; }
   bool IsCrouched() const { return isCrouched; }
   bool IsWallSliding() const { return isWallSliding; }
   bool WallOnRight() const { return wallOnRight; }
 
-  // Moves the capsule's centre sideways by dx; 0 puts it back in the middle.
-  void ShiftCapsuleCenterX(float dx);
+  void ApplyExtraGravity();
+  void ShapeVelocity();
+  void ProbeGround();
+  void Land(const RaycastHit& hit);
+  void CheckFallStart();
+  void CacheColliderSize();
+  // The middle of the capsule bounds' bottom and top faces.
+  Vector3 BottomCenter() const;
+  Vector3 TopCenter() const;
 
-  // A hit on the player. For now it does nothing; the damage and the reaction come with the hit states.
+  // Hits, freezing, pushes and interaction.
+  // 50 when the source is behind the player, 18 when in front (or level with it).
+  int HitReactionState(const Ref<Transform>& source) const;
+  // Ends every mode the player is in, makes it hurt and passes the damage on; nothing without control.
   void ApplyHit(float damage, int reactionState);
-  // For now only the flag; the freeze's pose and effects come with the hit states.
   void SetFrozen(bool frozen);
+  void EndInteraction();
+  void EndPush();
+  void PushAwayFromBoss();
+  void ApplyPushForce();
+  // The knock-back away from the facing side: 0.25 s when strong is non-zero, else 0.1 s.
+  Coroutine PlayerControllerRoutineA(int strong);
+  // Moves target from `from` to `to` over duration, in world space or locally.
+  Coroutine PlayerControllerRoutineB(Ref<Transform> target, Vector3 from, Vector3 to, float duration,
+                                     bool worldSpace);
+  // The hurt state's end: hurt off at once, hittable again 2.1 s later.
+  Coroutine PlayerControllerRoutineD();
+  // The interaction cooldown.
+  Coroutine PlayerControllerRoutineE();
+  // Crouching refused for a moment after a crouched landing.
+  Coroutine PlayerControllerRoutineF();
+
+  // Walls, ledges, ladders, ropes, free move and pushables. For now they do nothing; they come with
+  // those modes.
+  void ProbePushable();
+  void ProbeWall();
+  void StartWallSlide(bool onRight);
+  void UpdateLedge();
+  void LetGoLedge();
+  void UpdateLadder();
+  void ApplyClimbVelocity();
+  void LeaveRope();
+  void UpdateFreeMoveToggle();
+
+ private:
+  // At or below this time scale the game counts as paused.
+  static constexpr float kPausedTimeScale = 0.01f;
+
+  bool Assembled() const;
+  static const GameInputActions* Input();
+  // The frame update's gravity step; false when the whole update ends there.
+  bool ExtraGravityStep();
+  void VelocityStep();
+  void BodyStep();
+  // The physics step's probes, run while the game is neither paused nor the player dead.
+  void PhysicsSteps();
+  // inputIdle and the facing from a running input.
+  void NoteInput(float input);
+  void TakeOff(bool withSound);
+  // A wall, ladder or rope jump to the left or right.
+  void Kick(bool left);
+  // One of the ground probe's two rays: true when it counts, with the hit.
+  bool GroundRay(const Vector3& origin, float reach, RaycastHit& hit) const;
+  bool NeverGround(const RaycastHit& hit) const;
+  bool LineToGround(const Vector3& from, float down) const;
+  void LandingResets();
+
+  bool started = false;  // Start has run, so an enable resets the motion
 };
 
 }  // namespace vg

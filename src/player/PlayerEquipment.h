@@ -88,6 +88,12 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   // The player is alive, in control, with its actions (or interacting), the game not slowed, and not in
   // the middle of an item-0 use.
   bool CanSwitchItems() const;
+  // The selected item is of that type and in use.
+  bool InUse(int type) const { return itemActive && currentItemType == type; }
+  // No item in use, or one that leaves the hands free for the player's actions (types 2, 3 and 4).
+  bool HandsFree() const {
+    return !itemActive || currentItemType == 2 || currentItemType == 3 || currentItemType == 4;
+  }
   // Kept within 0 and the maximum.
   void AddEnergy(float delta);
   bool HasEnergy(float amount) const;

@@ -10,5 +10,8 @@ inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kDeathZoneTag = "DeathZone";
 // The hub character bounces off animated objects with this tag; it is the jump action's name.
 inline constexpr std::string_view kJumpTag = "Jump";
+// Bounce pads, and ground the side-view player never lands on: its ground probe passes over both.
+inline constexpr std::string_view kBounceTag = "Bounce";
+inline constexpr std::string_view kNeverGroundTag = "NeverGround";
 
 }  // namespace vg

@@ -3,13 +3,15 @@
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "world/GroundSurface.h"
+#include "world/IceGround.h"
 #include "world/VisibilityToggle.h"
 
 namespace vg {
 
 void RegisterWorldComponents(Registry& registry) {
-  registry.Register<VisibilityToggle>("VisibilityToggle");
   registry.Register<GroundSurface>("GroundSurface");
+  registry.Register<IceGround>("IceGround");
+  registry.Register<VisibilityToggle>("VisibilityToggle");
 }
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ChangeHealthAfter.h"
+#include "app/EndWalkInAfter.h"
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
@@ -115,6 +116,29 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
   }
 }
 
+// The walk-in ends on time and gives the player its actions; the hit then strikes as an enemy does: the
+// hurt state, the damage and the knock-back away from the facing.
+TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
+  const PlayerRig rig = Enter();
+  rig.actions->walkIn = true;
+  rig.actions->actionsEnabled = false;
+  Spawn<app::EndWalkInAfter>("WalkIn")->seconds = 0.5f;
+  const Ref<app::ChangeHealthAfter> hit = Spawn<app::ChangeHealthAfter>("Hit");
+  hit->seconds = 1.0f;
+  hit->kind = "hit";
+  hit->reactionState = 18;
+  Seconds(0.75f);
+  EXPECT_FALSE(rig.actions->walkIn);
+  EXPECT_TRUE(rig.actions->actionsEnabled);
+  RunTraceRecorder trace;  // from here, past the rig's landing
+  Seconds(0.5f);
+  EXPECT_EQ(rig.status->health, 2.0f);
+  EXPECT_TRUE(rig.controller->isHurt);
+  EXPECT_EQ(trace.NotesOf("player"),
+            (std::vector<std::string>{"player: hurt (state 90)", "player: knocked back to the left"}));
+  EXPECT_EQ(Errors(), "");
+}
+
 // A kind the stand-in does not know is refused with an error that shows the scene file's text escaped,
 // so that it cannot break the log line or fake another.
 TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
@@ -127,7 +151,7 @@ TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
   const Case cases[] = {
       {.name = "health",
        .spawn = [&] { Spawn<app::ChangeHealthAfter>("Change")->kind = kind; },
-       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt or heal)"},
+       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt, hit or heal)"},
       {.name = "HUD text",
        .spawn = [&] { Spawn<app::ShowHudTextAfter>("Text")->kind = kind; },
        .error = "ShowHudTextAfter: unknown kind \"hurt\\nwarning fake\" (subtitle, hint or message)"},

@@ -159,7 +159,7 @@ TEST_F(PlayerStatusTest, TakeDamageHurtsAndTheLastPointDies) {
        .reaction = 50,
        .after = 2,
        .dead = false,
-       .state = 7,
+       .state = 91,
        .bar = 2.0f / 3.0f},
       {.name = "at 0",
        .health = 0,
@@ -184,7 +184,11 @@ TEST_F(PlayerStatusTest, TakeDamageHurtsAndTheLastPointDies) {
     EXPECT_FLOAT_EQ(rig.hud->healthBar->value(), c.bar);
     const bool hurtLook = !c.dead && c.health > 0;
     EXPECT_EQ(rig.bodyRenderer->sharedMaterial(), rig.materials[hurtLook ? 1 : 0]);
-    EXPECT_EQ(plays.Names(), c.dead ? std::vector<std::string>{"deathClips 0"} : std::vector<std::string>{});
+    // A hit that leaves health shows the hurt state from behind with its cry.
+    const std::vector<std::string> sounds = c.dead     ? std::vector<std::string>{"deathClips 0"}
+                                            : hurtLook ? std::vector<std::string>{"hurtClips 0"}
+                                                       : std::vector<std::string>{};
+    EXPECT_EQ(plays.Names(), sounds);
   }
 }
 

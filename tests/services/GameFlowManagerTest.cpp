@@ -104,7 +104,8 @@ TEST_F(GameFlowTest, EntryZeroPlacesTheCameraAheadAndWalksThePlayerIn) {
     Session(scene, 0);
     RunTraceRecorder trace;
     Load(scene);
-    EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(level.player->position(),
+              walkIn ? WalkedIn(Vector3(1.0f, 0.0f, 0.0f)) : Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_FALSE(level.camera->enabled());
     EXPECT_EQ(level.camera->transform().position(), Vector3(11.0f, 2.0f, -7.0f));
     EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
@@ -144,7 +145,7 @@ TEST_F(GameFlowTest, ACheckpointOfAnotherSceneCountsAsTheLevelsBeginning) {
   SaveManager::current.checkpointX = 12.0f;
   Session(4, PersistentSession::kEntryAtCheckpoint);
   Load(4);
-  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(level.player->position(), WalkedIn(Vector3(1.0f, 0.0f, 0.0f)));
   EXPECT_TRUE(level.actions->walkIn);
 }
 
@@ -156,7 +157,7 @@ TEST_F(GameFlowTest, AnEntryTypeWithoutASpawnPointStartsAtTheLevelsBeginningWith
     Session(3, entryType, 3);
     RunTraceRecorder trace;
     Load(3);
-    EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(level.player->position(), WalkedIn(Vector3(1.0f, 0.0f, 0.0f)));
     EXPECT_THAT(trace.notes(), Contains("player: at spawn point 0 (1, 0, 0)"));
     EXPECT_TRUE(level.actions->walkIn);  // the walk-in's end gives the actions back
     EXPECT_FALSE(level.camera->enabled());
@@ -181,7 +182,7 @@ TEST_F(GameFlowTest, AnEmptySpawnListLeavesThePlayerInPlaceButStillReadiesTheEnt
   // The level's beginning: the player still walks in; the camera has no spawn point to wait ahead of.
   Session(3, 0);
   Load(3, {.spawnPoints = {}});
-  EXPECT_EQ(level.player->position(), Vector3(7.0f, 1.0f, 0.0f));
+  EXPECT_EQ(level.player->position(), WalkedIn(Vector3(7.0f, 1.0f, 0.0f)));
   EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
   EXPECT_TRUE(level.actions->walkIn);
   EXPECT_TRUE(level.camera->enabled());

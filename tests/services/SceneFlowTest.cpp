@@ -57,7 +57,7 @@ class SceneFlowTest : public GameFlowTest {
 TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWhereEachSceneWants) {
   EnterThroughLoading(PersistentSession::kLoadTarget, kStage, 0);
   PlayUntil(kStage);
-  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(level.player->position(), WalkedIn(Vector3(1.0f, 0.0f, 0.0f)));
   const Ref<PersistentSession> session = PersistentSession::instance;
 
   // A checkpoint in room 2, then a restart from it.
@@ -72,7 +72,7 @@ TEST_F(SceneFlowTest, ARestartFromTheCheckpointAndTheLevelsEndPlaceThePlayerWher
   // Finishing that level: the next stage starts at its beginning, not at the last stage's checkpoint.
   level.flow->EndLevel(kNextStage, 0, 0);
   PlayUntil(kNextStage);
-  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(level.player->position(), WalkedIn(Vector3(1.0f, 0.0f, 0.0f)));
   EXPECT_TRUE(level.actions->walkIn);
   EXPECT_EQ(PersistentSession::instance, session);
   EXPECT_EQ(Errors(), "");
@@ -91,7 +91,7 @@ TEST_F(SceneFlowTest, ARestartThenTheLevelsEndStartsEveryLaterSceneInItsFirstRoo
   level.flow->EndLevel(kNextStage, 0, 0);
   PlayUntil(kNextStage);
   EXPECT_EQ(level.flow->currentRoom, 0);
-  EXPECT_EQ(level.player->position(), Vector3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(level.player->position(), WalkedIn(Vector3(1.0f, 0.0f, 0.0f)));
   EXPECT_TRUE(RoomOn(0) && RoomOn(1));
   EXPECT_FALSE(RoomOn(2) || RoomOn(3));
   EXPECT_TRUE(level.actions->walkIn);

@@ -95,6 +95,14 @@ PlayerRig PlayerRig::Build(const PlayerRigOptions& options) {
   // The HUD and the holder come first: the player finds both by name as it wakes.
   if (options.hud) rig.hud = HudRig::Build();
   rig.holder = BuildHolder(rig.holderObjects);
+  if (options.ground) {
+    constexpr int kGroundLayer = 12;
+    Ref<GameObject> ground = GameObject::Create("Ground");
+    ground->SetLayer(kGroundLayer);
+    ground->transform().SetPosition(options.position + Vector3(0.0f, -0.5f, 0.0f));
+    rig.ground = ground->AddComponent<BoxCollider>();
+    rig.ground->SetSize(Vector3(200.0f, 1.0f, 4.0f));
+  }
 
   rig.player = GameObject::Create("Player");
   rig.player->SetTag(std::string(kPlayerTag));

@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
@@ -25,18 +26,19 @@ namespace vg::test {
 
 // What differs between the tests that use a player.
 struct PlayerRigOptions {
-  int scene = 3;                 // the build index PlayerTest loads the scene as
-  bool hud = true;               // the HUD the player's health and equipment find by name
+  int scene = 3;    // the build index PlayerTest loads the scene as
+  bool hud = true;  // the HUD the player's health and equipment find by name
   Vector3 position{0.0f, 0.0f, 0.0f};
-  bool sounds = true;            // every sound slot filled with as many clips as the player plays from it
+  bool sounds = true;  // every sound slot filled with as many clips as the player plays from it
+  bool ground = true;  // level ground (layer 12) whose top is at the player's feet
 };
 
 // The side-view player as the scenes build it: its object on the player layer with body, capsule and
 // every player component; the model (child 0) with an animator holding the state integer and the
 // capsule lift, the body renderer, the six outfit and weapon pieces of the visibility toggle and two
 // weapon trails; the climb figure (child 1); the equipment holder with its 17 objects; ten outfit
-// materials; and, unless told otherwise, the HUD. Build it inside a scene builder, so that it wakes
-// with the scene once its fields are set.
+// materials; and, unless told otherwise, the HUD and the ground the player stands on. Build it inside a scene
+// builder, so that it wakes with the scene once its fields are set.
 //
 //   holder objects  0 and 6  pool templates (rigidbody, sphere collider)
 //                   1        item-1 object (box collider)
@@ -68,6 +70,8 @@ struct PlayerRig {
   std::vector<Ref<WeaponTrail>> trails;
   Ref<GameObject> climbFigure;
   std::vector<Ref<Material>> materials;  // the outfit's ten, by the outfit's material index
+
+  Ref<BoxCollider> ground;  // 200 wide, 1 deep, its top at the player's start height
 
   Ref<GameObject> holder;
   std::vector<Ref<GameObject>> holderObjects;

@@ -49,6 +49,8 @@ struct LevelOptions {
 class GameFlowTest : public GameTest {
  protected:
   static constexpr float kFrame = 1.0f / 64.0f;
+  // Where a player placed at `at` stands after the first frame of its walk-in (5 units per second).
+  static constexpr Vector3 WalkedIn(Vector3 at) { return at + Vector3(5.0f * kFrame, 0.0f, 0.0f); }
 
   struct Level {
     Ref<GameFlowManager> flow;
@@ -104,7 +106,8 @@ class GameFlowTest : public GameTest {
     if (options.hiddenRoot >= 0)
       level.rooms[static_cast<std::size_t>(options.hiddenRoot)]->root->SetActive(false);
 
-    const PlayerRig player = PlayerRig::Build({.hud = false, .position = options.playerStart});
+    const PlayerRig player =
+        PlayerRig::Build({.hud = false, .position = options.playerStart, .ground = false});
     player.model->transform().SetLocalRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
     level.actions = player.actions;
     level.actions->modelTargetRotation = Quaternion::Euler(0.0f, 270.0f, 0.0f);

@@ -1,0 +1,32 @@
+#include "player/PlayerTrace.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/RunTrace.h"
+#include "platform/core/Vector3.h"
+
+namespace vg {
+
+namespace {
+
+constexpr char kKind[] = "player";
+
+}  // namespace
+
+void PlayerTrace::Landed(const Vector3& at) {
+  RunTrace::Note(kKind, fmt::format("landed at ({:.2f}, {:.2f})", at.x, at.y));
+}
+
+void PlayerTrace::Jumped(float force) { RunTrace::Note(kKind, fmt::format("jump (force {:g})", force)); }
+
+void PlayerTrace::Attacked(int state) { RunTrace::Note(kKind, fmt::format("attack (state {})", state)); }
+
+void PlayerTrace::Hurt(int state) { RunTrace::Note(kKind, fmt::format("hurt (state {})", state)); }
+
+void PlayerTrace::KnockedBack(float side) {
+  RunTrace::Note(kKind, side >= 0.0f ? "knocked back to the right" : "knocked back to the left");
+}
+
+void PlayerTrace::Frozen(bool frozen) { RunTrace::Note(kKind, frozen ? "frozen" : "thawed"); }
+
+}  // namespace vg

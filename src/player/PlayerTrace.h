@@ -1,0 +1,20 @@
+#pragma once
+
+namespace vg {
+
+struct Vector3;
+
+// The player's lines in the run trace: what someone watching would see it do (landings, jumps,
+// attacks, hits, knock-backs, freezing). One place, so the lines keep one form.
+class PlayerTrace {
+ public:
+  static void Landed(const Vector3& at);
+  static void Jumped(float force);
+  static void Attacked(int state);
+  static void Hurt(int state);
+  // side: +1 pushed to the right, -1 to the left.
+  static void KnockedBack(float side);
+  static void Frozen(bool frozen);
+};
+
+}  // namespace vg
