@@ -27,11 +27,13 @@ constexpr float kPanBackDelay = 3.0f;
 constexpr int kEncounterScene = 3;
 constexpr int kEncounterRoom = 4;
 
+// Each present component may hold the look back on its own; a closed dialogue does not overrule the others.
 bool LooksYield() {
-  if (DialogueSequencer::instance) return DialogueSequencer::instance->dialogueOpen;
-  if (PlayerActionLogic::instance) return !PlayerActionLogic::instance->ActionsEnabled();
-  if (PlayerAnimation::instance) return PlayerAnimation::instance->isDead;
-  return false;
+  const Ref<DialogueSequencer>& dialogue = DialogueSequencer::instance;
+  const Ref<PlayerActionLogic>& actions = PlayerActionLogic::instance;
+  const Ref<PlayerAnimation>& figure = PlayerAnimation::instance;
+  return (dialogue && dialogue->dialogueOpen) || (actions && !actions->ActionsEnabled()) ||
+         (figure && figure->isDead);
 }
 
 Ref<Transform> PlayerTransform() {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dialogue/DialogueSequencer.h"
 #include "levels/CheckpointRespawn.h"
 #include "platform/core/RoutineCapture.h"
@@ -141,29 +143,49 @@ TEST_F(FollowCameraTest, LookFlagsSlideTheHeightOffsetOneStepAFrame) {
 }
 
 TEST_F(FollowCameraTest, EachYieldClearsBothFlagsAfterTheSlideUsedThem) {
+  constexpr std::nullopt_t no = std::nullopt;  // the component is not in the scene
   struct Case {
     const char* name;
-    void (*yield)();
+    std::optional<bool> dialogueOpen, actionsOn, dead;
+    bool yields;
   };
   const Case cases[] = {
-      {.name = "dialogue open",
-       .yield =
-           [] { GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = true; }},
-      {.name = "actions off",
-       .yield = [] { GameObject::Create("Actions")->AddComponent<PlayerActionLogic>(); }},
-      {.name = "toggled pose",
-       .yield = [] { GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = true; }},
+      {.name = "dialogue open", .dialogueOpen = true, .actionsOn = no, .dead = no, .yields = true},
+      {.name = "actions off", .dialogueOpen = no, .actionsOn = false, .dead = no, .yields = true},
+      {.name = "toggled pose", .dialogueOpen = no, .actionsOn = no, .dead = true, .yields = true},
+      // Every stage has a sequencer: a closed dialogue must not hide the other two.
+      {.name = "closed dialogue, actions off",
+       .dialogueOpen = false,
+       .actionsOn = false,
+       .dead = false,
+       .yields = true},
+      {.name = "closed dialogue, toggled pose",
+       .dialogueOpen = false,
+       .actionsOn = true,
+       .dead = true,
+       .yields = true},
+      {.name = "closed dialogue, actions on, alive",
+       .dialogueOpen = false,
+       .actionsOn = true,
+       .dead = false,
+       .yields = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
     Build(false);
-    c.yield();
+    if (c.dialogueOpen) {
+      GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = *c.dialogueOpen;
+    }
+    if (c.actionsOn) {
+      GameObject::Create("Actions")->AddComponent<PlayerActionLogic>()->actionsEnabled = *c.actionsOn;
+    }
+    if (c.dead) GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = *c.dead;
     camera->lookUp = camera->lookDown = true;
     Run(1);
     EXPECT_EQ(camera->heightOffset, 1.875f);
-    EXPECT_FALSE(camera->lookUp);
-    EXPECT_FALSE(camera->lookDown);
+    EXPECT_EQ(camera->lookUp, !c.yields);
+    EXPECT_EQ(camera->lookDown, !c.yields);
   }
 }
 
