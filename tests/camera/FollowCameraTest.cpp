@@ -275,6 +275,37 @@ TEST_F(FollowCameraTest, APanToNothingOrToADestroyedObjectKeepsTheTarget) {
   EXPECT_EQ(log().Count(LogLevel::Warning, "pan without a destination"), 2);
 }
 
+TEST_F(FollowCameraTest, ADestinationDestroyedDuringThePanHandsTheCameraToThePlayer) {
+  struct Case {
+    const char* name;
+    bool player;
+    const char* arrival;
+  };
+  const Case cases[] = {
+      {.name = "with a player", .player = true, .arrival = "camera: pan destination gone, following Player"},
+      {.name = "without", .player = false, .arrival = "camera: pan destination gone, no player to follow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Build(c.player);
+    Run(16);
+    RunTraceRecorder trace;
+    LogCapture warnings;
+    StartPan(enemy);
+    Run(4);
+    Object::DestroyImmediate(Ref<Object>(&enemy->gameObject()));
+    RunPan();
+    EXPECT_FALSE(camera->panPending);
+    EXPECT_EQ(camera->target, c.player ? target : Ref<Transform>());
+    EXPECT_THAT(trace.NotesOf("camera"), ElementsAre("camera: pan to Enemy", c.arrival));
+    EXPECT_EQ(warnings.Count(LogLevel::Warning, "pan destination gone on arrival"), 1);
+    if (!c.player) continue;
+    Run(1);
+    EXPECT_EQ(position(), Vector3(4.0f, 3.0f, -7.0f)) << "following the player again";
+  }
+}
+
 TEST_F(FollowCameraTest, SwitchedOffTheCameraStaysAndAPanByNameIsStillSetUp) {
   struct Case {
     const char* name;
