@@ -1,5 +1,7 @@
 #include "camera/FollowCamera.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "dialogue/DialogueSequencer.h"
@@ -27,11 +29,13 @@ constexpr float kPanBackDelay = 3.0f;
 constexpr int kEncounterScene = 3;
 constexpr int kEncounterRoom = 4;
 
+// Each present component may hold the look back on its own; a closed dialogue does not overrule the others.
 bool LooksYield() {
-  if (DialogueSequencer::instance) return DialogueSequencer::instance->dialogueOpen;
-  if (PlayerActionLogic::instance) return !PlayerActionLogic::instance->ActionsEnabled();
-  if (PlayerAnimation::instance) return PlayerAnimation::instance->isDead;
-  return false;
+  const Ref<DialogueSequencer>& dialogue = DialogueSequencer::instance;
+  const Ref<PlayerActionLogic>& actions = PlayerActionLogic::instance;
+  const Ref<PlayerAnimation>& figure = PlayerAnimation::instance;
+  return (dialogue && dialogue->dialogueOpen) || (actions && !actions->ActionsEnabled()) ||
+         (figure && figure->isDead);
 }
 
 Ref<Transform> PlayerTransform() {
@@ -90,10 +94,18 @@ void FollowCamera::Update() {
     camera.SetPosition(Vector3::MoveTowards(camera.position(), panPosition, kPanSpeed * dt));
     return;
   }
-  target = panTarget;
   panPending = false;
-  RunTrace::Note("camera",
-                 fmt::format("pan arrived at {}", target ? target->gameObject().name() : "nothing"));
+  if (panTarget) {
+    target = panTarget;
+    RunTrace::Note("camera", fmt::format("pan arrived at {}", target->gameObject().name()));
+  } else {
+    // The destination went during the pan: resting on nothing would strand the camera for the scene.
+    target = PlayerTransform();
+    Debug::LogWarning("FollowCamera: pan destination gone on arrival, following the player", this);
+    RunTrace::Note("camera",
+                   target ? fmt::format("pan destination gone, following {}", target->gameObject().name())
+                          : std::string("pan destination gone, no player to follow"));
+  }
   if (SceneManager::GetActiveScene().buildIndex == kEncounterScene) StartCoroutine(kAfterPanRoutine);
 }
 

@@ -39,7 +39,8 @@ class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
   // Stops every routine of the camera first (a pending pan back is cancelled).
   CoroutineHandle StartTransition(float newDistance, float newBaseOffset);
 
-  // Takes the camera off its target and carries it to destination, which it then follows.
+  // Takes the camera off its target and carries it to destination, which it then follows (the player
+  // instead when the destination is destroyed on the way).
   Coroutine PanTo(Ref<Transform> destination);
   // After a pan in stage 3: the respawn on returning to the player in room 4, the pan back from the
   // encounter enemy.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dialogue/DialogueSequencer.h"
 #include "levels/CheckpointRespawn.h"
 #include "platform/core/RoutineCapture.h"
@@ -141,29 +143,49 @@ TEST_F(FollowCameraTest, LookFlagsSlideTheHeightOffsetOneStepAFrame) {
 }
 
 TEST_F(FollowCameraTest, EachYieldClearsBothFlagsAfterTheSlideUsedThem) {
+  constexpr std::nullopt_t no = std::nullopt;  // the component is not in the scene
   struct Case {
     const char* name;
-    void (*yield)();
+    std::optional<bool> dialogueOpen, actionsOn, dead;
+    bool yields;
   };
   const Case cases[] = {
-      {.name = "dialogue open",
-       .yield =
-           [] { GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = true; }},
-      {.name = "actions off",
-       .yield = [] { GameObject::Create("Actions")->AddComponent<PlayerActionLogic>(); }},
-      {.name = "toggled pose",
-       .yield = [] { GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = true; }},
+      {.name = "dialogue open", .dialogueOpen = true, .actionsOn = no, .dead = no, .yields = true},
+      {.name = "actions off", .dialogueOpen = no, .actionsOn = false, .dead = no, .yields = true},
+      {.name = "toggled pose", .dialogueOpen = no, .actionsOn = no, .dead = true, .yields = true},
+      // Every stage has a sequencer: a closed dialogue must not hide the other two.
+      {.name = "closed dialogue, actions off",
+       .dialogueOpen = false,
+       .actionsOn = false,
+       .dead = false,
+       .yields = true},
+      {.name = "closed dialogue, toggled pose",
+       .dialogueOpen = false,
+       .actionsOn = true,
+       .dead = true,
+       .yields = true},
+      {.name = "closed dialogue, actions on, alive",
+       .dialogueOpen = false,
+       .actionsOn = true,
+       .dead = false,
+       .yields = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
     Build(false);
-    c.yield();
+    if (c.dialogueOpen) {
+      GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>()->dialogueOpen = *c.dialogueOpen;
+    }
+    if (c.actionsOn) {
+      GameObject::Create("Actions")->AddComponent<PlayerActionLogic>()->actionsEnabled = *c.actionsOn;
+    }
+    if (c.dead) GameObject::Create("Figure")->AddComponent<PlayerAnimation>()->isDead = *c.dead;
     camera->lookUp = camera->lookDown = true;
     Run(1);
     EXPECT_EQ(camera->heightOffset, 1.875f);
-    EXPECT_FALSE(camera->lookUp);
-    EXPECT_FALSE(camera->lookDown);
+    EXPECT_EQ(camera->lookUp, !c.yields);
+    EXPECT_EQ(camera->lookDown, !c.yields);
   }
 }
 
@@ -251,6 +273,37 @@ TEST_F(FollowCameraTest, APanToNothingOrToADestroyedObjectKeepsTheTarget) {
     EXPECT_FALSE(camera->panPending);
   }
   EXPECT_EQ(log().Count(LogLevel::Warning, "pan without a destination"), 2);
+}
+
+TEST_F(FollowCameraTest, ADestinationDestroyedDuringThePanHandsTheCameraToThePlayer) {
+  struct Case {
+    const char* name;
+    bool player;
+    const char* arrival;
+  };
+  const Case cases[] = {
+      {.name = "with a player", .player = true, .arrival = "camera: pan destination gone, following Player"},
+      {.name = "without", .player = false, .arrival = "camera: pan destination gone, no player to follow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Build(c.player);
+    Run(16);
+    RunTraceRecorder trace;
+    LogCapture warnings;
+    StartPan(enemy);
+    Run(4);
+    Object::DestroyImmediate(Ref<Object>(&enemy->gameObject()));
+    RunPan();
+    EXPECT_FALSE(camera->panPending);
+    EXPECT_EQ(camera->target, c.player ? target : Ref<Transform>());
+    EXPECT_THAT(trace.NotesOf("camera"), ElementsAre("camera: pan to Enemy", c.arrival));
+    EXPECT_EQ(warnings.Count(LogLevel::Warning, "pan destination gone on arrival"), 1);
+    if (!c.player) continue;
+    Run(1);
+    EXPECT_EQ(position(), Vector3(4.0f, 3.0f, -7.0f)) << "following the player again";
+  }
 }
 
 TEST_F(FollowCameraTest, SwitchedOffTheCameraStaysAndAPanByNameIsStillSetUp) {
