@@ -214,7 +214,8 @@ void PlayerActionLogic::FixedUpdate() {
   if (jumpPending && !controller.IsCrouched() && canJump) {
     controller.Jump(jumpForce, true);
     jumpPending = false;
-    PlayerTrace::Jumped(jumpForce);
+    // A refused jump (the air jump already used) is no jump to show.
+    if (controller.jumpActive) PlayerTrace::Jumped(jumpForce);
   }
 }
 
