@@ -31,6 +31,13 @@ class StandInsTest : public PlayerTest {
     PlayerTest::RegisterClasses();
     app::RegisterAppComponents(Registry::Instance());
   }
+
+  // The bundled scenes' player animator, as its file has it.
+  static std::optional<AnimatorControllerData> BundledPlayerAnimator(std::string& error) {
+    std::ifstream file(VG_CONTENT_DIR "/animators/player.json");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return AnimatorController::Parse(text, "animators/player.json", error);
+  }
 };
 
 // The stand-ins that hurt, hit, heal, hand over and end the walk-in act on a living player only: a dead
@@ -181,11 +188,8 @@ TEST_F(StandInsTest, TheSlidesEventEndsTheSlide) {
       {.name = "the other slide", .slides = 1, .dead = false, .ends = true},
       {.name = "dead", .slides = 0, .dead = true, .ends = false},
   };
-  std::ifstream file(VG_CONTENT_DIR "/animators/player.json");
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string error;
-  const std::optional<AnimatorControllerData> bundled =
-      AnimatorController::Parse(text, "animators/player.json", error);
+  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
   ASSERT_TRUE(bundled) << error;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,6 +212,17 @@ TEST_F(StandInsTest, TheSlidesEventEndsTheSlide) {
     EXPECT_EQ(rig.controller->isInteracting, !c.ends);
     EXPECT_EQ(rig.actions->actionsEnabled, c.ends);
     EXPECT_EQ(Errors(), "");
+  }
+}
+
+// The bundled animator shows the poses the player's death, vanishing, crushing and reaching set, beside
+// the hurt and slide poses.
+TEST_F(StandInsTest, TheBundledPlayerAnimatorHasTheDeathAndReachPoses) {
+  std::string error;
+  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
+  ASSERT_TRUE(bundled) << error;
+  for (const int state : {28, 43, 51, 53, 18, 50, 90, 91, 71, 77}) {
+    EXPECT_GE(bundled->SelectedState(state), 0) << "state " << state;
   }
 }
 
