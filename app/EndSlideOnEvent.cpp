@@ -14,7 +14,7 @@ void EndSlideOnEvent::Reflect(ClassBuilder<EndSlideOnEvent>& c) {
 void EndSlideOnEvent::OnSceneEvent(int event) {
   if (event != kInteractionEnd) return;
   if (!PlayerController::instance || !PlayerActionLogic::instance) {
-    Debug::LogError("EndSlideOnEvent: this scene has no PlayerController", this);
+    Debug::LogError("EndSlideOnEvent: this scene has no PlayerController or PlayerActionLogic", this);
     return;
   }
   // Only an interaction still running: a landing or a hit may have ended it already.
