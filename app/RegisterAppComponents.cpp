@@ -3,6 +3,7 @@
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
+#include "EndSlideOnEvent.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
 #include "HandOverItemAfter.h"
@@ -36,6 +37,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<CameraCueAfter>("CameraCueAfter");
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
+  registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
 }
 
 }  // namespace vg::app

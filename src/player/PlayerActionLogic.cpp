@@ -117,8 +117,7 @@ void PlayerActionLogic::SetBossHold(bool hold) {
 
 bool PlayerActionLogic::CanReturnToIdle() const {
   const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  if (equipment.itemActive && (equipment.currentItemType == 0 || equipment.currentItemType == 1))
-    return false;
+  if (equipment.InUse(0) || equipment.InUse(1)) return false;
   const PlayerAnimation& animation = *PlayerAnimation::instance;
   if (animation.isDead || bossHold || isDrawingEnergy || PlayerController::instance->isJumping) return false;
   const int state = animation.State();

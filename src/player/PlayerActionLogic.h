@@ -114,7 +114,7 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   bool Attack();
   void Interact();
   void RunStep();
-  void FollowerEffect(bool moving);
+  void FollowerEffect(bool grounded);
   void SlideStep();
   void UpdateFacingTarget();
   void TurnModel();

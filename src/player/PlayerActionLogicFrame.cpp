@@ -30,8 +30,6 @@ bool Paused() { return Time::timeScale() <= PlayerActionLogic::kPausedTimeScale;
 
 bool HandsFree() { return PlayerEquipment::instance->HandsFree(); }
 
-bool ItemInUse(int type) { return PlayerEquipment::instance->InUse(type); }
-
 Quaternion Yaw(float degrees) { return Quaternion::Euler(0.0f, degrees, 0.0f); }
 
 }  // namespace
@@ -216,7 +214,8 @@ void PlayerActionLogic::FixedUpdate() {
   if (jumpPending && !controller.IsCrouched() && canJump) {
     controller.Jump(jumpForce, true);
     jumpPending = false;
-    PlayerTrace::Jumped(jumpForce);
+    // A refused jump (the air jump already used) is no jump to show.
+    if (controller.jumpActive) PlayerTrace::Jumped(jumpForce);
   }
 }
 
@@ -226,7 +225,8 @@ void PlayerActionLogic::RunStep() {
       controller.freeMoveActive || controller.pushActive) {
     return;
   }
-  if (ItemInUse(1) || ItemInUse(5) || (ItemInUse(0) && controller.HasSurfaceContact())) return;
+  const PlayerEquipment& equipment = *PlayerEquipment::instance;
+  if (equipment.InUse(1) || equipment.InUse(5) || (equipment.InUse(0) && controller.HasSurfaceContact())) return;
   const float x = Actions().moveX.Value();
   if (std::abs(x) >= kRunInput || controller.externalForceActive) controller.Move(x);
   if (PlayerAnimation::instance->IsMovingHorizontally()) FollowerEffect(controller.HasSurfaceContact());
@@ -239,20 +239,21 @@ void PlayerActionLogic::FollowerEffect(bool grounded) {
   const Ref<Transform>& follower = equipment.objects[PlayerEquipment::kFollower];
   if (!follower) return;
   const Ref<ParticleSystem> particles = follower->GetComponent<ParticleSystem>();
-  const Ref<AudioClip> loop = FirstClip(GetComponent<PlayerSoundSet>()->holdLoopClip);
   const bool playing = particles && particles->isPlaying();
-  if (!ItemInUse(4)) {
+  // The loop's clip is looked up only when the loop starts or stops, not on every step.
+  const auto loop = [this] { return FirstClip(GetComponent<PlayerSoundSet>()->holdLoopClip); };
+  if (!equipment.InUse(4)) {
     if (playing) particles->Stop();
     return;
   }
   if (grounded) {
     if (!follower->gameObject().activeInHierarchy()) follower->gameObject().SetActive(true);
     if (particles && !particles->isPlaying()) {
-      AudioManager::instance->SetLoop(true, loop);
+      AudioManager::instance->SetLoop(true, loop());
       particles->Play();
     }
   } else if (playing) {
-    AudioManager::instance->SetLoop(false, loop);
+    AudioManager::instance->SetLoop(false, loop());
     particles->Stop();
   }
 }

@@ -22,8 +22,6 @@ namespace vg {
 
 namespace {
 
-bool ItemInUse(int type) { return PlayerEquipment::instance->InUse(type); }
-
 const PlayerSoundSet& Sounds(const Component& self) { return *self.GetComponent<PlayerSoundSet>(); }
 
 }  // namespace
@@ -66,7 +64,7 @@ void PlayerAnimation::ReturnToIdle() {
     return;
   }
   if (isDead || PlayerController::instance->isHurt) return;
-  SetState(ItemInUse(4) ? 1 : 0);
+  SetState(PlayerEquipment::instance->InUse(4) ? 1 : 0);
 }
 
 bool PlayerAnimation::IsMovingHorizontally() const {
@@ -78,7 +76,7 @@ void PlayerAnimation::PlayAttack() {
     SetState(11);
     return;
   }
-  const bool item4 = ItemInUse(4);
+  const bool item4 = PlayerEquipment::instance->InUse(4);
   int c = attackCombo;
   if (item4) {
     c = c == 0 ? 1 : 0;

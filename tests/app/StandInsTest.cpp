@@ -1,14 +1,19 @@
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "app/ChangeHealthAfter.h"
+#include "app/EndSlideOnEvent.h"
 #include "app/EndWalkInAfter.h"
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
 #include "player/PlayerEquipment.h"
@@ -26,12 +31,20 @@ class StandInsTest : public PlayerTest {
     PlayerTest::RegisterClasses();
     app::RegisterAppComponents(Registry::Instance());
   }
+
+  // The bundled scenes' player animator, as its file has it.
+  static std::optional<AnimatorControllerData> BundledPlayerAnimator(std::string& error) {
+    std::ifstream file(VG_CONTENT_DIR "/animators/player.json");
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return AnimatorController::Parse(text, "animators/player.json", error);
+  }
 };
 
-// The stand-ins that hurt, heal and hand over act on a living player only: a dead one keeps its
-// health of 0 and is handed nothing, and one who dies between the hand-over's steps is handed no more.
+// The stand-ins that hurt, hit, heal, hand over and end the walk-in act on a living player only: a dead
+// one keeps its health of 0, is knocked nowhere, handed nothing and keeps its walk-in, and one who dies
+// between the hand-over's steps is handed no more.
 TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
-  enum class StandIn { Hurt, Heal, HandOver };
+  enum class StandIn { Hurt, Hit, Heal, HandOver, WalkIn };
   struct Case {
     std::string_view name;
     StandIn standIn;
@@ -42,8 +55,16 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
   const Case cases[] = {
       {.name = "hurt", .standIn = StandIn::Hurt, .deathAt = -1.0f, .health = 1.0f, .handedOver = false},
       {.name = "hurt, dead", .standIn = StandIn::Hurt, .deathAt = 0.0f, .health = 0.0f, .handedOver = false},
+      {.name = "hit", .standIn = StandIn::Hit, .deathAt = -1.0f, .health = 1.0f, .handedOver = false},
+      {.name = "hit, dead", .standIn = StandIn::Hit, .deathAt = 0.0f, .health = 0.0f, .handedOver = false},
       {.name = "heal", .standIn = StandIn::Heal, .deathAt = -1.0f, .health = 3.0f, .handedOver = false},
       {.name = "heal, dead", .standIn = StandIn::Heal, .deathAt = 0.0f, .health = 0.0f, .handedOver = false},
+      {.name = "walk-in", .standIn = StandIn::WalkIn, .deathAt = -1.0f, .health = 2.0f, .handedOver = false},
+      {.name = "walk-in, dead",
+       .standIn = StandIn::WalkIn,
+       .deathAt = 0.0f,
+       .health = 0.0f,
+       .handedOver = false},
       {.name = "hand-over",
        .standIn = StandIn::HandOver,
        .deathAt = -1.0f,
@@ -77,12 +98,18 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
     RunTraceRecorder trace;
     switch (c.standIn) {
       case StandIn::Hurt:
+      case StandIn::Hit:
       case StandIn::Heal: {
         const Ref<app::ChangeHealthAfter> change = Spawn<app::ChangeHealthAfter>("Change");
         change->seconds = 0.5f;
-        change->kind = c.standIn == StandIn::Hurt ? "hurt" : "heal";
+        change->kind = c.standIn == StandIn::Hurt ? "hurt" : c.standIn == StandIn::Hit ? "hit" : "heal";
         break;
       }
+      case StandIn::WalkIn:
+        rig.actions->walkIn = true;
+        rig.actions->actionsEnabled = false;
+        Spawn<app::EndWalkInAfter>("WalkIn")->seconds = 0.5f;
+        break;
       case StandIn::HandOver: {
         const Ref<app::HandOverItemAfter> handOver = Spawn<app::HandOverItemAfter>("HandOver");
         handOver->seconds = 0.5f;
@@ -102,11 +129,16 @@ TEST_F(StandInsTest, TheStandInsLeaveADeadPlayerAlone) {
     EXPECT_EQ(SaveManager::current.ownsEquipment1, c.handedOver);
     EXPECT_EQ(rig.equipment->currentItemType == 1, c.handedOver);
     EXPECT_EQ(SaveManager::HasPref("ACH_05"), c.handedOver);
+    if (c.standIn == StandIn::WalkIn) {
+      EXPECT_EQ(rig.actions->walkIn, c.deathAt >= 0.0f);
+      EXPECT_EQ(rig.actions->actionsEnabled, c.deathAt < 0.0f);
+    }
     if (c.deathAt >= 0.0f) {
       // The death put every held object away; no later step brings the handed item out again.
       EXPECT_FALSE(rig.equipment->objects.at(PlayerEquipment::kReceivedItem)->gameObject().activeSelf());
       for (const std::string& note : trace.notes()) {
         EXPECT_NE(note.rfind("item:", 0), 0u) << note;
+        EXPECT_EQ(note.find("knocked back"), std::string::npos) << note;
         if (note.rfind("health:", 0) == 0) {
           EXPECT_NE(note.find("died"), std::string::npos) << note;
         }
@@ -127,7 +159,10 @@ TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
   hit->seconds = 1.0f;
   hit->kind = "hit";
   hit->reactionState = 18;
-  Seconds(0.75f);
+  Seconds(0.25f);
+  EXPECT_TRUE(rig.actions->walkIn) << "not yet";
+  EXPECT_FALSE(rig.actions->actionsEnabled);
+  Seconds(0.5f);
   EXPECT_FALSE(rig.actions->walkIn);
   EXPECT_TRUE(rig.actions->actionsEnabled);
   RunTraceRecorder trace;  // from here, past the rig's landing
@@ -137,6 +172,58 @@ TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
   EXPECT_EQ(trace.NotesOf("player"),
             (std::vector<std::string>{"player: hurt (state 90)", "player: knocked back to the left"}));
   EXPECT_EQ(Errors(), "");
+}
+
+// The bundled slides end with their clip's event: the player gets its actions back just before the clip
+// ends, in either slide; a dead player's slide is not ended.
+TEST_F(StandInsTest, TheSlidesEventEndsTheSlide) {
+  struct Case {
+    std::string_view name;
+    int slides;  // started before this one
+    bool dead;
+    bool ends;
+  };
+  const Case cases[] = {
+      {.name = "slide", .slides = 0, .dead = false, .ends = true},
+      {.name = "the other slide", .slides = 1, .dead = false, .ends = true},
+      {.name = "dead", .slides = 0, .dead = true, .ends = false},
+  };
+  std::string error;
+  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
+  ASSERT_TRUE(bundled) << error;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Enter({}, [&](PlayerRig& built) {
+      built.animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(*bundled));
+      built.model->AddComponent<app::EndSlideOnEvent>();
+    });
+    Seconds(0.25f);  // settled on the ground: a landing ends any interaction itself
+    for (int i = 0; i < c.slides; ++i) {
+      rig.animation->StartSlide();
+      Seconds(1.0f);
+    }
+    if (c.dead) rig.animation->isDead = true;
+    rig.animation->StartSlide();
+    EXPECT_EQ(rig.State(), c.slides == 0 ? 71 : 77);
+    Seconds(0.5f);
+    EXPECT_TRUE(rig.controller->isInteracting) << "not yet";
+    EXPECT_FALSE(rig.actions->actionsEnabled);
+    Seconds(0.25f);
+    EXPECT_EQ(rig.controller->isInteracting, !c.ends);
+    EXPECT_EQ(rig.actions->actionsEnabled, c.ends);
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+// The bundled animator shows the poses the player's death, vanishing, crushing and reaching set, beside
+// the hurt and slide poses.
+TEST_F(StandInsTest, TheBundledPlayerAnimatorHasTheDeathAndReachPoses) {
+  std::string error;
+  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
+  ASSERT_TRUE(bundled) << error;
+  for (const int state : {28, 43, 51, 53, 18, 50, 90, 91, 71, 77}) {
+    EXPECT_GE(bundled->SelectedState(state), 0) << "state " << state;
+  }
 }
 
 // A kind the stand-in does not know is refused with an error that shows the scene file's text escaped,

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "levels/InteractionPromptController.h"
+#include "platform/input/InputControlType.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
 #include "services/InputBindingsManager.h"
 #include "support/MathPrinters.h"
+#include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
@@ -20,8 +25,8 @@ using input::KeyCode;
 // movement flags a case sets stay as set.
 class PlayerActionLogicTest : public PlayerTest {
  protected:
-  PlayerRig Play(const std::function<void(PlayerRig&)>& extra = {}) {
-    PlayerRig rig = Enter({}, [&](PlayerRig& built) {
+  PlayerRig Play(const std::function<void(PlayerRig&)>& extra = {}, const PlayerRigOptions& options = {}) {
+    PlayerRig rig = Enter(options, [&](PlayerRig& built) {
       GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
       if (extra) extra(built);
     });
@@ -37,6 +42,8 @@ class PlayerActionLogicTest : public PlayerTest {
     Frame(kShort);
     Frame(kShort);
   }
+
+  static const GameInputActions& bindings() { return InputBindingsManager::instance->actions; }
 
   static constexpr float kShort = 1.0f / 1024.0f;
 };
@@ -93,9 +100,10 @@ TEST_F(PlayerActionLogicTest, GroundComboAndAirAttack) {
 }
 
 // One attack per jump in the air: the second is refused, and its press ends the frame's work, so a jump
-// pressed with it is not requested either. Falling without a jump allows none.
+// pressed with it is not requested either, though with no ground below one would be. Falling without a
+// jump allows none.
 TEST_F(PlayerActionLogicTest, OneAttackInTheAir) {
-  const PlayerRig rig = Play();
+  const PlayerRig rig = Play({}, {.ground = false});
   rig.controller->surfaceContact = false;
   rig.controller->isJumping = true;
   Tap(KeyCode::J);
@@ -192,6 +200,151 @@ TEST_F(PlayerActionLogicTest, NewerPressReplacesThePendingForce) {
   Tap(KeyCode::Space);
   EXPECT_TRUE(rig.actions->jumpPending);
   EXPECT_EQ(rig.actions->jumpForce, 3.0f);
+}
+
+// The physics step takes a waiting jump when the player can jump and keeps it while crouched or unable
+// to; the jump shows in the trace only when it started, not when the controller refused it.
+TEST_F(PlayerActionLogicTest, PendingJumpTakenWhenThePlayerCanJump) {
+  struct Case {
+    const char* name;
+    bool ground;  // ground below the player's feet
+    std::function<void(PlayerRig&)> set;
+    bool kept;
+    bool shown;
+  };
+  const auto inAir = [](PlayerRig& r) { r.controller->surfaceContact = false; };
+  const Case cases[] = {
+      {.name = "grounded", .ground = true, .set = [](PlayerRig&) {}, .kept = false, .shown = true},
+      {.name = "crouched",
+       .ground = true,
+       .set = [](PlayerRig& r) { r.controller->isCrouched = true; },
+       .kept = true,
+       .shown = false},
+      {.name = "in the air above ground", .ground = true, .set = inAir, .kept = true, .shown = false},
+      {.name = "in the air, nothing below", .ground = false, .set = inAir, .kept = false, .shown = true},
+      {.name = "in the air, nothing below, air jump used",
+       .ground = false,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->canDoubleJump = false;
+           },
+       .kept = false,
+       .shown = false},
+      {.name = "hanging, nothing below",
+       .ground = false,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->isHanging = true;
+           },
+       .kept = true,
+       .shown = false},
+      {.name = "wall sliding above ground",
+       .ground = true,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->isWallSliding = true;
+           },
+       .kept = false,
+       .shown = true},
+      {.name = "spring launched above ground",
+       .ground = true,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->springLaunched = true;
+           },
+       .kept = false,
+       .shown = true},
+      // Straight up off a ladder or a rope the controller holds the player: taken, but no jump.
+      {.name = "on a ladder above ground",
+       .ground = true,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->isOnLadder = true;
+           },
+       .kept = false,
+       .shown = false},
+      {.name = "on a rope above ground",
+       .ground = true,
+       .set =
+           [&](PlayerRig& r) {
+             inAir(r);
+             r.controller->isOnRope = true;
+           },
+       .kept = false,
+       .shown = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerRig rig = Play({}, {.ground = c.ground});
+    c.set(rig);
+    rig.actions->jumpPending = true;
+    rig.actions->jumpForce = 10.0f;
+    RunTraceRecorder trace;
+    Frame(Time::fixedDeltaTime());
+    EXPECT_EQ(rig.actions->jumpPending, c.kept);
+    EXPECT_EQ(trace.NotesOf("player"),
+              c.shown ? std::vector<std::string>{"player: jump (force 10)"} : std::vector<std::string>{});
+  }
+}
+
+// The stick runs the player from 0.8 either way; below it only an outside force moves it.
+TEST_F(PlayerActionLogicTest, RunsFromTheStickThreshold) {
+  struct Case {
+    input::InputControlType control;
+    float value;
+    bool externalForce;
+    float side;  // the sign of the speed it gets: 0 none
+  };
+  const Case cases[] = {
+      {.control = input::InputControlType::LeftStickRight, .value = 0.79f, .externalForce = false, .side = 0},
+      {.control = input::InputControlType::LeftStickRight, .value = 0.8f, .externalForce = false, .side = 1},
+      {.control = input::InputControlType::LeftStickLeft, .value = 0.8f, .externalForce = false, .side = -1},
+      {.control = input::InputControlType::LeftStickRight, .value = 0.5f, .externalForce = true, .side = 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << (c.externalForce ? ", outside force" : ""));
+    const PlayerRig rig = Play();
+    rig.controller->externalForceActive = c.externalForce;
+    input().Press(input().AttachController("Pad"), c.control, c.value);
+    Frame(kShort);
+    ASSERT_EQ(std::abs(bindings().moveX.Value()), c.value);
+    Frame(Time::fixedDeltaTime());
+    const float speed = rig.body->velocity().x;
+    EXPECT_EQ(speed > 0.0f ? 1.0f : speed < 0.0f ? -1.0f : 0.0f, c.side) << speed;
+    input().ReleaseAll();
+  }
+}
+
+// Off the wall the model turns toward the facing; sliding down a wall it faces away from the wall.
+TEST_F(PlayerActionLogicTest, ModelFacesAwayFromTheWallItSlidesDown) {
+  struct Case {
+    const char* name;
+    bool facingRight;
+    bool wallSliding;
+    bool wallOnRight;
+    float yaw;
+  };
+  const Case cases[] = {
+      {.name = "facing right", .facingRight = true, .wallSliding = false, .wallOnRight = true, .yaw = 90},
+      {.name = "facing left", .facingRight = false, .wallSliding = false, .wallOnRight = false, .yaw = -90},
+      {.name = "wall on the right", .facingRight = true, .wallSliding = true, .wallOnRight = true, .yaw = -90},
+      {.name = "wall on the left", .facingRight = false, .wallSliding = true, .wallOnRight = false, .yaw = 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Play();
+    rig.controller->surfaceContact = false;
+    rig.controller->facingRight = c.facingRight;
+    rig.controller->isWallSliding = c.wallSliding;
+    rig.controller->wallOnRight = c.wallOnRight;
+    Seconds(0.5f);
+    EXPECT_EQ(rig.model->transform().localRotation(), Quaternion::Euler(0.0f, c.yaw, 0.0f));
+  }
 }
 
 // Facing the target the player walks in a quarter second to one unit before it, at the target's height and

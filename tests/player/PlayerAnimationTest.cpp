@@ -144,5 +144,62 @@ TEST_F(PlayerAnimationTest, HurtStatesAlternateBySide) {
   }
 }
 
+// The jump states alternate 9 and 10 from the state shown; with the jump's flag item 2 shows the state
+// the controller passes instead, and without it the alternation leans to 10.
+TEST_F(PlayerAnimationTest, JumpStatesAlternate) {
+  struct Case {
+    const char* name;
+    bool flag;  // PlayerController.jumpAnimFlag
+    int itemType;
+    int before;
+    int state;
+  };
+  const Case cases[] = {
+      {.name = "flag, from 9", .flag = true, .itemType = 0, .before = 9, .state = 10},
+      {.name = "flag, from 10", .flag = true, .itemType = 0, .before = 10, .state = 9},
+      {.name = "flag, from idle", .flag = true, .itemType = 0, .before = 0, .state = 9},
+      {.name = "flag, item 2", .flag = true, .itemType = 2, .before = 9, .state = 68},
+      {.name = "no flag, from 10", .flag = false, .itemType = 0, .before = 10, .state = 9},
+      {.name = "no flag, from 9", .flag = false, .itemType = 0, .before = 9, .state = 10},
+      {.name = "no flag, from idle", .flag = false, .itemType = 0, .before = 0, .state = 10},
+      {.name = "no flag, item 2", .flag = false, .itemType = 2, .before = 10, .state = 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Enter();
+    rig.controller->jumpAnimFlag = c.flag;
+    rig.equipment->currentItemType = c.itemType;
+    rig.animation->SetState(c.before);
+    rig.animation->PlayJump(true, 68);
+    EXPECT_EQ(rig.State(), c.state);
+  }
+}
+
+// With item 4 in use the ground attacks alternate 73 and 70; the plain combo runs on from where it
+// stopped, and an attack in the air (11) moves neither.
+TEST_F(PlayerAnimationTest, AttackStatesWithAndWithoutItem4) {
+  struct Step {
+    bool item4;
+    bool grounded;
+    int state;
+  };
+  const Step steps[] = {
+      {.item4 = true, .grounded = true, .state = 73},   {.item4 = true, .grounded = true, .state = 70},
+      {.item4 = true, .grounded = false, .state = 11},  {.item4 = true, .grounded = true, .state = 73},
+      {.item4 = false, .grounded = true, .state = 19},  {.item4 = false, .grounded = true, .state = 21},
+      {.item4 = false, .grounded = false, .state = 11}, {.item4 = false, .grounded = true, .state = 20},
+  };
+  const PlayerRig rig = Enter();
+  int i = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(i++);
+    rig.equipment->itemActive = step.item4;
+    rig.equipment->currentItemType = step.item4 ? 4 : 0;
+    rig.controller->surfaceContact = step.grounded;
+    rig.animation->PlayAttack();
+    EXPECT_EQ(rig.State(), step.state);
+  }
+}
+
 }  // namespace
 }  // namespace vg::test
