@@ -7,7 +7,6 @@
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerOutfit.h"
-#include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
 #include "player/PlayerTrace.h"
 #include "services/AudioManager.h"
@@ -38,7 +37,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
   PlayerStatus& status = *PlayerStatus::instance;
   status.canTakeDamage = false;
   if (isInteracting) EndInteraction();
-  if (equipment.itemActive && equipment.currentItemType == 4) {
+  if (equipment.InUse(4)) {
     actions.SetTrailsActive(false);
     actions.hitWindowOpen = false;
     actions.isAttacking = false;
@@ -54,7 +53,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
   if (isHanging) LetGoLedge();
   if (isOnRope) LeaveRope();
   if (isWallSliding) {
-    AudioManager::instance->SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->wallSlideLoopClip));
+    StopWallSlideLoop();
     isWallSliding = false;
   }
   actions.StopEnergyDraw();
