@@ -94,8 +94,8 @@ void PlayerController::SetFrozen(bool frozen) {
     visual.gameObject().SetActive(false);
     visual.SetParent({});
     actions.SetActionsEnabled(true);
+    if (isFrozen) PlayerTrace::Frozen(false);
     isFrozen = false;
-    PlayerTrace::Frozen(false);
     return;
   }
   isInteracting = false;
@@ -107,6 +107,7 @@ void PlayerController::SetFrozen(bool frozen) {
   }
   if (isCrouched) StandUp();
   isFrozen = true;
+  PlayerTrace::Frozen(true);
   body->SetVelocity(Vector3::zero());
   actions.SetActionsEnabled(false);
   if (surfaceContact) PlayerAnimation::instance->PlayFrozen();
