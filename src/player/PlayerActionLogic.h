@@ -43,8 +43,6 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   static constexpr int kOverlapSlots = 10;
   // The players' own layer, which does not collide with itself.
   static constexpr int kPlayerLayer = 8;
-  // Below this time scale the game counts as paused.
-  static constexpr float kPausedTimeScale = 0.01f;
   static constexpr float kAttackSeconds = 0.25f;
   static constexpr float kInteractionWalkSeconds = 0.25f;
   static constexpr float kSlideSpeed = 10.0f;

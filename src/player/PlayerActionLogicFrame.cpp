@@ -26,7 +26,7 @@ namespace {
 
 const GameInputActions& Actions() { return InputBindingsManager::instance->actions; }
 
-bool Paused() { return Time::timeScale() <= PlayerActionLogic::kPausedTimeScale; }
+bool Paused() { return Time::timeScale() <= PlayerController::kPausedTimeScale; }
 
 bool HandsFree() { return PlayerEquipment::instance->HandsFree(); }
 

@@ -154,10 +154,7 @@ void PlayerAnimation::PlayWallSlide() {
   SetState(controller.wallOnRight ? 31 : 29);
 }
 
-void PlayerAnimation::PlayFrozen() {
-  SetState(45);
-  PlayerTrace::Frozen(true);
-}
+void PlayerAnimation::PlayFrozen() { SetState(45); }
 
 void PlayerAnimation::PlayHang() { SetState(8); }
 

@@ -13,11 +13,19 @@
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerSoundSet.h"
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 #include "services/InputBindingsManager.h"
 
 namespace vg {
+
+namespace {
+
+// The animation state that stops the extra gravity and the ground probe.
+constexpr int kCaughtState = 53;
+
+}  // namespace
 
 void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   using P = PlayerController;
@@ -116,6 +124,7 @@ void PlayerController::Awake() {
   cachedTransform = Ref<Transform>(&transform());
   capsule = GetComponent<CapsuleCollider>();
   body = GetComponent<Rigidbody>();
+  m_sounds = GetComponent<PlayerSoundSet>();
 }
 
 void PlayerController::Start() {
@@ -166,9 +175,7 @@ void PlayerController::Update() {
 
 bool PlayerController::ExtraGravityStep() {
   const PlayerAnimation& animation = *PlayerAnimation::instance;
-  constexpr int kCaughtState = 53;
-  if (!GameFlowManager::instance->controlEnabled &&
-      animation.animator->GetInteger(PlayerAnimation::kStateParameter) == kCaughtState &&
+  if (!GameFlowManager::instance->controlEnabled && animation.State() == kCaughtState &&
       (!animation.isDead || surfaceContact)) {
     return true;
   }
@@ -205,11 +212,7 @@ void PlayerController::BodyStep() {
 void PlayerController::FixedUpdate() {
   if (!Assembled()) return;
   if (Time::timeScale() > kPausedTimeScale && !PlayerAnimation::instance->isDead) PhysicsSteps();
-  constexpr int kCaughtState = 53;
-  if (PlayerAnimation::instance->animator->GetInteger(PlayerAnimation::kStateParameter) == kCaughtState ||
-      isHanging) {
-    return;
-  }
+  if (PlayerAnimation::instance->State() == kCaughtState || isHanging) return;
   if (!PlayerActionLogic::instance->bossHold) ProbeGround();
 }
 
@@ -227,18 +230,13 @@ void PlayerController::PhysicsSteps() {
   }
 
   const float h = Input() ? Input()->moveX.Value() : 0.0f;
-  bool ledgeCheck = true;
   if ((std::abs(h) > 0.1f || isWallSliding) && wallChecksEnabled && !isHanging && !isHurt &&
-      !freeMoveActive && !isInteracting) {
-    if (surfaceContact) {
-      ledgeCheck = false;
-    } else if (!isJumping || (!isWallSliding && body->velocity().y < -0.01f) || isDoubleJumping ||
-               jumpedOffRightWall || jumpedOffLeftWall) {
-      ProbeWall();
-    }
+      !freeMoveActive && !isInteracting && !surfaceContact &&
+      (!isJumping || (!isWallSliding && body->velocity().y < -0.01f) || isDoubleJumping ||
+       jumpedOffRightWall || jumpedOffLeftWall)) {
+    ProbeWall();
   }
-  if (ledgeCheck && !surfaceContact && !canClimbUp && !freeMoveActive && !isHurt && !isOnRope &&
-      !isOnLadder && !isFrozen) {
+  if (!surfaceContact && !canClimbUp && !freeMoveActive && !isHurt && !isOnRope && !isOnLadder && !isFrozen) {
     UpdateLedge();
   }
 

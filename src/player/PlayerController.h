@@ -20,6 +20,7 @@ class GameObject;
 class GameInputActions;
 class InteractionPromptController;
 class PhysicMaterial;
+class PlayerSoundSet;
 class Rigidbody;
 class Transform;
 struct RaycastHit;
@@ -133,10 +134,11 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   static constexpr char kKnockBackRoutine[] = "PlayerControllerRoutineA";
   static constexpr char kHurtEndRoutine[] = "PlayerControllerRoutineD";
   static constexpr char kEndPushMethod[] = "EndPush";
-  static constexpr char kLandingMoveRoutine[] = "PlayerControllerRoutineB";
   // The two movement profiles, chosen by name.
   static constexpr std::string_view kNormalProfile = "Normal";
   static constexpr std::string_view kSlipperyProfile = "Slippery";
+  // At or below this time scale the game counts as paused.
+  static constexpr float kPausedTimeScale = 0.01f;
 
   void Start() override;
   void OnEnable() override;
@@ -215,9 +217,6 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   void UpdateFreeMoveToggle();
 
  private:
-  // At or below this time scale the game counts as paused.
-  static constexpr float kPausedTimeScale = 0.01f;
-
   bool Assembled() const;
   static const GameInputActions* Input();
   // The frame update's gravity step; false when the whole update ends there.
@@ -236,8 +235,10 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   bool NeverGround(const RaycastHit& hit) const;
   bool LineToGround(const Vector3& from, float down) const;
   void LandingResets();
+  void StopWallSlideLoop() const;
 
   bool started = false;  // Start has run, so an enable resets the motion
+  Ref<PlayerSoundSet> m_sounds;
 };
 
 }  // namespace vg

@@ -100,7 +100,7 @@ void PlayerController::LandingResets() {
   groundTouched = true;
   canClimbUp = false;
   freeMoveActive = false;
-  audio.SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->wallSlideLoopClip));
+  StopWallSlideLoop();
   isWallSliding = false;
   jumpedOffRightWall = jumpedOffLeftWall = false;
   isJumping = isDoubleJumping = false;
@@ -122,10 +122,12 @@ void PlayerController::CheckFallStart() {
   for (const float dx : {0.0f, 0.5f, -0.5f}) {
     if (LineToGround(origin + Vector3(dx, 0.1f, 0.0f), 1.0f)) return;
   }
-  if (!isWallSliding) {
-    AudioManager::instance->SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->wallSlideLoopClip));
-  }
+  if (!isWallSliding) StopWallSlideLoop();
   PlayerAnimation::instance->PlayFall();
+}
+
+void PlayerController::StopWallSlideLoop() const {
+  AudioManager::instance->SetLoop(false, FirstClip(m_sounds->wallSlideLoopClip));
 }
 
 bool PlayerController::LineToGround(const Vector3& from, float down) const {

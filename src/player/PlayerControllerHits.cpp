@@ -7,7 +7,6 @@
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerOutfit.h"
-#include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
 #include "player/PlayerTrace.h"
 #include "services/AudioManager.h"
@@ -38,7 +37,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
   PlayerStatus& status = *PlayerStatus::instance;
   status.canTakeDamage = false;
   if (isInteracting) EndInteraction();
-  if (equipment.itemActive && equipment.currentItemType == 4) {
+  if (equipment.InUse(4)) {
     actions.SetTrailsActive(false);
     actions.hitWindowOpen = false;
     actions.isAttacking = false;
@@ -54,7 +53,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
   if (isHanging) LetGoLedge();
   if (isOnRope) LeaveRope();
   if (isWallSliding) {
-    AudioManager::instance->SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->wallSlideLoopClip));
+    StopWallSlideLoop();
     isWallSliding = false;
   }
   actions.StopEnergyDraw();
@@ -95,8 +94,8 @@ void PlayerController::SetFrozen(bool frozen) {
     visual.gameObject().SetActive(false);
     visual.SetParent({});
     actions.SetActionsEnabled(true);
+    if (isFrozen) PlayerTrace::Frozen(false);
     isFrozen = false;
-    PlayerTrace::Frozen(false);
     return;
   }
   isInteracting = false;
@@ -108,6 +107,7 @@ void PlayerController::SetFrozen(bool frozen) {
   }
   if (isCrouched) StandUp();
   isFrozen = true;
+  PlayerTrace::Frozen(true);
   body->SetVelocity(Vector3::zero());
   actions.SetActionsEnabled(false);
   if (surfaceContact) PlayerAnimation::instance->PlayFrozen();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bosses/Boss.h"
 #include "platform/core/Core.h"
 #include "support/MathPrinters.h"
+#include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
@@ -132,6 +135,37 @@ TEST_F(PlayerHitTest, FreezingWhileHurtEndsTheHurtState) {
   EXPECT_FALSE(visual->activeSelf());
   EXPECT_FALSE(visual->transform().parent());
   EXPECT_TRUE(rig.actions->actionsEnabled);
+}
+
+// Every freeze writes its line, in the air as on the ground, and only a freeze's release writes "thawed".
+TEST_F(PlayerHitTest, FreezeAndThawTraceLinesPair) {
+  struct Case {
+    const char* name;
+    bool onGround;
+    bool freeze;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {.name = "on the ground",
+       .onGround = true,
+       .freeze = true,
+       .notes = {"player: frozen", "player: thawed"}},
+      {.name = "in the air",
+       .onGround = false,
+       .freeze = true,
+       .notes = {"player: frozen", "player: thawed"}},
+      {.name = "a release without a freeze", .onGround = true, .freeze = false, .notes = {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player();
+    PlayerController& player = *rig.controller;
+    player.surfaceContact = c.onGround;
+    RunTraceRecorder trace;
+    if (c.freeze) player.SetFrozen(true);
+    player.SetFrozen(false);
+    EXPECT_EQ(trace.NotesOf("player"), c.notes);
+  }
 }
 
 // The knock-back pushes away from the facing side for 0.25 s (strong) or 0.1 s; of two at once, the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "camera/FollowCamera.h"
@@ -9,6 +10,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "services/GameTags.h"
 #include "services/InputBindingsManager.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
@@ -405,6 +407,76 @@ TEST_F(PlayerMoveTest, WalkingOffAnEdgeKeepsContactUntilTheOuterRayLeaves) {
     Physics::SyncTransforms();
     rig.controller->ProbeGround();
     EXPECT_EQ(rig.controller->surfaceContact, c.contact);
+  }
+}
+
+// From the air the probe lands by its inner ray when the body's right edge is more than 0.1 inside the
+// ground's left end (only a body under 0.2 wide can miss that while the ray hits), or by its outer ray
+// when the left edge is more than 0.1 inside the right end; never on a bounce or never-ground collider.
+// The ground spans x = -100 to 100; the body is 1 wide unless told, its inner ray 0.01 left of its
+// middle.
+TEST_F(PlayerMoveTest, FromTheAirTheProbeLandsByTheEdgeRulesAndTheTags) {
+  struct Case {
+    const char* name;
+    float x;
+    std::string_view tag = {};  // the ground's tag; none when empty
+    float radius = 0.5f;
+    bool lands;
+  };
+  const Case cases[] = {
+      {.name = "inner ray, right edge 0.05 past the right end", .x = 99.55f, .lands = true},
+      {.name = "inner ray near the left end", .x = -99.9f, .lands = true},
+      {.name = "thin body, right edge 0.08 inside", .x = -99.97f, .radius = 0.05f, .lands = false},
+      {.name = "thin body, right edge 0.25 inside", .x = -99.8f, .radius = 0.05f, .lands = true},
+      {.name = "outer ray, left edge 0.15 inside", .x = 100.35f, .lands = true},
+      {.name = "outer ray, left edge 0.05 inside", .x = 100.45f, .lands = false},
+      {.name = "outer ray, left edge past the end", .x = 100.8f, .lands = false},
+      {.name = "never-ground, inner ray", .x = 0.0f, .tag = kNeverGroundTag, .lands = false},
+      {.name = "bounce, inner ray", .x = 0.0f, .tag = kBounceTag, .lands = false},
+      {.name = "never-ground, outer ray", .x = 100.35f, .tag = kNeverGroundTag, .lands = false},
+      {.name = "bounce, outer ray", .x = 100.35f, .tag = kBounceTag, .lands = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player();
+    PlayerController& player = *rig.controller;
+    if (!c.tag.empty()) rig.ground->gameObject().SetTag(std::string(c.tag));
+    rig.capsule->SetRadius(c.radius);
+    player.CacheColliderSize();
+    rig.player->transform().SetPosition(Vector3(c.x, 0.05f, 0.0f));
+    Physics::SyncTransforms();
+    player.surfaceContact = false;
+    player.ProbeGround();
+    EXPECT_EQ(player.surfaceContact, c.lands);
+    EXPECT_EQ(rig.player->transform().position().y, c.lands ? 0.0f : 0.05f);
+  }
+}
+
+// Off the ground, one physics step starts the fall unless a line cast at the origin or 0.5 to either
+// side still finds the ground (the ground spans x = -100 to 100).
+TEST_F(PlayerMoveTest, APhysicsStepOffTheGroundStartsTheFallUnlessASideCastHits) {
+  struct Case {
+    const char* name;
+    float x;
+    bool falls;
+  };
+  const Case cases[] = {
+      {.name = "just off the right end", .x = 100.7f, .falls = true},
+      {.name = "just off the left end", .x = -100.7f, .falls = true},
+      {.name = "only the cast 0.5 right hits", .x = -100.3f, .falls = false},
+      {.name = "only the cast 0.5 left hits", .x = 100.45f, .falls = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player();
+    PlayerController& player = *rig.controller;
+    rig.player->transform().SetPosition(Vector3(c.x, 0.0f, 0.0f));
+    Physics::SyncTransforms();
+    player.surfaceContact = false;
+    player.FixedUpdate();
+    EXPECT_EQ(player.isFalling, c.falls);
+    EXPECT_EQ(rig.State() == 37, c.falls);
+    EXPECT_FALSE(player.surfaceContact);
   }
 }
 
