@@ -104,7 +104,7 @@ std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& ev
     if (!duration || *duration <= 0.0)
       return fmt::format("{} is not a duration in seconds above 0", Quoted(words[3]));
     event.duration = *duration;
-    // "at <value>": a stick held part of the way (the hub walks below 0.6); else the full value.
+    // "at <value>": a stick held part of the way, as a walk needs; else the full value.
     event.value = 1.0f;
     if (words.size() > 4 && words[4] == "at") {
       expected = 6;
