@@ -41,6 +41,11 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
                           PlainOrQuoted(event.control));
       return false;
     }
+    if (target.key && event.action == InputAction::Hold && event.value != 1.0f) {
+      error = fmt::format("{}:{}: {} is a key, held only fully: a value needs a controller control", fileName,
+                          event.line, PlainOrQuoted(event.control));
+      return false;
+    }
     controller = controller || target.control.has_value();
     targets.push_back(target);
   }
@@ -58,7 +63,8 @@ bool ScheduleInputScript(const input::InputScript& script, std::string_view file
           target.key ? in.Release(*target.key) : in.Release(pad, *target.control);
           break;
         case InputAction::Hold:
-          target.key ? in.Hold(*target.key, event.duration) : in.Hold(pad, *target.control, event.duration);
+          target.key ? in.Hold(*target.key, event.duration)
+                     : in.Hold(pad, *target.control, event.duration, event.value);
           break;
         case InputAction::MouseMove:
           in.SetMousePosition(Vector2(event.x, event.y));

@@ -127,8 +127,7 @@ void PlayerCharacterLogic::UpdateRotation(Quaternion& currentRotation, float del
 }
 
 bool PlayerCharacterLogic::ControlGatesOpen() const {
-  return PlayerCharacterRig::instance->controlEnabled && LevelDirector::instance->controlEnabled &&
-         Time::timeScale() == 1.0f && PlayerCharacterRig::instance->enabled() && currentCharacterState == 0;
+  return PlayerCharacterRig::ControlAllowed() && currentCharacterState == 0;
 }
 
 bool PlayerCharacterLogic::CanJumpFromGround() const {

@@ -65,6 +65,12 @@ void PlayerCharacterRig::Awake() {
 
 void PlayerCharacterRig::Start() { characterLogic->Motor->BaseVelocity = Vector3::zero(); }
 
+bool PlayerCharacterRig::ControlAllowed() {
+  const PlayerCharacterRig& rig = *instance;
+  return rig.controlEnabled && LevelDirector::instance->controlEnabled && Time::timeScale() == 1.0f &&
+         rig.enabled();
+}
+
 void PlayerCharacterRig::SetPose() {
   const PersistentSession* session = PersistentSession::instance.get();
   if (session == nullptr) return;

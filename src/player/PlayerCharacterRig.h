@@ -25,6 +25,9 @@ class PlayerCharacterRig : public MonoBehaviour, public Singleton<PlayerCharacte
 
   // Places and turns the character for the director's stage and the session's entry type.
   void SetPose();
+  // The gates of steering the character: its own control, the director's, unscaled time and the rig
+  // being enabled. The camera and the character both keep still while any is closed.
+  static bool ControlAllowed();
 
   Ref<Animator> animator;  // setting
   // The character may be steered.

@@ -1,6 +1,5 @@
 #include "player/PlayerInputFeeder.h"
 
-#include "levels/LevelDirector.h"
 #include "platform/core/Core.h"
 #include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
@@ -17,15 +16,9 @@ void PlayerInputFeeder::Reflect(ClassBuilder<PlayerInputFeeder>& c) {
 
 void PlayerInputFeeder::Start() { orbitCamera->SetFollowCharacter(character); }
 
-// The character's own gates: while any is closed the camera keeps its pose and the character its input.
-bool PlayerInputFeeder::ControlAllowed() {
-  const PlayerCharacterRig& rig = *PlayerCharacterRig::instance;
-  return rig.controlEnabled && LevelDirector::instance->controlEnabled && Time::timeScale() == 1.0f &&
-         rig.enabled();
-}
-
 void PlayerInputFeeder::Update() {
-  if (!ControlAllowed()) return;
+  // While the character may not be steered the camera keeps its pose and the character its input.
+  if (!PlayerCharacterRig::ControlAllowed()) return;
   HandleCameraInput();
   HandleCharacterInput();
 }

@@ -23,9 +23,6 @@ class PlayerInputFeeder : public MonoBehaviour {
   Ref<PlayerCharacterLogic> character;  // setting
   Ref<PlayerOrbitCamera> orbitCamera;   // setting
   float lookInputScale = 0.01f;
-
- private:
-  static bool ControlAllowed();
 };
 
 }  // namespace vg

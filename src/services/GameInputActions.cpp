@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Checked.h"
+#include "services/GameTags.h"
 #include "services/MenuStates.h"
 
 namespace vg {
@@ -42,7 +43,7 @@ enum NamedIndex : std::size_t {
 };
 
 constexpr std::array<std::string_view, kNamedCount> kNames = {
-    "Move Left", "Move Right", "Move Up",   "Move Down",     "Submit",      "Jump",        "Crouch",
+    "Move Left", "Move Right", "Move Up",   "Move Down",     "Submit",      kJumpTag,      "Crouch",
     "Look Up",   "Look Down",  kPauseState, "Progress Menu", "Quick Save",  "Interact",    "Attack",
     "Recharge",  "Use Item",   "Next Item", "Previous Item", "Item 1",      "Item 2",      "Item 3",
     "Item 4",    "Item 5",     "Camera Up", "Camera Down",   "Camera Left", "Camera Right"};

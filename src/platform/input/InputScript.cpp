@@ -104,6 +104,16 @@ std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& ev
     if (!duration || *duration <= 0.0)
       return fmt::format("{} is not a duration in seconds above 0", Quoted(words[3]));
     event.duration = *duration;
+    // "at <value>": a stick held part of the way, as a walk needs; else the full value.
+    event.value = 1.0f;
+    if (words.size() > 4 && words[4] == "at") {
+      expected = 6;
+      if (words.size() < 6) return "hold at needs a control value from -1 to 1";
+      const std::optional<double> value = Seconds(words[5]);
+      if (!value || *value < -1.0 || *value > 1.0)
+        return fmt::format("{} is not a control value from -1 to 1", Quoted(words[5]));
+      event.value = static_cast<float>(*value);
+    }
   } else {
     return fmt::format("unknown action {} (press, release or hold <seconds>)", Quoted(action));
   }
@@ -120,7 +130,8 @@ std::string Describe(const InputEvent& event) {
     case InputAction::Release:
       return fmt::format("release {}", event.control);
     case InputAction::Hold:
-      return fmt::format("hold {} {:g} s", event.control, event.duration);
+      if (event.value == 1.0f) return fmt::format("hold {} {:g} s", event.control, event.duration);
+      return fmt::format("hold {} {:g} s at {:g}", event.control, event.duration, event.value);
     case InputAction::MouseMove:
       return fmt::format("mouse move {:g} {:g}", event.x, event.y);
     case InputAction::Scroll:

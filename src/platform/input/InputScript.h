@@ -16,15 +16,17 @@ struct InputEvent {
   InputAction action = InputAction::Press;
   double duration = 0.0;     // Hold only: seconds until the release
   float x = 0.0f, y = 0.0f;  // MouseMove, GuiClick, GuiSlider: the point in pixels
-  float value = 0.0f;        // Scroll: the wheel's move; GuiSlider: the slider's new value
-  int line = 0;              // where the event stands in its file
+  // Scroll: the wheel's move; GuiSlider: the slider's new value; Hold: the control's value, -1 to 1
+  float value = 0.0f;
+  int line = 0;  // where the event stands in its file
 };
 
-// "press Space", "hold Space 0.5 s", "mouse move 10 20", "gui click 100 40".
+// "press Space", "hold Space 0.5 s", "hold LeftStickUp 2 s at 0.5", "mouse move 10 20", "gui click 100 40".
 std::string Describe(const InputEvent& event);
 
 // A scripted run's input: one event per line, with '#' comments and blank lines:
 //   <seconds> <control> press|release|hold <seconds>   a key, mouse button (Mouse0) or controller control
+//   <seconds> <control> hold <seconds> at <value>       a controller control held at a value, -1 to 1
 //   <seconds> mouse move <x> <y>                        the pointer, pixels from the bottom left
 //   <seconds> mouse scroll <delta>                      the wheel, for one frame
 //   <seconds> gui click <x> <y>                         an overlay-GUI click, pixels from the top left

@@ -82,9 +82,10 @@ void ScriptedInput::Tap(const InputDevicePtr& device, InputControlType control) 
   if (device) device->TapNext(control);
 }
 
-void ScriptedInput::Hold(const InputDevicePtr& device, InputControlType control, double seconds) {
+void ScriptedInput::Hold(const InputDevicePtr& device, InputControlType control, double seconds,
+                         float value) {
   if (!device) return;
-  Press(device, control);
+  Press(device, control, value);
   m_releases.push_back(Release_{KeyCode::None, device, control, seconds, 0.0, false});
 }
 

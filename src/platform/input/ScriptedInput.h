@@ -37,7 +37,7 @@ class ScriptedInput {
   void Press(const InputDevicePtr& device, InputControlType control, float value = 1.0f);
   void Release(const InputDevicePtr& device, InputControlType control);
   void Tap(const InputDevicePtr& device, InputControlType control);
-  void Hold(const InputDevicePtr& device, InputControlType control, double seconds);
+  void Hold(const InputDevicePtr& device, InputControlType control, double seconds, float value = 1.0f);
 
   // Runs the action at the first frame whose time reaches the given real time.
   void At(double seconds, std::function<void(ScriptedInput&)> action);

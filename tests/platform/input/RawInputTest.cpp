@@ -155,6 +155,20 @@ TEST_F(RawInputTest, ScheduledInputRunsAtItsTime) {
   EXPECT_EQ(held, (std::vector<int>{0, 1, 1, 0, 0}));
 }
 
+TEST_F(RawInputTest, AControllerControlIsHeldAtItsValueUntilItsTimeIsUp) {
+  const InputDevicePtr pad = input().AttachController("Pad One");
+  input().Hold(pad, InputControlType::LeftStickUp, 0.04, 0.5f);
+  input().Hold(pad, InputControlType::LeftStickRight, 0.04);
+  std::vector<float> up, right;
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    up.push_back(pad->Value(InputControlType::LeftStickUp));
+    right.push_back(pad->Value(InputControlType::LeftStickRight));
+  }
+  EXPECT_EQ(up, (std::vector<float>{0.5f, 0.5f, 0.0f, 0.0f}));
+  EXPECT_EQ(right, (std::vector<float>{1.0f, 1.0f, 0.0f, 0.0f}));
+}
+
 TEST_F(RawInputTest, AScheduledActionThatThrowsIsLoggedAndTheFrameGoesOn) {
   input().At(0.0, [](ScriptedInput&) { throw std::runtime_error("broken step"); });
   input().At(0.0, [](ScriptedInput& in) { in.Press(KeyCode::Space); });
