@@ -101,7 +101,9 @@ void FollowCamera::Update() {
   } else {
     // The destination went during the pan: resting on nothing would strand the camera for the scene.
     target = PlayerTransform();
-    Debug::LogWarning("FollowCamera: pan destination gone on arrival, following the player", this);
+    Debug::LogWarning(target ? "FollowCamera: pan destination gone on arrival, following the player"
+                             : "FollowCamera: pan destination gone on arrival, no player to follow",
+                      this);
     RunTrace::Note("camera",
                    target ? fmt::format("pan destination gone, following {}", target->gameObject().name())
                           : std::string("pan destination gone, no player to follow"));

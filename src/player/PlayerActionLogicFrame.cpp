@@ -109,11 +109,7 @@ bool PlayerActionLogic::FrameActions() {
 void PlayerActionLogic::SlideOnCrouch() {
   PlayerController& controller = *PlayerController::instance;
   if (controller.isInteracting || !controller.canInteract) return;
-  controller.isInteracting = true;
-  actionsEnabled = false;
-  PlayerAnimation& animation = *PlayerAnimation::instance;
-  animation.SetState(animation.slideVariant == 0 ? 71 : 77);
-  animation.slideVariant = animation.slideVariant == 0 ? 1 : 0;
+  PlayerAnimation::instance->StartSlide();
 }
 
 void PlayerActionLogic::LookAhead() {
@@ -140,8 +136,7 @@ bool PlayerActionLogic::Attack() {
     return false;
   }
   if (attackRoutine) StopCoroutine(attackRoutine);
-  isAttacking = true;
-  attackRoutine = StartCoroutine(AttackRoutine());
+  StartAttack();
   return true;
 }
 
@@ -226,7 +221,8 @@ void PlayerActionLogic::RunStep() {
     return;
   }
   const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  if (equipment.InUse(1) || equipment.InUse(5) || (equipment.InUse(0) && controller.HasSurfaceContact())) return;
+  if (equipment.InUse(1) || equipment.InUse(5) || (equipment.InUse(0) && controller.HasSurfaceContact()))
+    return;
   const float x = Actions().moveX.Value();
   if (std::abs(x) >= kRunInput || controller.externalForceActive) controller.Move(x);
   if (PlayerAnimation::instance->IsMovingHorizontally()) FollowerEffect(controller.HasSurfaceContact());

@@ -80,6 +80,7 @@ void PlayerCharacterLogic::Start() {
 }
 
 void PlayerCharacterLogic::SetInputs(const PlayerCharacterInputs& inputs) {
+  if (currentCharacterState != 0) return;
   const Vector3 up = Motor->CharacterUp;
   const Vector3 move =
       Vector3::ClampMagnitude(Vector3(inputs.MoveAxisRight, 0.0f, inputs.MoveAxisForward), 1.0f);
@@ -88,7 +89,6 @@ void PlayerCharacterLogic::SetInputs(const PlayerCharacterInputs& inputs) {
     planar = Vector3::ProjectOnPlane(inputs.CameraRotation * Vector3::up(), up).normalized();
   }
   const Quaternion planarRotation = Quaternion::LookRotation(planar, up);
-  if (currentCharacterState != 0) return;
   moveInputVector = planarRotation * move;
   if (orientationMethod == 0) {
     lookInputVector = planar;
@@ -196,9 +196,10 @@ void PlayerCharacterLogic::MoveInAir(Vector3& velocity, float h, float w, float 
     const int state = HubAnimState::Get(*animator);
     RaycastHit hit;
     if (state != HubAnimState::kJump && state != HubAnimState::kJumpAgain &&
+        (std::fabs(h) > kStickDeadZone || std::fabs(w) > kStickDeadZone) &&
         Physics::Raycast(transform().position() + Vector3(0.0f, kProbeLift, 0.0f), Vector3::down(), hit,
                          Physics::Infinity, Physics::DefaultRaycastLayers) &&
-        (std::fabs(h) > kStickDeadZone || std::fabs(w) > kStickDeadZone) && hit.distance > kFallDropHeight) {
+        hit.distance > kFallDropHeight) {
       HubAnimState::Set(*animator, HubAnimState::kFall);
     }
   }

@@ -258,13 +258,7 @@ void PlayerController::PhysicsSteps() {
   } else if (!isFalling && !surfaceContact && !isHurt && !isWallSliding && !freeMoveActive &&
              !actions.isAttacking && !isOnLadder && !isOnRope && !isJumping && !isDoubleJumping &&
              !actions.bossHold && !isInteracting) {
-    const Vector3 origin = cachedTransform->position();
-    const bool itemBlocksFall = itemInUse && item != 2 && item != 3 && item != 4;
-    if (!Physics::Linecast(origin + Vector3(0.0f, 0.1f, 0.0f), origin + Vector3(0.0f, -0.4f, 0.0f),
-                           groundMask) &&
-        !itemBlocksFall) {
-      CheckFallStart();
-    }
+    if (equipment.HandsFree() && !IsGroundBelow()) CheckFallStart();
   }
 
   if (freeMoveAvailable && !isHurt && !actions.isDrawingEnergy && !isInteracting && !isCrouched &&

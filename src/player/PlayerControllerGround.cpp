@@ -112,7 +112,7 @@ void PlayerController::LandingResets() {
   audio.SetLoop(false, {});
   const PlayerEquipment& equipment = *PlayerEquipment::instance;
   constexpr int kHighJumpItem = 2;
-  jumpVelocity = equipment.currentItemType == kHighJumpItem && equipment.itemActive ? 18.0f : 9.0f;
+  jumpVelocity = equipment.InUse(kHighJumpItem) ? 18.0f : 9.0f;
   climbVelocity = 0.0f;
   if (!isHurt && !PlayerAnimation::instance->isDead) PlayerAnimation::instance->PlayLand();
 }

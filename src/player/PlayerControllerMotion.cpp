@@ -151,8 +151,7 @@ void PlayerController::ShapeVelocity() {
   v = v * velocityDamping;
   const PlayerEquipment& equipment = *PlayerEquipment::instance;
   float cap = maxRunSpeed;
-  if (PlayerActionLogic::instance->isAttacking && surfaceContact &&
-      !(equipment.currentItemType == kBoostItem && equipment.itemActive)) {
+  if (PlayerActionLogic::instance->isAttacking && surfaceContact && !equipment.InUse(kBoostItem)) {
     cap /= 3.0f;
   }
   const float s = std::abs(v.x);

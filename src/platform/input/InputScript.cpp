@@ -108,10 +108,11 @@ std::string ReadEvent(const std::vector<std::string_view>& words, InputEvent& ev
     event.value = 1.0f;
     if (words.size() > 4 && words[4] == "at") {
       expected = 6;
-      if (words.size() < 6) return "hold at needs a control value from -1 to 1";
+      if (words.size() < 6) return "hold at needs a control value above 0 and up to 1";
       const std::optional<double> value = Seconds(words[5]);
-      if (!value || *value < -1.0 || *value > 1.0)
-        return fmt::format("{} is not a control value from -1 to 1", Quoted(words[5]));
+      // A control's direction is in its name and it reads 0 to 1: 0 or less would hold nothing.
+      if (!value || !(*value > 0.0 && *value <= 1.0))
+        return fmt::format("{} is not a control value above 0 and up to 1", Quoted(words[5]));
       event.value = static_cast<float>(*value);
     }
   } else {

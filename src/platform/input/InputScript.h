@@ -16,7 +16,7 @@ struct InputEvent {
   InputAction action = InputAction::Press;
   double duration = 0.0;     // Hold only: seconds until the release
   float x = 0.0f, y = 0.0f;  // MouseMove, GuiClick, GuiSlider: the point in pixels
-  // Scroll: the wheel's move; GuiSlider: the slider's new value; Hold: the control's value, -1 to 1
+  // Scroll: the wheel's move; GuiSlider: the slider's new value; Hold: the control's value, above 0 and up to 1
   float value = 0.0f;
   int line = 0;  // where the event stands in its file
 };
@@ -26,7 +26,7 @@ std::string Describe(const InputEvent& event);
 
 // A scripted run's input: one event per line, with '#' comments and blank lines:
 //   <seconds> <control> press|release|hold <seconds>   a key, mouse button (Mouse0) or controller control
-//   <seconds> <control> hold <seconds> at <value>       a controller control held at a value, -1 to 1
+//   <seconds> <control> hold <seconds> at <value>       a controller control held at a value in (0, 1]
 //   <seconds> mouse move <x> <y>                        the pointer, pixels from the bottom left
 //   <seconds> mouse scroll <delta>                      the wheel, for one frame
 //   <seconds> gui click <x> <y>                         an overlay-GUI click, pixels from the top left

@@ -44,12 +44,12 @@ TEST(InputScriptTest, AHoldMayGiveTheControlsValue) {
   std::string error;
   const std::optional<InputScript> script = InputScript::Parse(
       "1 LeftStickUp hold 2 at 0.5\n"
-      "2 LeftStickLeft hold 1 at -1   # full left\n"
+      "2 LeftStickLeft hold 1 at 0.75   # most of the way left\n"
       "3 LeftStickUp hold 1\n",
       "walk.input", error);
   ASSERT_TRUE(script) << error;
   EXPECT_THAT(Timeline(*script),
-              ElementsAre("1@1.00 hold LeftStickUp 2 s at 0.5", "2@2.00 hold LeftStickLeft 1 s at -1",
+              ElementsAre("1@1.00 hold LeftStickUp 2 s at 0.5", "2@2.00 hold LeftStickLeft 1 s at 0.75",
                           "3@3.00 hold LeftStickUp 1 s"));
   EXPECT_FLOAT_EQ(script->events()[0].value, 0.5f);
   EXPECT_FLOAT_EQ(script->events()[2].value, 1.0f);
@@ -93,11 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 Space hold 0", "demo.input:1: \"0\" is not a duration in seconds above 0"},
         BadLine{"1 Space hold long", "demo.input:1: \"long\" is not a duration in seconds above 0"},
         BadLine{"1 Space press now", "demo.input:1: unexpected \"now\" after the action"},
-        BadLine{"1 LeftStickUp hold 2 at", "demo.input:1: hold at needs a control value from -1 to 1"},
-        BadLine{"1 LeftStickUp hold 2 at 1.5", "demo.input:1: \"1.5\" is not a control value from -1 to 1"},
-        BadLine{"1 LeftStickUp hold 2 at -2", "demo.input:1: \"-2\" is not a control value from -1 to 1"},
-        BadLine{"1 LeftStickUp hold 2 at half", "demo.input:1: \"half\" is not a control value from -1 to 1"},
-        BadLine{"1 LeftStickUp hold 2 at nan", "demo.input:1: \"nan\" is not a control value from -1 to 1"},
+        BadLine{"1 LeftStickUp hold 2 at", "demo.input:1: hold at needs a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at 1.5",
+                "demo.input:1: \"1.5\" is not a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at -2",
+                "demo.input:1: \"-2\" is not a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at -0.5",
+                "demo.input:1: \"-0.5\" is not a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at 0",
+                "demo.input:1: \"0\" is not a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at half",
+                "demo.input:1: \"half\" is not a control value above 0 and up to 1"},
+        BadLine{"1 LeftStickUp hold 2 at nan",
+                "demo.input:1: \"nan\" is not a control value above 0 and up to 1"},
         BadLine{"1 LeftStickUp hold 2 at 0.5 0.5", "demo.input:1: unexpected \"0.5\" after the action"},
         BadLine{"1 Space hold 2 3", "demo.input:1: unexpected \"3\" after the action"},
         // Rejected words are shown escaped, so the message stays one honest line, and cut short.
