@@ -38,10 +38,6 @@ bool LooksYield() {
          (figure && figure->isDead);
 }
 
-Ref<Transform> PlayerTransform() {
-  return PlayerController::instance ? PlayerController::instance->cachedTransform : Ref<Transform>();
-}
-
 }  // namespace
 
 void FollowCamera::Reflect(ClassBuilder<FollowCamera>& c) {
@@ -100,7 +96,7 @@ void FollowCamera::Update() {
     RunTrace::Note("camera", fmt::format("pan arrived at {}", target->gameObject().name()));
   } else {
     // The destination went during the pan: resting on nothing would strand the camera for the scene.
-    target = PlayerTransform();
+    target = PlayerController::InstanceTransform();
     Debug::LogWarning(target ? "FollowCamera: pan destination gone on arrival, following the player"
                              : "FollowCamera: pan destination gone on arrival, no player to follow",
                       this);
@@ -172,13 +168,13 @@ Coroutine FollowCamera::PanTo(Ref<Transform> destination) {
 
 Coroutine FollowCamera::AfterPan() {
   const Ref<CheckpointRespawn>& story = CheckpointRespawn::instance;
-  if (target && target == PlayerTransform() && GameFlowManager::instance &&
+  if (target && target == PlayerController::InstanceTransform() && GameFlowManager::instance &&
       GameFlowManager::instance->currentRoom == kEncounterRoom && story) {
     story->Respawn();
   }
   if (!story || !target || target != story->encounterEnemy) co_return;
   co_await WaitForSeconds{kPanBackDelay};
-  StartCoroutine(kPanToRoutine, Ref<Object>(PlayerTransform()));
+  StartCoroutine(kPanToRoutine, Ref<Object>(PlayerController::InstanceTransform()));
 }
 
 Coroutine FollowCamera::EndTransitionLater() {

@@ -27,6 +27,10 @@ constexpr int kCaughtState = 53;
 
 }  // namespace
 
+Ref<Transform> PlayerController::InstanceTransform() {
+  return instance ? instance->cachedTransform : Ref<Transform>();
+}
+
 void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   using P = PlayerController;
   c.Field("cachedTransform", &P::cachedTransform);

@@ -47,6 +47,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
  public:
   static void Reflect(ClassBuilder<PlayerController>& c);
   void Awake() override;
+  // The scene's player's transform; none without a player.
+  static Ref<Transform> InstanceTransform();
 
   Ref<Transform> cachedTransform;  // taken on creation
   Ref<CapsuleCollider> capsule;    // taken on creation

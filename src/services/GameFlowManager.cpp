@@ -92,10 +92,6 @@ void CameraBehindPlayer(const Vector3& player) {
                                                   Vector3(1.0f, 2.0f, -FollowCamera::instance->distance));
 }
 
-Ref<Transform> PlayerTransform() {
-  return PlayerController::instance ? PlayerController::instance->cachedTransform : Ref<Transform>();
-}
-
 }  // namespace
 
 void GameFlowManager::Reflect(ClassBuilder<GameFlowManager>& c) {
@@ -200,7 +196,7 @@ void GameFlowManager::PlacePlayer(int scene) {
 }
 
 void GameFlowManager::PlaceAtCheckpoint() {
-  const Ref<Transform> player = PlayerTransform();
+  const Ref<Transform> player = PlayerController::InstanceTransform();
   if (!player) return;
   const Vector3 position(SaveManager::current.checkpointX, SaveManager::current.checkpointY, 0.0f);
   player->SetPosition(position);
@@ -211,7 +207,7 @@ void GameFlowManager::PlaceAtCheckpoint() {
 }
 
 void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
-  const Ref<Transform> player = PlayerTransform();
+  const Ref<Transform> player = PlayerController::InstanceTransform();
   // Without spawn points the player starts where the scene has it; the rest of the entry still holds.
   if (InRange(spawnPoints, entryType)) {
     const Vector3 spawn = spawnPoints[static_cast<std::size_t>(entryType)];
@@ -262,7 +258,7 @@ void GameFlowManager::ApplyRoomWindow() {
 
 void GameFlowManager::SaveAtStart(int scene) {
   if (!Contains(kStartSaveScenes, scene)) return;
-  const Ref<Transform> player = PlayerTransform();
+  const Ref<Transform> player = PlayerController::InstanceTransform();
   if (!player) return;
   SaveManager::SaveCheckpoint(0, player->position(), scene, currentRoom, true, false);
 }
