@@ -16,6 +16,7 @@
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
+#include "StartRoutineAfter.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -38,6 +39,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
   registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
+  registry.Register<StartRoutineAfter>("StartRoutineAfter");
 }
 
 }  // namespace vg::app

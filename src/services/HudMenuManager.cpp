@@ -89,6 +89,8 @@ void HudMenuManager::ShowPanel(int index, bool active, int list) {
   }
 }
 
+void HudMenuManager::ShowProgressMenu(bool open) { (void)open; }
+
 void HudMenuManager::CloseDialogue() {
   // A subtitle shown since the panel was hidden keeps the dialogue open.
   if (At(panels, kSubtitlePanel)->activeSelf()) return;

@@ -143,6 +143,8 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void SelectButtonsUnder(const Ref<GameObject>& root);
   // Clears the dialogue flag, unless the subtitle panel is showing again.
   void CloseDialogue();
+  // Opens or closes the hub's progress menu.
+  void ShowProgressMenu(bool open);
   // Reached by this name, the one Reflect registers.
   static constexpr char kCloseDialogue[] = "CloseDialogue";
   // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum

@@ -13,8 +13,11 @@
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
+#include "app/StartRoutineAfter.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/RoutineCapture.h"
 #include "platform/core/Registry.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
@@ -25,11 +28,28 @@
 namespace vg::test {
 namespace {
 
+// A receiver for the routine stand-in: a routine taking a number and a message taking a text.
+class Receiver : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<Receiver>& c) {
+    c.Coroutine("CountRoutine", &Receiver::CountRoutine);
+    c.Method("Hear", &Receiver::Hear);
+  }
+  Coroutine CountRoutine(int count) {
+    counted = count;
+    co_return;
+  }
+  void Hear(std::string text) { heard = std::move(text); }
+  int counted = 0;
+  std::string heard;
+};
+
 class StandInsTest : public PlayerTest {
  protected:
   void RegisterClasses() override {
     PlayerTest::RegisterClasses();
     app::RegisterAppComponents(Registry::Instance());
+    Registry::Instance().Register<Receiver>("StandInReceiver");
   }
 
   // The bundled scenes' player animator, as its file has it.
@@ -251,6 +271,60 @@ TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
     Seconds(2.0f);
     EXPECT_EQ(log().Count(LogLevel::Error, c.error), 1) << Errors();
     EXPECT_EQ(rig.status->health, 3.0f);
+  }
+}
+
+// The routine stand-in starts its routine or sends its message on time, with the argument read from its
+// text; a bad argument, a missing object or component, or neither a routine nor a message is an error
+// and calls nothing.
+TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
+  struct Case {
+    std::string_view name;
+    std::string routine = {}, message = {}, component = {}, argumentType = {}, argument = {}, target = {};
+    int counted = 0;
+    std::string_view heard = {};
+    std::string_view error = {};
+  };
+  const Case cases[] = {
+      {.name = "routine", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
+       .argument = "7", .target = "Receiver", .counted = 7},
+      {.name = "message", .message = "Hear", .argumentType = "string", .argument = "hello", .target = "Receiver",
+       .heard = "hello"},
+      {.name = "not a number", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
+       .argument = "7x", .target = "Receiver", .error = "StartRoutineAfter: \"7x\" does not read as int"},
+      {.name = "unknown type", .message = "Hear", .argumentType = "colour", .target = "Receiver",
+       .error = "StartRoutineAfter: unknown argument type \"colour\""},
+      {.name = "no object", .message = "Hear", .target = "Nobody",
+       .error = "StartRoutineAfter: no active object named \"Nobody\""},
+      {.name = "no component", .routine = "CountRoutine", .component = "Missing", .argumentType = "int",
+       .argument = "1", .target = "Receiver", .error = "StartRoutineAfter: \"Receiver\" has no component"},
+      {.name = "neither", .target = "Receiver", .error = "StartRoutineAfter: set either a routine or a message"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<Receiver> receiver = Spawn<Receiver>("Receiver");
+    const Ref<app::StartRoutineAfter> standIn = Spawn<app::StartRoutineAfter>("StandIn");
+    standIn->seconds = 1.0f;
+    standIn->target = c.target;
+    standIn->component = c.component;
+    standIn->routine = c.routine;
+    standIn->message = c.message;
+    standIn->argumentType = c.argumentType;
+    standIn->argument = c.argument;
+    log().Clear();
+    Seconds(0.5f);
+    EXPECT_EQ(receiver->counted, 0) << "not yet";
+    Seconds(1.0f);
+    EXPECT_EQ(receiver->counted, c.counted);
+    EXPECT_EQ(receiver->heard, c.heard);
+    if (c.error.empty()) {
+      EXPECT_EQ(Errors(), "");
+    } else {
+      EXPECT_EQ(log().Count(LogLevel::Error, c.error), 1) << Errors();
+    }
+    Object::Destroy(receiver->gameObject());
+    Object::Destroy(standIn->gameObject());
+    Seconds(0.1f);
   }
 }
 
