@@ -7,6 +7,8 @@
 #include "levels/LevelDirector.h"
 #include "levels/LevelRoom.h"
 #include "levels/SceneLightingManager.h"
+#include "levels/SwitchTarget.h"
+#include "levels/cutscenes/CutsceneF.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -20,6 +22,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<CutsceneC>("CutsceneC");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
   registry.Register<InteractionPromptController>("InteractionPromptController");
+  registry.Register<SwitchTarget>("SwitchTarget");
+  registry.Register<CutsceneF>("CutsceneF");
 }
 
 }  // namespace vg

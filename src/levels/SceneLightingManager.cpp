@@ -1,11 +1,14 @@
 #include "levels/SceneLightingManager.h"
 
 #include "platform/core/Core.h"
+#include "platform/render/Light.h"
 
 namespace vg {
 
 void SceneLightingManager::Reflect(ClassBuilder<SceneLightingManager>& c) {
+  c.Field("sceneLight", &SceneLightingManager::sceneLight);
   c.Field("darkness", &SceneLightingManager::darkness);
+  c.Field("ambientColor", &SceneLightingManager::ambientColor);
   c.Coroutine(kRedLightTransition, &SceneLightingManager::RedLightTransition);
   RegisterInstance(c);
 }

@@ -72,18 +72,6 @@ bool PlacesPlayer(int scene) { return scene >= GameScenes::kFirstStage && scene 
 // The finale starts its player in place; everywhere else it walks in.
 bool WalksIn(int scene) { return scene != GameScenes::kFinale; }
 
-// The model faces as it was made, at once, without a turn.
-void ResetModelRotation(PlayerActionLogic& actions) {
-  actions.modelTargetRotation = Quaternion::identity();
-  if (actions.model) actions.model->SetLocalRotation(Quaternion::identity());
-}
-
-// Actions back on and the model straight, after a placement that does not walk in.
-void ReadyPlayer() {
-  if (!PlayerActionLogic::instance) return;
-  PlayerActionLogic::instance->SetActionsEnabled(true);
-  ResetModelRotation(*PlayerActionLogic::instance);
-}
 
 // The follow camera behind the player, a little to the right and above.
 void CameraBehindPlayer(const Vector3& player) {
@@ -93,6 +81,27 @@ void CameraBehindPlayer(const Vector3& player) {
 }
 
 }  // namespace
+
+void GameFlowManager::FaceModelRight() {
+  const Ref<PlayerAnimation>& animation = PlayerAnimation::instance;
+  if (animation && animation->animator) {
+    animation->animator->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  }
+}
+
+void GameFlowManager::ResetModelTurn() {
+  const Ref<PlayerActionLogic>& actions = PlayerActionLogic::instance;
+  if (!actions) return;
+  actions->modelTargetRotation = Quaternion::identity();
+  if (actions->model) actions->model->SetLocalRotation(Quaternion::identity());
+}
+
+// Actions back on and the model straight, after a placement that does not walk in.
+void GameFlowManager::ReadyPlayer() {
+  if (!PlayerActionLogic::instance) return;
+  PlayerActionLogic::instance->SetActionsEnabled(true);
+  ResetModelTurn();
+}
 
 void GameFlowManager::Reflect(ClassBuilder<GameFlowManager>& c) {
   c.Field("rooms", &GameFlowManager::rooms);
@@ -105,6 +114,7 @@ void GameFlowManager::Reflect(ClassBuilder<GameFlowManager>& c) {
   c.Field("levelEnding", &GameFlowManager::levelEnding);
   c.Field("bossDefeated", &GameFlowManager::bossDefeated);
   c.Method(kLoadNextScene, &GameFlowManager::LoadNextScene);
+  c.Method(kShowBossIntroSubtitle, &GameFlowManager::ShowBossIntroSubtitle);
   RegisterInstance(c);
 }
 
@@ -230,10 +240,7 @@ void GameFlowManager::PlaceAtSpawn(int entryType, int scene) {
     camera->SetEnabled(false);
     camera->transform().SetPosition(Vector3(start.x + 10.0f, start.y + 2.0f, -camera->distance));
   }
-  const Ref<PlayerAnimation>& animation = PlayerAnimation::instance;
-  if (animation && animation->animator) {
-    animation->animator->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));  // facing right
-  }
+  FaceModelRight();
   if (WalksIn(scene)) PlayerActionLogic::instance->walkIn = true;
 }
 
@@ -326,8 +333,5 @@ void GameFlowManager::ApplyBossClearedScene() {
   if (const Ref<GameObject> blocker = GameObject::Find(kClearedSceneBlocker)) blocker->SetActive(false);
 }
 
-void GameFlowManager::SetupBossArena() {}
-
-void GameFlowManager::ShowBossIntroSubtitle() {}
 
 }  // namespace vg

@@ -11,6 +11,7 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Boss;
 class LevelRoom;
 class PersistentSession;
 
@@ -49,12 +50,20 @@ class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> 
   void SetRoomExtrasActive(int room, bool active);
   // Scene 6 after the boss of scene 7 is beaten is played without the rooms' contents.
   void ApplyBossClearedScene();
-  // Prepares the boss arena of the scene, or its cleared state.
+  // Prepares the scene's boss fight, or the arena as a cleared stage leaves it when the boss was beaten
+  // before or the scene is no boss scene. A second call repeats the same changes.
   void SetupBossArena();
-  // Shows the subtitle that introduces the scene's boss.
+  // Shows the subtitle that introduces the scene's boss, with its sound.
   void ShowBossIntroSubtitle();
+  // Reached by this name, the one Reflect registers.
+  static constexpr char kShowBossIntroSubtitle[] = "ShowBossIntroSubtitle";
 
  private:
+  // The player's model turned to face right, at once.
+  static void FaceModelRight();
+  // The model faces as it was made, at once, without a turn.
+  static void ResetModelTurn();
+  static void ReadyPlayer();
   // The room, or none with a warning when the number names no room.
   Ref<LevelRoom> RoomAt(int room, std::string_view operation) const;
   void FadeIn(int scene);
@@ -69,6 +78,8 @@ class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> 
   void PlaceAtSpawn(int entryType, int scene);
   void ApplyRoomWindow();
   void SaveAtStart(int scene);
+  void SetUpFight(Boss& boss);
+  void SetUpClearedArena(Boss& boss);
 };
 
 }  // namespace vg

@@ -11,6 +11,8 @@ inline constexpr int kHub = 1;
 inline constexpr int kOpening = 2;
 // The first of the stages.
 inline constexpr int kFirstStage = 3;
+// The stage of the switch registry, dark until its light is changed.
+inline constexpr int kSwitchStage = 12;
 // The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.

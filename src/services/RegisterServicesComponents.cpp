@@ -12,6 +12,7 @@
 #include "services/SaveManager.h"
 #include "services/ScreenFadeOverlay.h"
 #include "services/SoundSet.h"
+#include "services/SwitchRegistry.h"
 #include "services/StaticRegistry.h"
 
 namespace vg {
@@ -29,6 +30,7 @@ void RegisterServicesComponents(Registry& registry) {
   registry.Register<StaticRegistry>("StaticRegistry");
   registry.Register<AchievementTracker>("AchievementTracker");
   registry.Register<SoundSet>("SoundSet");
+  registry.Register<SwitchRegistry>("SwitchRegistry");
 }
 
 }  // namespace vg

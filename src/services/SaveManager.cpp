@@ -26,7 +26,7 @@
 namespace vg {
 namespace {
 
-constexpr int kDarkScene = 12;
+constexpr int kDarkScene = GameScenes::kSwitchStage;
 // The one scene where the player may save while riding a moving object.
 constexpr int kRideSaveScene = 11;
 constexpr float kHubSaveDelay = 1.0f;

@@ -1,0 +1,17 @@
+#include "bosses/ArenaObjectSetup.h"
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
+  c.Field("shockwaveObjects", &ArenaObjectSetup::shockwaveObjects);
+  c.Field("throwObjects", &ArenaObjectSetup::throwObjects);
+  c.Field("targetObjects", &ArenaObjectSetup::targetObjects);
+  c.Field("colliderObjects", &ArenaObjectSetup::colliderObjects);
+  c.Field("effectObjects", &ArenaObjectSetup::effectObjects);
+  c.Field("clearHiddenObjects", &ArenaObjectSetup::clearHiddenObjects);
+  c.Field("kind4Components", &ArenaObjectSetup::kind4Components);
+}
+
+}  // namespace vg

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Component;
+class GameObject;
+
+// The objects of a boss arena, on the boss's object. For now the lists that a cleared stage hides.
+//
+// The game flow's arena set-up names these lists by their place in the component:
+//   shockwaveObjects    propsA   (kind 0)
+//   throwObjects        propsB   (kind 0)
+//   targetObjects       propsC   (kind 2)
+//   colliderObjects     propsD   (kind 2)
+//   effectObjects       propsE   (kind 2)
+//   clearHiddenObjects  propsF   (kind 2)
+//   kind4Components     propsG   (kind 4: their objects)
+class ArenaObjectSetup : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<ArenaObjectSetup>& c);
+
+  std::vector<Ref<GameObject>> shockwaveObjects;
+  std::vector<Ref<GameObject>> throwObjects;
+  std::vector<Ref<GameObject>> targetObjects;
+  std::vector<Ref<GameObject>> colliderObjects;
+  std::vector<Ref<GameObject>> effectObjects;
+  std::vector<Ref<GameObject>> clearHiddenObjects;
+  std::vector<Ref<Component>> kind4Components;
+};
+
+}  // namespace vg

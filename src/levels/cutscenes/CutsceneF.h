@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/MonoBehaviour.h"
+#include "services/ClipList.h"
+#include "services/Singleton.h"
+
+namespace vg {
+
+template <class T>
+class ClassBuilder;
+
+// The cutscene of the last boss's scene. For now the clips of the boss's introduction; the first is the
+// sound of the boss's intro subtitle. The dialogue script calls the list voiceClips.
+class CutsceneF : public MonoBehaviour, public Singleton<CutsceneF> {
+ public:
+  static void Reflect(ClassBuilder<CutsceneF>& c);
+  void Awake() override;
+
+  ClipList clips;
+};
+
+}  // namespace vg
