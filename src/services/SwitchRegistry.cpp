@@ -1,5 +1,7 @@
 #include "services/SwitchRegistry.h"
 
+#include <fmt/format.h>
+
 #include "camera/FollowCamera.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/SwitchTarget.h"
@@ -64,7 +66,9 @@ void SwitchRegistry::Start() {
   for (const Ref<Behaviour>& behaviour : behaviours) {
     if (behaviour) behaviour->SetEnabled(lit);
   }
-  if (lit) DisableAll(colliders);
+  if (!lit) return;
+  DisableAll(colliders);
+  RunTrace::Note("switch", "the light stays as it was changed");
 }
 
 Coroutine SwitchRegistry::TimerRoutine() {
@@ -100,6 +104,7 @@ Coroutine SwitchRegistry::LightRoutine() {
     co_await NextFrame{};
   }
   light.SetIntensity(kLightIntensity);
+  RunTrace::Note("switch", fmt::format("the light is up ({:g})", kLightIntensity));
 
   FollowCamera& camera = *FollowCamera::instance;
   Behaviour& shown = *At(behaviours, kLightTarget);
