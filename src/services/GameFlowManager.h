@@ -80,6 +80,7 @@ class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> 
   void SaveAtStart(int scene);
   void SetUpFight(Boss& boss);
   void SetUpClearedArena(Boss& boss);
+  void IntroduceBossLater();
 };
 
 }  // namespace vg

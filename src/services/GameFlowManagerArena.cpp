@@ -171,9 +171,7 @@ void GameFlowManager::SetUpFight(Boss& boss) {
       }
       break;
     case kLateIntroBoss:
-      FaceModelRight();
-      AnimatorIdle();
-      Invoke(kShowBossIntroSubtitle, kLateIntroDelay);
+      IntroduceBossLater();
       break;
     case kSeizingBoss:
       FaceModelRight();
@@ -236,14 +234,19 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
       }
       break;
     case kLateIntroBoss:
-      FaceModelRight();
-      AnimatorIdle();
-      Invoke(kShowBossIntroSubtitle, kLateIntroDelay);
+      IntroduceBossLater();
       break;
     default:
       break;
   }
   if (boss.kind != kStayingBoss) boss.gameObject().SetActive(false);
+}
+
+// The player faces the boss, standing, and the boss speaks a second later.
+void GameFlowManager::IntroduceBossLater() {
+  FaceModelRight();
+  AnimatorIdle();
+  Invoke(kShowBossIntroSubtitle, kLateIntroDelay);
 }
 
 void GameFlowManager::ShowBossIntroSubtitle() {

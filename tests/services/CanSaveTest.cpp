@@ -79,6 +79,8 @@ class CanSaveTest : public GameTest {
     Frames(static_cast<int>(m.seconds / kDt + 0.5f));
     // The health the player has come down to by now; it started full.
     if (m.player) PlayerStatus::instance->health = m.health;
+    // The arena's set-up starts the fight undecided on the first frame; the boss is beaten since.
+    if (m.flow && m.boss) GameFlowManager::instance->bossDefeated = m.bossDefeated;
   }
 };
 
