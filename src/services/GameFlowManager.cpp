@@ -72,7 +72,6 @@ bool PlacesPlayer(int scene) { return scene >= GameScenes::kFirstStage && scene 
 // The finale starts its player in place; everywhere else it walks in.
 bool WalksIn(int scene) { return scene != GameScenes::kFinale; }
 
-
 // The follow camera behind the player, a little to the right and above.
 void CameraBehindPlayer(const Vector3& player) {
   if (!FollowCamera::instance) return;
@@ -332,6 +331,5 @@ void GameFlowManager::ApplyBossClearedScene() {
   }
   if (const Ref<GameObject> blocker = GameObject::Find(kClearedSceneBlocker)) blocker->SetActive(false);
 }
-
 
 }  // namespace vg

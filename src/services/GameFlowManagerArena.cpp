@@ -59,13 +59,17 @@ constexpr std::array<BossIntro, 7> kIntros{{
     {.kind = 2, .afterSceneSevenBeaten = false, .key = "Subtitle.BossIntro2", .sound = IntroSound::kBossClip},
     {.kind = 3, .afterSceneSevenBeaten = false, .key = "Subtitle.BossIntro3", .sound = IntroSound::kBossClip},
     {.kind = 4, .afterSceneSevenBeaten = false, .key = "Subtitle.BossIntro4", .sound = IntroSound::kNone},
-    {.kind = 5, .afterSceneSevenBeaten = false, .key = "Subtitle.BossIntro5", .sound = IntroSound::kCutsceneClip},
+    {.kind = 5,
+     .afterSceneSevenBeaten = false,
+     .key = "Subtitle.BossIntro5",
+     .sound = IntroSound::kCutsceneClip},
 }};
 
 const BossIntro* IntroOf(int kind) {
   const bool beaten = kind == kLateIntroBoss && SaveManager::current.bossStageCleared2;
-  const auto found = std::ranges::find_if(
-      kIntros, [&](const BossIntro& intro) { return intro.kind == kind && intro.afterSceneSevenBeaten == beaten; });
+  const auto found = std::ranges::find_if(kIntros, [&](const BossIntro& intro) {
+    return intro.kind == kind && intro.afterSceneSevenBeaten == beaten;
+  });
   return found == kIntros.end() ? nullptr : &*found;
 }
 
@@ -85,8 +89,9 @@ Ref<AudioClip> IntroClip(const Boss& boss, IntroSound sound) {
 // The scene's record flag, for the six boss scenes in their order; none elsewhere.
 std::optional<bool> BossStageCleared(int scene) {
   const SaveData& record = SaveManager::current;
-  const std::array<bool, 6> flags{record.bossStageCleared1, record.bossStageCleared2, record.bossStageCleared3,
-                                  record.bossStageCleared4, record.bossStageCleared5, record.bossStageCleared6};
+  const std::array<bool, 6> flags{record.bossStageCleared1, record.bossStageCleared2,
+                                  record.bossStageCleared3, record.bossStageCleared4,
+                                  record.bossStageCleared5, record.bossStageCleared6};
   const auto* at = std::ranges::find(GameScenes::kBossArenas, scene);
   if (at == std::end(GameScenes::kBossArenas)) return std::nullopt;
   return flags[static_cast<std::size_t>(at - std::begin(GameScenes::kBossArenas))];
@@ -95,14 +100,17 @@ std::optional<bool> BossStageCleared(int scene) {
 // Scene data the arena needs; without it the step that uses it is left out, with a warning.
 template <class T>
 Ref<T> ArenaData(const Ref<T>& found, std::string_view what, const Object* context) {
-  if (!found) Debug::LogWarning(fmt::format("GameFlowManager.SetupBossArena: no {}; its step is left out", what), context);
+  if (!found)
+    Debug::LogWarning(fmt::format("GameFlowManager.SetupBossArena: no {}; its step is left out", what),
+                      context);
   return found;
 }
 
 Ref<ArenaGateSet> Gates(const Object* context) {
   const Ref<GameObject> arena = GameObject::Find(ArenaGateSet::kArenaObjectName);
   const Ref<ArenaGateSet> gates = arena ? arena->GetComponent<ArenaGateSet>() : Ref<ArenaGateSet>{};
-  return ArenaData(gates, fmt::format("arena object {} with its gates", ArenaGateSet::kArenaObjectName), context);
+  return ArenaData(gates, fmt::format("arena object {} with its gates", ArenaGateSet::kArenaObjectName),
+                   context);
 }
 
 Ref<ArenaObjectSetup> ArenaProps(const Boss& boss) {
@@ -215,7 +223,8 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
       break;
     case kStayingBoss:
       ReadyPlayer();
-      if (const Ref<ArenaGateSet> gates = Gates(this)) gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, false);
+      if (const Ref<ArenaGateSet> gates = Gates(this))
+        gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, false);
       break;
     case kChasingBoss:
       if (const Ref<ArenaObjectSetup> props = ArenaProps(boss)) {

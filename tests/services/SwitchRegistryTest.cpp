@@ -124,7 +124,7 @@ TEST_F(SwitchRegistryTest, TheLightChangeBrightensToExactlyOnePointEightShowsThe
   EXPECT_LT(s.sun->intensity(), SwitchRegistry::kLightIntensity);
   Frames(kFramesPerSecond / 2 - 1, kFrame);
   EXPECT_NE(level.camera->panTarget, &s.lamps[2]->transform());  // still blending
-  Frame(kFrame);  // one second of blending
+  Frame(kFrame);                                                 // one second of blending
   EXPECT_EQ(s.sun->intensity(), SwitchRegistry::kLightIntensity);
   EXPECT_EQ(level.camera->panTarget, &s.lamps[2]->transform());
 
