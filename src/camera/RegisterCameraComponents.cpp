@@ -11,6 +11,7 @@
 #include "camera/rails/CameraRailDelayList.h"
 #include "camera/rails/CameraRailEventList.h"
 #include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPath.h"
 #include "camera/rails/CameraRailPoint.h"
@@ -33,6 +34,7 @@ void RegisterCameraComponents(Registry& registry) {
   registry.Register<CameraRailAnimator>("CameraRailAnimator");
   registry.Register<CameraRailPoint>("CameraRailPoint");
   registry.Register<CameraRailDelay>("CameraRailDelay");
+  registry.Register<CameraRailOrientation>("CameraRailOrientation");
   registry.Register<CameraRailPointList>("CameraRailPointList");
   registry.Register<CameraRailOrientationList>("CameraRailOrientationList");
   registry.Register<CameraRailFovList>("CameraRailFovList");
