@@ -14,6 +14,7 @@
 #include "camera/rails/CameraRailEventRelay.h"
 #include "camera/rails/CameraRailFov.h"
 #include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPath.h"
 #include "camera/rails/CameraRailPoint.h"
@@ -42,6 +43,7 @@ void RegisterCameraComponents(Registry& registry) {
   registry.Register<CameraRailFov>("CameraRailFov");
   registry.Register<CameraRailTilt>("CameraRailTilt");
   registry.Register<CameraRailEvent>("CameraRailEvent");
+  registry.Register<CameraRailOrientation>("CameraRailOrientation");
   registry.Register<CameraRailPointList>("CameraRailPointList");
   registry.Register<CameraRailOrientationList>("CameraRailOrientationList");
   registry.Register<CameraRailFovList>("CameraRailFovList");
