@@ -1,6 +1,5 @@
 #include "camera/rails/CameraRailEventList.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "camera/rails/CameraRailEvent.h"
 #include "camera/rails/CameraRailPath.h"
 #include "platform/core/Core.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Quoted.h"
 
 namespace vg {
@@ -17,15 +17,6 @@ namespace {
 
 using ArgumentType = CameraRailEvent::CameraRailEventArgumentType;
 using EventType = CameraRailEvent::CameraRailEventType;
-
-template <class Number>
-std::optional<Number> ParseWhole(const std::string& text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, status] = std::from_chars(text.data(), end, value);
-  if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -87,10 +78,12 @@ void CameraRailEventList::RaiseEvent(const CameraRailEvent& key) {
 
 void CameraRailEventList::FireEvent(const CameraRailEvent& key) {
   const Object* context = path ? static_cast<const Object*>(path.get()) : this;
-  if (!key.target) {
-    Debug::LogError(fmt::format("CameraRailEventList.FireEvent: no target for the event key {}",
-                                Quoted(key.DisplayName())),
+  const auto error = [&](std::string_view what) {
+    Debug::LogError(fmt::format("CameraRailEventList.FireEvent: the event key {} {}", Quoted(key.DisplayName()), what),
                     context);
+  };
+  if (!key.target) {
+    error("has no target");
     return;
   }
   GameObject& target = *key.target;
@@ -100,27 +93,19 @@ void CameraRailEventList::FireEvent(const CameraRailEvent& key) {
       target.SendMessage(key.methodName, kOptional);
       return;
     case ArgumentType::Float: {
-      const std::optional<float> value = ParseWhole<float>(key.argument);
+      const std::optional<float> value = ParseNumber<float>(key.argument);
       if (!value) {
-        Debug::LogError(fmt::format("CameraRailEventList.FireEvent: {} of the event key {} is not a number",
-                                    Quoted(key.argument), Quoted(key.DisplayName())),
-                        context);
+        error(fmt::format("has {}, which is not a number", Quoted(key.argument)));
         return;
       }
-      if (std::isnan(*value)) {
-        Debug::LogError(fmt::format("CameraRailEventList.FireEvent: the event key {} sends a number that is NaN",
-                                    Quoted(key.DisplayName())),
-                        context);
-      }
+      if (std::isnan(*value)) error("sends a number that is NaN");
       target.SendMessage(key.methodName, Value{*value}, kOptional);
       return;
     }
     case ArgumentType::Int: {
-      const std::optional<int> value = ParseWhole<int>(key.argument);
+      const std::optional<int> value = ParseNumber<int>(key.argument);
       if (!value) {
-        Debug::LogError(fmt::format("CameraRailEventList.FireEvent: {} of the event key {} is not a whole number",
-                                    Quoted(key.argument), Quoted(key.DisplayName())),
-                        context);
+        error(fmt::format("has {}, which is not a whole number", Quoted(key.argument)));
         return;
       }
       target.SendMessage(key.methodName, Value{*value}, kOptional);
