@@ -132,17 +132,5 @@ TEST_F(CameraRailOrientationListTest, AddingAPointByPositionGivesItTwoKeys) {
   EXPECT_EQ(list->Count(), 3);
 }
 
-TEST_F(CameraRailOrientationListTest, AFreshRailHasAnOrientationKeyOnEachOfItsPoints) {
-  Ref<CameraRailPath> fresh = Spawn<CameraRailPath>("Fresh");
-  const CameraRailOrientationList& keys = *fresh->orientationList();
-  ASSERT_EQ(keys.Count(), 4);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    const CameraRailPoint& key = *keys.GetPoint(i);
-    EXPECT_EQ(key.positionMode, CameraRailPointMode::AtControlPoint);
-    EXPECT_FLOAT_EQ(key.GetPercentage(), static_cast<float>(i) / 3.0f);
-  }
-}
-
 }  // namespace
 }  // namespace vg::test

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "camera/rails/CameraRailControlPoint.h"
+#include "camera/rails/CameraRailDelayList.h"
+#include "camera/rails/CameraRailEventList.h"
+#include "camera/rails/CameraRailFovList.h"
 #include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPath.h"
 #include "camera/rails/CameraRailPoint.h"
 #include "camera/rails/CameraRailPointList.h"
+#include "camera/rails/CameraRailSpeedList.h"
+#include "camera/rails/CameraRailTiltList.h"
 #include "support/GameTest.h"
 #include "support/MathPrinters.h"
 #include "support/camera/RailRig.h"
@@ -315,6 +320,45 @@ TEST_F(CameraRailPointListTest, BoundOnceAndLetGoWhenTheRailIsCleared) {
   Ref<CameraRailPointList> loose = Spawn<CameraRailPointList>();
   loose->RecalculatePoints();
   EXPECT_EQ(log().Count(LogLevel::Error, "belongs to no rail"), 1);
+}
+
+TEST_F(CameraRailPointListTest, AFreshRailKeysItsBlendedListsOnEveryPointAndItsDelaysAtTheEnds) {
+  Ref<CameraRailPath> rail = Spawn<CameraRailPath>("Fresh");
+  struct Case {
+    const char* name;
+    const CameraRailPointList* list;
+    std::vector<float> at;
+    Mode mode;
+  };
+  const Case cases[] = {
+      {.name = "orientation",
+       .list = rail->orientationList().get(),
+       .at = {0, 1 / 3.0f, 2 / 3.0f, 1},
+       .mode = Mode::AtControlPoint},
+      {.name = "field of view",
+       .list = rail->fovList().get(),
+       .at = {0, 1 / 3.0f, 2 / 3.0f, 1},
+       .mode = Mode::AtControlPoint},
+      {.name = "tilt",
+       .list = rail->tiltList().get(),
+       .at = {0, 1 / 3.0f, 2 / 3.0f, 1},
+       .mode = Mode::AtControlPoint},
+      {.name = "delay", .list = rail->delayList().get(), .at = {0, 1}, .mode = Mode::AtPercentage},
+      {.name = "speed", .list = rail->speedList().get(), .at = {}, .mode = Mode::AtPercentage},
+      {.name = "event", .list = rail->eventList().get(), .at = {}, .mode = Mode::AtPercentage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.list, nullptr);
+    ASSERT_EQ(c.list->Count(), static_cast<int>(c.at.size()));
+    for (int i = 0; i < c.list->Count(); ++i) {
+      SCOPED_TRACE(i);
+      const CameraRailPoint& key = *c.list->points[static_cast<std::size_t>(i)];
+      EXPECT_EQ(key.positionMode, c.mode);
+      EXPECT_FLOAT_EQ(key.GetPercentage(), c.at[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(key.hideFlags(), HideFlags::HideInInspector);
+    }
+  }
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ void CameraRailOrientationList::AddOrientationAtControlPoint(CameraRailControlPo
 
 Ref<CameraRailOrientation> CameraRailOrientationList::AddOrientationBetween(CameraRailControlPoint& from,
                                                                             CameraRailControlPoint& to,
-                                                                            float fraction, Quaternion rotation) {
+                                                                            float fraction,
+                                                                            Quaternion rotation) {
   const Ref<CameraRailOrientation> key = NewKey<CameraRailOrientation>();
   key->rotation = rotation;
   AddPointBetween(*key, from, to, fraction);

@@ -105,7 +105,9 @@ Ref<CameraRailPoint> CameraRailPointList::GetPointWrapped(int index) const {
   const int n = Count();
   if (n == 0) return {};
   const CameraRailPointList* other = ChainedList();
-  const auto clamped = [this, n](int i) { return points[static_cast<std::size_t>(Mathf::Clamp(i, 0, n - 1))]; };
+  const auto clamped = [this, n](int i) {
+    return points[static_cast<std::size_t>(Mathf::Clamp(i, 0, n - 1))];
+  };
   if (other == nullptr) {
     if (!looped()) return clamped(index);
     if (index >= n) index -= n;
@@ -163,7 +165,9 @@ CameraRailPointList::Segment CameraRailPointList::GetSegment(float p) const {
   return segment;
 }
 
-Ref<CameraRailPoint> CameraRailPointList::GetPointAhead(float p) const { return GetPointWrapped(GetNextIndex(p)); }
+Ref<CameraRailPoint> CameraRailPointList::GetPointAhead(float p) const {
+  return GetPointWrapped(GetNextIndex(p));
+}
 
 float CameraRailPointList::LinearFactor(float t) { return Mathf::Clamp01(t); }
 
@@ -254,10 +258,11 @@ void CameraRailPointList::OnControlPointRemoving(CameraRailControlPoint& control
   RecalculatePoints();
 }
 
-Ref<CameraRailPoint> CameraRailPointList::FindPointAtControlPoint(const CameraRailControlPoint* controlPoint) const {
+Ref<CameraRailPoint> CameraRailPointList::FindPointAtControlPoint(
+    const CameraRailControlPoint* controlPoint) const {
   for (const Ref<CameraRailPoint>& key : points) {
-    if (key && key->positionMode == CameraRailPointMode::AtControlPoint && key->controlPoint == controlPoint &&
-        controlPoint != nullptr) {
+    if (key && key->positionMode == CameraRailPointMode::AtControlPoint &&
+        key->controlPoint == controlPoint && controlPoint != nullptr) {
       return key;
     }
   }
@@ -297,8 +302,9 @@ void CameraRailPointList::RecalculatePoints() {
   for (const Ref<CameraRailPoint>& key : points) {
     if (!key) continue;
     const float p = key->GetPercentage();
-    const auto after = std::find_if(sorted.begin(), sorted.end(),
-                                    [p](const Ref<CameraRailPoint>& other) { return other->GetPercentage() > p; });
+    const auto after = std::find_if(sorted.begin(), sorted.end(), [p](const Ref<CameraRailPoint>& other) {
+      return other->GetPercentage() > p;
+    });
     sorted.insert(after, key);
   }
   points = std::move(sorted);
@@ -307,8 +313,8 @@ void CameraRailPointList::RecalculatePoints() {
   for (std::size_t i = 0; i < points.size(); ++i) {
     CameraRailPoint& key = *points[i];
     key.pointName = fmt::format("{}{}{}", kindName, CameraRailPoint::kNameSeparator, i);
-    key.fullName = fmt::format("{}{}{}{}{}", rail.gameObject().name(), CameraRailPoint::kFullNameInfix, kindName,
-                               CameraRailPoint::kNameSeparator, i);
+    key.fullName = fmt::format("{}{}{}{}{}", rail.gameObject().name(), CameraRailPoint::kFullNameInfix,
+                               kindName, CameraRailPoint::kNameSeparator, i);
     key.index = static_cast<int>(i);
     if (anchored) RefreshKey(key);
   }
