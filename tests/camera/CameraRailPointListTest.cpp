@@ -261,6 +261,23 @@ TEST_F(CameraRailPointListTest, EqualAnchorsMakeAKeyOnTheControlPoint) {
   EXPECT_EQ(later.pointName, "Point 1");
 }
 
+TEST_F(CameraRailPointListTest, AReplacedControlPointCarriesEveryAnchorOnIt) {
+  Ref<CameraRailPath> rail = Straight();
+  Ref<CameraRailPointList> list = ListOn(*rail);
+  EXPECT_FALSE(list->FindPointAtControlPoint(&Cp(*rail, 1)));
+  const Ref<CameraRailPoint> between = NewKey(*list, "between");
+  list->AddPointBetween(*between, Cp(*rail, 0), Cp(*rail, 1), 0.5f);
+  const Ref<CameraRailPoint> on = NewKey(*list, "on");
+  list->AddPointAtControlPoint(*on, Cp(*rail, 1));
+  const Ref<CameraRailControlPoint> replacement = RailRig::LoosePoint(*rail, Vector3{10, 0, 0});
+  list->ReplaceControlPoint(&Cp(*rail, 1), replacement.get());
+  EXPECT_EQ(between->fromControlPoint, rail->controlPoints[0]);
+  EXPECT_EQ(between->toControlPoint, replacement);
+  EXPECT_EQ(on->controlPoint, replacement);
+  EXPECT_EQ(list->FindPointAtControlPoint(replacement.get()), on);
+  EXPECT_FALSE(list->FindPointAtControlPoint(&Cp(*rail, 1)));
+}
+
 TEST_F(CameraRailPointListTest, DestroyedKeysAndAnchorsAreMendedByTheNextRecalculation) {
   Ref<CameraRailPath> rail = Straight();
   Ref<CameraRailPointList> list = ListOn(*rail);
