@@ -11,12 +11,14 @@
 #include "LogOnAction.h"
 #include "LogOnLanding.h"
 #include "LogOnStart.h"
+#include "NoteMessage.h"
 #include "NotePositionWhileMoving.h"
 #include "NoteRailOnStart.h"
 #include "PlaySoundOnEvent.h"
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
 #include "StartRoutineAfter.h"
+#include "SweepRailEvents.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -40,6 +42,8 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
   registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
+  registry.Register<SweepRailEvents>("SweepRailEvents");
+  registry.Register<NoteMessage>("NoteMessage");
 }
 
 }  // namespace vg::app

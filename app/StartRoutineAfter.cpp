@@ -1,6 +1,5 @@
 #include "StartRoutineAfter.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <type_traits>
@@ -8,20 +7,19 @@
 #include <fmt/format.h>
 
 #include "platform/core/Core.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Quoted.h"
 
 namespace vg::app {
 
 namespace {
 
+// Infinities and NaN are no argument a stand-in passes on.
 template <class Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, status] = std::from_chars(text.data(), end, value);
-  if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
+std::optional<Number> ParseArgumentNumber(const std::string& text) {
+  const std::optional<Number> value = ParseNumber<Number>(text);
   if constexpr (std::is_floating_point_v<Number>) {
-    if (!std::isfinite(value)) return std::nullopt;
+    if (value && !std::isfinite(*value)) return std::nullopt;
   }
   return value;
 }
@@ -31,9 +29,9 @@ std::optional<Value> ParseArgument(const std::string& type, const std::string& t
   if (type.empty()) return Value{};
   if (type == "string") return Value{text};
   if (type == "int") {
-    if (const auto value = ParseNumber<int>(text)) return Value{*value};
+    if (const auto value = ParseArgumentNumber<int>(text)) return Value{*value};
   } else if (type == "float") {
-    if (const auto value = ParseNumber<float>(text)) return Value{*value};
+    if (const auto value = ParseArgumentNumber<float>(text)) return Value{*value};
   } else if (type == "bool") {
     if (text == "true" || text == "false") return Value{text == "true"};
   } else if (type == "object") {

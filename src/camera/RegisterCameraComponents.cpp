@@ -9,13 +9,19 @@
 #include "camera/rails/CameraRailControlPoint.h"
 #include "camera/rails/CameraRailDelay.h"
 #include "camera/rails/CameraRailDelayList.h"
+#include "camera/rails/CameraRailEvent.h"
 #include "camera/rails/CameraRailEventList.h"
+#include "camera/rails/CameraRailEventRelay.h"
+#include "camera/rails/CameraRailFov.h"
 #include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPath.h"
 #include "camera/rails/CameraRailPoint.h"
 #include "camera/rails/CameraRailPointList.h"
+#include "camera/rails/CameraRailSpeed.h"
 #include "camera/rails/CameraRailSpeedList.h"
+#include "camera/rails/CameraRailTilt.h"
 #include "camera/rails/CameraRailTiltList.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -33,6 +39,11 @@ void RegisterCameraComponents(Registry& registry) {
   registry.Register<CameraRailAnimator>("CameraRailAnimator");
   registry.Register<CameraRailPoint>("CameraRailPoint");
   registry.Register<CameraRailDelay>("CameraRailDelay");
+  registry.Register<CameraRailSpeed>("CameraRailSpeed");
+  registry.Register<CameraRailFov>("CameraRailFov");
+  registry.Register<CameraRailTilt>("CameraRailTilt");
+  registry.Register<CameraRailEvent>("CameraRailEvent");
+  registry.Register<CameraRailOrientation>("CameraRailOrientation");
   registry.Register<CameraRailPointList>("CameraRailPointList");
   registry.Register<CameraRailOrientationList>("CameraRailOrientationList");
   registry.Register<CameraRailFovList>("CameraRailFovList");
@@ -40,6 +51,7 @@ void RegisterCameraComponents(Registry& registry) {
   registry.Register<CameraRailSpeedList>("CameraRailSpeedList");
   registry.Register<CameraRailEventList>("CameraRailEventList");
   registry.Register<CameraRailDelayList>("CameraRailDelayList");
+  registry.Register<CameraRailEventRelay>("CameraRailEventRelay");
 }
 
 }  // namespace vg

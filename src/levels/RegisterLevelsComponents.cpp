@@ -1,7 +1,7 @@
 #include "levels/RegisterLevelsComponents.h"
 
 #include "levels/CheckpointRespawn.h"
-#include "levels/CutsceneC.h"
+#include "levels/cutscenes/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
 #include "levels/LevelDirector.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "levels/CutsceneC.h"
+#include "levels/cutscenes/CutsceneC.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

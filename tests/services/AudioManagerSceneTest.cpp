@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/CutsceneC.h"
+#include "levels/cutscenes/CutsceneC.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/AssetTable.h"

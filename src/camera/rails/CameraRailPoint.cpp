@@ -18,17 +18,23 @@ void CameraRailPoint::Reflect(ClassBuilder<CameraRailPoint>& c) {
   c.Field("toControlPoint", &CameraRailPoint::toControlPoint);
   c.Field("fraction", &CameraRailPoint::fraction);
   c.Field("worldPosition", &CameraRailPoint::worldPosition);
+  c.Field("reservedValue", &CameraRailPoint::reservedValue);
 }
 
 void CameraRailPoint::Awake() { SetHideFlags(HideFlags::HideInInspector); }
 
+// A key whose anchor was destroyed answers with the values it last took from it, until the next
+// recalculation anchors it again.
 float CameraRailPoint::GetPercentage() const {
-  return positionMode == CameraRailPointMode::AtControlPoint ? controlPoint->percentage : percentage;
+  const CameraRailControlPoint* anchor = controlPoint.get();
+  return positionMode == CameraRailPointMode::AtControlPoint && anchor != nullptr ? anchor->percentage
+                                                                                  : percentage;
 }
 
 float CameraRailPoint::GetCurvePercentage() const {
-  return positionMode == CameraRailPointMode::AtControlPoint ? controlPoint->curvePercentage
-                                                             : curvePercentage;
+  const CameraRailControlPoint* anchor = controlPoint.get();
+  return positionMode == CameraRailPointMode::AtControlPoint && anchor != nullptr ? anchor->curvePercentage
+                                                                                  : curvePercentage;
 }
 
 }  // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Vector3.h"
@@ -15,8 +16,12 @@ class CameraRailControlPoint;
 enum class CameraRailPointMode { BetweenControlPoints = 0, AtControlPoint = 1, AtPercentage = 2 };
 
 // A key of one of a rail's keyed lists: a position along the rail and, in the kinds, a value.
+// Generated names: kind + kNameSeparator + index, and rail + kFullNameInfix + kind + kNameSeparator + index.
 class CameraRailPoint : public MonoBehaviour {
  public:
+  static constexpr std::string_view kNameSeparator = " ";
+  static constexpr std::string_view kFullNameInfix = " Key ";
+
   static void Reflect(ClassBuilder<CameraRailPoint>& c);
   void Awake() override;
 
@@ -40,6 +45,8 @@ class CameraRailPoint : public MonoBehaviour {
   Ref<CameraRailControlPoint> toControlPoint;
   float fraction = 0.0f;
   Vector3 worldPosition = Vector3::zero();
+  // Kept with the scene; nothing in the lists reads or writes it.
+  float reservedValue = 0.0f;
 };
 
 }  // namespace vg
