@@ -11,6 +11,8 @@ inline constexpr int kHub = 1;
 inline constexpr int kOpening = 2;
 // The first of the stages.
 inline constexpr int kFirstStage = 3;
+// The side stages, away from the hub's stages.
+inline constexpr int kSideStages[] = {3, 4, 6, 8, 10, 12};
 // The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.

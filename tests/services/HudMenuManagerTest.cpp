@@ -139,7 +139,8 @@ TEST_F(HudTest, TheTitleShowsItsMenuAndGreysContinueUntilAGameIsSaved) {
   for (const bool saved : {false, true}) {
     SCOPED_TRACE(saved ? "saved" : "nothing saved");
     if (saved) SaveManager::SetPref(PreferenceKeys::kSaveSlots, 1, PreferenceKeys::kIntTag);
-    const HudRig rig = Enter(0, [](HudRig& r) {
+    const HudRig rig = Enter(0, [this](HudRig& r) {
+      Spawn<PersistentSession>("Session");
       r.panels[HudMenuManager::kStatusPanel]->SetActive(true);
       r.continueLabel->SetColor(Color::black());  // the set-up decides its colour
     });
