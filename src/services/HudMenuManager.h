@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/MonoBehaviour.h"
-#include "platform/core/SystemLanguage.h"
 #include "services/Singleton.h"
 
 namespace vg::ui {
@@ -60,9 +59,13 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   static constexpr int kMessagePanel = 1;
   static constexpr int kHintPanel = 2;
   static constexpr int kStatusPanel = 3;
+  static constexpr int kProgressMenuPanel = 5;
   static constexpr int kCutscenePanel = 7;
   static constexpr int kPromptPanel = 8;
   static constexpr int kTwoWayHintPanel = 9;
+  // Menu panels of the pause (altPanels).
+  static constexpr int kPauseMenuPanel = 0;
+  static constexpr int kPauseButtonsPanel = 4;
   static constexpr int kSubtitleLabel = 0;
   static constexpr int kMessageLabel = 1;
   static constexpr int kHintLabel = 2;
@@ -155,8 +158,6 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void ApplyLanguageFonts(std::string_view language);
   // The language popup's choice becomes the interface's language.
   void OnLanguageSelected();
-  // The language name chosen for the engine's system language.
-  static std::string_view LanguageForSystem(SystemLanguage systemLanguage);
   // Title scene: holds the interface's input off until the engine's splash screen is over, once a run.
   Coroutine WaitForSplashRoutine();
   // Restarts the level at its last checkpoint, through the loading scene; the finale, the endings and
@@ -181,10 +182,6 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   static constexpr std::string_view kProgressMenuState = "ProgressMenu";
   // Localized labels with this tag keep the size the scene gives them (title labels excepted).
   static constexpr std::string_view kFixedSizeTag = "FixedSize";
-  // Menu panels of the pause.
-  static constexpr int kPauseMenuPanel = 0;
-  static constexpr int kPauseButtonsPanel = 4;
-  static constexpr int kProgressMenuPanel = 5;
   // The progress menu's stage buttons are named this followed by the stage's number, 1 to 5.
   static constexpr std::string_view kStageButtonPrefix = "StageButton";
   // The pause button the last boss's arena greys out, under the pause buttons.

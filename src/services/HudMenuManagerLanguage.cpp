@@ -8,6 +8,7 @@
 #include "menus/StoreClient.h"
 #include "platform/core/Application.h"
 #include "platform/core/Core.h"
+#include "platform/core/SystemLanguage.h"
 #include "platform/ui/Localization.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPopupList.h"
@@ -52,15 +53,16 @@ const GameLanguage* FindLanguage(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-std::string_view HudMenuManager::LanguageForSystem(SystemLanguage systemLanguage) {
+// The language chosen for the engine's system language.
+std::string_view LanguageForSystem(SystemLanguage systemLanguage) {
   for (const GameLanguage& language : kLanguages) {
     if (std::ranges::find(language.systemLanguages, systemLanguage) != language.systemLanguages.end())
       return language.name;
   }
   return GameLanguages::langDefault;
 }
+
+}  // namespace
 
 void HudMenuManager::ChooseLanguage() {
   const std::string language = SaveManager::HasPref(PreferenceKeys::kLanguage)
