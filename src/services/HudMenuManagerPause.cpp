@@ -122,7 +122,8 @@ void HudMenuManager::Pause(int scene) {
       ui::Localization::Get(scene == GameScenes::kHub ? kHubPauseCaptionKey : kStagePauseCaptionKey));
   RefreshPauseButtons();
   if (scene == GameScenes::kLastBossArena) {
-    for (const Ref<Transform>& node : altPanels[kPauseButtonsPanel]->GetComponentsInChildren<Transform>(true)) {
+    for (const Ref<Transform>& node :
+         altPanels[kPauseButtonsPanel]->GetComponentsInChildren<Transform>(true)) {
       if (node->gameObject().name() != kArenaLockedButton) continue;
       node->GetComponent<Collider>()->SetEnabled(false);
       node->GetComponentInChildren<ui::UILabel>(true)->SetColor(Color::grey());

@@ -34,7 +34,8 @@ constexpr std::string_view kTwoSidesSuffix = " / 24";
 constexpr std::array<StageCounter, kStageCount> kStageCounters{{
     {"Stage1Clears", [](const SaveData& r) { return r.hubStageCount1 + r.sideStageCount1; }, kOneSideSuffix},
     {"Stage2Clears",
-     [](const SaveData& r) { return r.hubStageCount2 + r.sideStageCount3 + r.sideStageCount2; }, kTwoSidesSuffix},
+     [](const SaveData& r) { return r.hubStageCount2 + r.sideStageCount3 + r.sideStageCount2; },
+     kTwoSidesSuffix},
     {"Stage3Clears", [](const SaveData& r) { return r.hubStageCount3 + r.sideStageCount4; }, kOneSideSuffix},
     {"Stage4Clears", [](const SaveData& r) { return r.hubStageCount4 + r.sideStageCount5; }, kOneSideSuffix},
     {"Stage5Clears", [](const SaveData& r) { return r.hubStageCount5 + r.sideStageCount6; }, kOneSideSuffix},
@@ -63,7 +64,8 @@ void HudMenuManager::ShowProgressMenu(bool open) {
   // A shorter list than five leaves the missing stages unmarked rather than the menu half open.
   for (int stage = 1; stage <= kStageCount && InRange(stageButtons, stage - 1); ++stage) {
     GameObject& button = *stageButtons[static_cast<std::size_t>(stage - 1)];
-    if (button.name() != fmt::format("{}{}", kStageButtonPrefix, stage) || director.stage != stage - 1) continue;
+    if (button.name() != fmt::format("{}{}", kStageButtonPrefix, stage) || director.stage != stage - 1)
+      continue;
     MarkStageButton(button);
     break;
   }
@@ -74,7 +76,8 @@ void HudMenuManager::ShowProgressMenu(bool open) {
 
 void HudMenuManager::FillProgressCounters() {
   const SaveData& record = SaveManager::current;
-  for (const Ref<ui::UILabel>& label : panels[kProgressMenuPanel]->GetComponentsInChildren<ui::UILabel>(true)) {
+  for (const Ref<ui::UILabel>& label :
+       panels[kProgressMenuPanel]->GetComponentsInChildren<ui::UILabel>(true)) {
     for (const StageCounter& counter : kStageCounters) {
       if (label->gameObject().name() != counter.name) continue;
       label->SetText(fmt::format("{}{}", counter.clears(record), counter.suffix));

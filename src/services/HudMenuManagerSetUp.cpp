@@ -2,9 +2,9 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SplashScreen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Cursor.h"
-#include "platform/core/SplashScreen.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"

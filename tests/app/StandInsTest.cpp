@@ -19,8 +19,8 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
-#include "platform/core/RoutineCapture.h"
 #include "platform/core/Registry.h"
+#include "platform/core/RoutineCapture.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
 #include "services/PersistentSession.h"
@@ -312,19 +312,45 @@ TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
     std::string_view error = {};
   };
   const Case cases[] = {
-      {.name = "routine", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
-       .argument = "7", .target = "Receiver", .counted = 7},
-      {.name = "message", .message = "Hear", .argumentType = "string", .argument = "hello", .target = "Receiver",
+      {.name = "routine",
+       .routine = "CountRoutine",
+       .component = "StandInReceiver",
+       .argumentType = "int",
+       .argument = "7",
+       .target = "Receiver",
+       .counted = 7},
+      {.name = "message",
+       .message = "Hear",
+       .argumentType = "string",
+       .argument = "hello",
+       .target = "Receiver",
        .heard = "hello"},
-      {.name = "not a number", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
-       .argument = "7x", .target = "Receiver", .error = "StartRoutineAfter: \"7x\" does not read as int"},
-      {.name = "unknown type", .message = "Hear", .argumentType = "colour", .target = "Receiver",
+      {.name = "not a number",
+       .routine = "CountRoutine",
+       .component = "StandInReceiver",
+       .argumentType = "int",
+       .argument = "7x",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"7x\" does not read as int"},
+      {.name = "unknown type",
+       .message = "Hear",
+       .argumentType = "colour",
+       .target = "Receiver",
        .error = "StartRoutineAfter: unknown argument type \"colour\""},
-      {.name = "no object", .message = "Hear", .target = "Nobody",
+      {.name = "no object",
+       .message = "Hear",
+       .target = "Nobody",
        .error = "StartRoutineAfter: no active object named \"Nobody\""},
-      {.name = "no component", .routine = "CountRoutine", .component = "Missing", .argumentType = "int",
-       .argument = "1", .target = "Receiver", .error = "StartRoutineAfter: \"Receiver\" has no component"},
-      {.name = "neither", .target = "Receiver", .error = "StartRoutineAfter: set either a routine or a message"},
+      {.name = "no component",
+       .routine = "CountRoutine",
+       .component = "Missing",
+       .argumentType = "int",
+       .argument = "1",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"Receiver\" has no component"},
+      {.name = "neither",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: set either a routine or a message"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,8 +28,8 @@ class HudLanguageTest : public HudTest {
     hud = Enter(scene, [this](HudRig& rig) {
       for (int i = 0; i < 10; ++i) rig.hud->languageFonts.push_back(Object::New<ui::UIFont>(32));
       sceneFont = Object::New<ui::UIFont>(20);
-      for (const char* tag : {HudMenuManager::kTitleMenuState.data(), "Untagged",
-                              HudMenuManager::kFixedSizeTag.data()}) {
+      for (const char* tag :
+           {HudMenuManager::kTitleMenuState.data(), "Untagged", HudMenuManager::kFixedSizeTag.data()}) {
         Ref<ui::UILabel> label = HudRig::Child(rig.panels[0], tag)->AddComponent<ui::UILabel>();
         label->gameObject().SetTag(tag);
         label->SetBitmapFont(sceneFont);
@@ -46,7 +46,9 @@ class HudLanguageTest : public HudTest {
     }
     return -1;
   }
-  int SizeOf(int label) const { return hud.hud->localizedLabels[static_cast<std::size_t>(label)]->fontSize(); }
+  int SizeOf(int label) const {
+    return hud.hud->localizedLabels[static_cast<std::size_t>(label)]->fontSize();
+  }
 
   HudRig hud;
   Ref<ui::UIFont> sceneFont;
@@ -64,23 +66,94 @@ TEST_F(HudLanguageTest, TheSystemLanguagePicksTheLanguageAndItsFontsAndSizes) {
     int size;
   };
   const Case cases[] = {
-      {.system = SystemLanguage::English, .language = "English", .titleFont = 0, .font = 1, .titleSize = 60, .size = 32},
-      {.system = SystemLanguage::ChineseTraditional, .language = "English", .titleFont = 0, .font = 1, .titleSize = 60, .size = 32},
-      {.system = SystemLanguage::Dutch, .language = "English", .titleFont = 0, .font = 1, .titleSize = 60, .size = 32},
-      {.system = SystemLanguage::Spanish, .language = "Spanish", .titleFont = 2, .font = 2, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Portuguese, .language = "Portuguese", .titleFont = 2, .font = 2, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::German, .language = "German", .titleFont = 2, .font = 2, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Russian, .language = "Russian", .titleFont = 3, .font = 3, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Hungarian, .language = "Hungarian", .titleFont = 4, .font = 4, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Korean, .language = "Korean", .titleFont = 5, .font = 5, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Chinese, .language = "Chinese", .titleFont = 6, .font = 6, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::ChineseSimplified, .language = "Chinese", .titleFont = 6, .font = 6, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::French, .language = "French", .titleFont = 7, .font = 7, .titleSize = 50, .size = 32},
-      {.system = SystemLanguage::Japanese, .language = "Japanese", .titleFont = 8, .font = 8, .titleSize = 40, .size = 24},
-      {.system = SystemLanguage::Italian, .language = "Italian", .titleFont = 9, .font = 9, .titleSize = 50, .size = 32},
+      {.system = SystemLanguage::English,
+       .language = "English",
+       .titleFont = 0,
+       .font = 1,
+       .titleSize = 60,
+       .size = 32},
+      {.system = SystemLanguage::ChineseTraditional,
+       .language = "English",
+       .titleFont = 0,
+       .font = 1,
+       .titleSize = 60,
+       .size = 32},
+      {.system = SystemLanguage::Dutch,
+       .language = "English",
+       .titleFont = 0,
+       .font = 1,
+       .titleSize = 60,
+       .size = 32},
+      {.system = SystemLanguage::Spanish,
+       .language = "Spanish",
+       .titleFont = 2,
+       .font = 2,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Portuguese,
+       .language = "Portuguese",
+       .titleFont = 2,
+       .font = 2,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::German,
+       .language = "German",
+       .titleFont = 2,
+       .font = 2,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Russian,
+       .language = "Russian",
+       .titleFont = 3,
+       .font = 3,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Hungarian,
+       .language = "Hungarian",
+       .titleFont = 4,
+       .font = 4,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Korean,
+       .language = "Korean",
+       .titleFont = 5,
+       .font = 5,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Chinese,
+       .language = "Chinese",
+       .titleFont = 6,
+       .font = 6,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::ChineseSimplified,
+       .language = "Chinese",
+       .titleFont = 6,
+       .font = 6,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::French,
+       .language = "French",
+       .titleFont = 7,
+       .font = 7,
+       .titleSize = 50,
+       .size = 32},
+      {.system = SystemLanguage::Japanese,
+       .language = "Japanese",
+       .titleFont = 8,
+       .font = 8,
+       .titleSize = 40,
+       .size = 24},
+      {.system = SystemLanguage::Italian,
+       .language = "Italian",
+       .titleFont = 9,
+       .font = 9,
+       .titleSize = 50,
+       .size = 32},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.language + std::string(" for system language ") + std::to_string(static_cast<int>(c.system)));
+    SCOPED_TRACE(c.language + std::string(" for system language ") +
+                 std::to_string(static_cast<int>(c.system)));
     PlayerPrefs::DeleteKey(PreferenceKeys::kLanguage);
     Application::SetSystemLanguage(c.system);
     EnterWithLabels();

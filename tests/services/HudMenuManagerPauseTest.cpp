@@ -79,8 +79,8 @@ class HudPauseTest : public HudTest {
 };
 
 // Pausing in a stage: the crouched player stands, the prompt hides and is remembered, the screen is
-// clear at once, music, ambience and loops fall silent while one-shots keep their volume, the pause menu opens
-// on its first button, the status panel and the hint go, the time all but stops and the look flags
+// clear at once, music, ambience and loops fall silent while one-shots keep their volume, the pause menu
+// opens on its first button, the status panel and the hint go, the time all but stops and the look flags
 // clear. Resuming restores the prompt, the status panel and the stored volumes (not those before the
 // pause) and the time scale.
 TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes) {
@@ -144,9 +144,8 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
   for (const std::string& note : trace.notes()) {
     if (note.starts_with("pause") || note.starts_with("resume")) pauses.push_back(note);
   }
-  EXPECT_EQ(pauses, (std::vector<std::string>{
-                               "pause: time scale 0.0001; music, ambience and loops silent",
-                               "resume: time scale 1; volumes as the preferences hold them"}));
+  EXPECT_EQ(pauses, (std::vector<std::string>{"pause: time scale 0.0001; music, ambience and loops silent",
+                                              "resume: time scale 1; volumes as the preferences hold them"}));
   EXPECT_EQ(Errors(), "");
 }
 

@@ -32,7 +32,11 @@ TEST_F(HudTest, TheRestartReloadsTheCheckpointOrEndsTheLevelToTheSameScene) {
       {.name = "the finale", .scene = 14, .throughLevelEnd = true, .checkpointLoad = false},
       {.name = "the last arena", .scene = 15, .boss = true, .throughLevelEnd = true, .checkpointLoad = true},
       {.name = "an ending", .scene = 20, .throughLevelEnd = true, .checkpointLoad = false},
-      {.name = "a stage with a boss", .scene = 3, .boss = true, .throughLevelEnd = true, .checkpointLoad = false},
+      {.name = "a stage with a boss",
+       .scene = 3,
+       .boss = true,
+       .throughLevelEnd = true,
+       .checkpointLoad = false},
   };
   engine().RegisterSceneBuilder(17, [] { GameObject::Create("LoadingScreen"); });
   for (const Case& c : cases) {
@@ -66,7 +70,8 @@ TEST_F(HudTest, TheRestartReloadsTheCheckpointOrEndsTheLevelToTheSameScene) {
       EXPECT_EQ(session->targetScene, c.scene);
       EXPECT_EQ(session->entryType, 7);
       ASSERT_FALSE(trace.notes().empty());
-      EXPECT_EQ(trace.notes().front(), "restart: scene " + std::to_string(c.scene) + " through the level's end");
+      EXPECT_EQ(trace.notes().front(),
+                "restart: scene " + std::to_string(c.scene) + " through the level's end");
     } else {
       EXPECT_EQ(overlay->targetColor, Color::black());
       Frames(30, kStep);  // not yet half a second
