@@ -5,8 +5,11 @@
 #include "PlayerAlive.h"
 #include "platform/core/Core.h"
 #include "platform/core/Quoted.h"
+#include "platform/core/SceneManager.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatus.h"
+#include "services/GameFlowManager.h"
+#include "services/PersistentSession.h"
 
 namespace vg::app {
 
@@ -15,16 +18,25 @@ void ChangeHealthAfter::Reflect(ClassBuilder<ChangeHealthAfter>& c) {
   c.Field("kind", &ChangeHealthAfter::kind);
   c.Field("amount", &ChangeHealthAfter::amount);
   c.Field("reactionState", &ChangeHealthAfter::reactionState);
+  c.Field("cause", &ChangeHealthAfter::cause);
   c.Method(kChange, &ChangeHealthAfter::Change);
 }
 
 void ChangeHealthAfter::Start() {
-  if (kind != "hurt" && kind != "hit" && kind != "heal") {
-    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind {} (hurt, hit or heal)", Quoted(kind)),
+  if (kind != "hurt" && kind != "hit" && kind != "heal" && kind != "kill") {
+    Debug::LogError(fmt::format("ChangeHealthAfter: unknown kind {} (hurt, hit, heal or kill)", Quoted(kind)),
                     this);
     return;
   }
   Invoke(kChange, seconds);
+}
+
+bool ChangeHealthAfter::EnteredAtCheckpoint() {
+  const PersistentSession* session = PersistentSession::instance.get();
+  const GameFlowManager* flow = GameFlowManager::instance.get();
+  return session != nullptr && flow != nullptr &&
+         flow->EntryType(*session, SceneManager::GetActiveScene().buildIndex) ==
+             PersistentSession::kEntryAtCheckpoint;
 }
 
 void ChangeHealthAfter::Change() {
@@ -34,7 +46,9 @@ void ChangeHealthAfter::Change() {
   }
   if (!PlayerAlive()) return;
   PlayerStatus& status = *PlayerStatus::instance;
-  if (kind == "heal") {
+  if (kind == "kill") {
+    if (!EnteredAtCheckpoint()) status.Die(cause, 0);
+  } else if (kind == "heal") {
     status.Heal();
   } else if (kind == "hit") {
     // As an enemy's contact: the hit, then the strong knock-back.

@@ -1,5 +1,6 @@
 #include "EndLevelAfter.h"
 
+#include "PlayerAlive.h"
 #include "platform/core/Core.h"
 
 #include "services/GameFlowManager.h"
@@ -21,6 +22,8 @@ void EndLevelAfter::End() {
     Debug::LogError("EndLevelAfter: this scene has no GameFlowManager; the level does not end", this);
     return;
   }
+  // A dead player's level restarts instead.
+  if (!PlayerAlive()) return;
   GameFlowManager::instance->EndLevel(targetScene, entryType, hubEntryRoom);
 }
 

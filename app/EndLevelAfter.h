@@ -9,7 +9,8 @@ class ClassBuilder;
 
 namespace vg::app {
 
-// Stands in for a stage's exit: ends the level toward a scene some seconds after the stage starts.
+// Stands in for a stage's exit: ends the level toward a scene some seconds after the stage starts,
+// unless the player has died by then (the restart from the checkpoint takes over).
 class EndLevelAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<EndLevelAfter>& c);

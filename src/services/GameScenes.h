@@ -13,6 +13,8 @@ inline constexpr int kOpening = 2;
 inline constexpr int kFirstStage = 3;
 // The stage of the switch registry, dark until its light is changed.
 inline constexpr int kSwitchStage = 12;
+// The side stages, away from the hub's stages.
+inline constexpr int kSideStages[] = {3, 4, 6, 8, 10, 12};
 // The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.

@@ -65,15 +65,15 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Method(kCloseDialogue, &HudMenuManager::CloseDialogue);
   c.Coroutine("UpgradeBarRoutine", &HudMenuManager::UpgradeBarRoutine);
   c.Coroutine("UnlockButtonsRoutine", &HudMenuManager::UnlockButtonsRoutine);
+  c.Method("SetPaused", &HudMenuManager::SetPaused);
+  c.Method("ShowProgressMenu", &HudMenuManager::ShowProgressMenu);
+  c.Method(kOnLanguageSelected, &HudMenuManager::OnLanguageSelected);
+  c.Coroutine(kWaitForSplashRoutine, &HudMenuManager::WaitForSplashRoutine);
+  c.Coroutine(kRestartFromCheckpointRoutine, &HudMenuManager::RestartFromCheckpointRoutine);
   RegisterInstance(c);
 }
 
 void HudMenuManager::Awake() { BecomeInstance(); }
-
-void HudMenuManager::Update() {
-  // Real seconds, so that the menus' wait also runs out while the game is paused.
-  if (menuCooldown > 0.0f) menuCooldown -= Time::unscaledDeltaTime();
-}
 
 void HudMenuManager::ShowPanel(int index, bool active, int list) {
   if (list == 1) {
@@ -88,8 +88,6 @@ void HudMenuManager::ShowPanel(int index, bool active, int list) {
     At(altPanels, index)->SetActive(active);
   }
 }
-
-void HudMenuManager::ShowProgressMenu(bool open) { (void)open; }
 
 void HudMenuManager::CloseDialogue() {
   // A subtitle shown since the panel was hidden keeps the dialogue open.

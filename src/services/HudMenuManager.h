@@ -59,9 +59,13 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   static constexpr int kMessagePanel = 1;
   static constexpr int kHintPanel = 2;
   static constexpr int kStatusPanel = 3;
+  static constexpr int kProgressMenuPanel = 5;
   static constexpr int kCutscenePanel = 7;
   static constexpr int kPromptPanel = 8;
   static constexpr int kTwoWayHintPanel = 9;
+  // Menu panels of the pause (altPanels).
+  static constexpr int kPauseMenuPanel = 0;
+  static constexpr int kPauseButtonsPanel = 4;
   static constexpr int kSubtitleLabel = 0;
   static constexpr int kMessageLabel = 1;
   static constexpr int kHintLabel = 2;
@@ -143,8 +147,22 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void SelectButtonsUnder(const Ref<GameObject>& root);
   // Clears the dialogue flag, unless the subtitle panel is showing again.
   void CloseDialogue();
-  // Opens or closes the hub's progress menu.
+  // Pauses (time scale kPausedTimeScale, music, ambience and loops silent, the pause menu open) or
+  // resumes (time scale 1, the volumes the preferences hold). Without a main camera it resumes.
+  void SetPaused(bool pause);
+  // The scene-dependent pause button: live in the side stages, grey elsewhere.
+  void RefreshPauseButtons();
+  // Opens (the current stage's button marked, the counters filled) or closes the hub's progress menu.
   void ShowProgressMenu(bool open);
+  // Fonts and sizes of the localized labels for the language (a language name of the table).
+  void ApplyLanguageFonts(std::string_view language);
+  // The language popup's choice becomes the interface's language.
+  void OnLanguageSelected();
+  // Title scene: holds the interface's input off until the engine's splash screen is over, once a run.
+  Coroutine WaitForSplashRoutine();
+  // Restarts the level at its last checkpoint, through the loading scene; the finale, the endings and
+  // the boss scenes restart through the level's end instead.
+  Coroutine RestartFromCheckpointRoutine();
   // Reached by this name, the one Reflect registers.
   static constexpr char kCloseDialogue[] = "CloseDialogue";
   // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum
@@ -153,12 +171,33 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // Half a real second later, enables the back buttons of the save list again.
   Coroutine UnlockButtonsRoutine();
   // The restart from the last checkpoint, started by this name (the player's death of cause 2 and its
-  // death animation's end); until the routine is there a start by the name does nothing.
+  // death animation's end).
   static constexpr char kRestartFromCheckpointRoutine[] = "RestartFromCheckpointRoutine";
+  static constexpr char kWaitForSplashRoutine[] = "WaitForSplashRoutine";
+  static constexpr char kOnLanguageSelected[] = "OnLanguageSelected";
+
+  // Pausing slows the game ten-thousandfold rather than stopping it.
+  static constexpr float kPausedTimeScale = 0.0001f;
+  // The menu state while the hub's progress menu is open.
+  static constexpr std::string_view kProgressMenuState = "ProgressMenu";
+  // Localized labels with this tag keep the size the scene gives them (title labels excepted).
+  static constexpr std::string_view kFixedSizeTag = "FixedSize";
+  // The progress menu's stage buttons are named this followed by the stage's number, 1 to 5.
+  static constexpr std::string_view kStageButtonPrefix = "StageButton";
+  // The pause button the last boss's arena greys out, under the pause buttons.
+  static constexpr std::string_view kArenaLockedButton = "ReturnButton";
 
  private:
   void SetUpTitle();
   void SetUpGameplay(int scene);
+  void ChooseLanguage();
+  void TogglePause(int scene);
+  void Pause(int scene);
+  void Resume(int scene);
+  void HidePrompt();
+  void FillProgressCounters();
+  Ref<ui::UILabel> PromptLabel() const;
+  Ref<ui::UISprite> PromptIcon() const;
   Coroutine TimedMessageRoutine(std::string key, float duration, std::string suffix, bool showIcon,
                                 std::string iconSprite);
   Coroutine SaveBannerRoutine(float duration);

@@ -2,8 +2,10 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SplashScreen.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Cursor.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UISprite.h"
@@ -11,6 +13,7 @@
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
 #include "services/InputBindingsManager.h"
+#include "services/PersistentSession.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 
@@ -27,10 +30,18 @@ void ShowOnly(std::vector<Ref<GameObject>>& panels, int shown) {
   for (std::size_t i = 0; i < panels.size(); ++i) panels[i]->SetActive(static_cast<int>(i) == shown);
 }
 
+void SetInterfaceInput(const Ref<ui::UICamera>& camera, bool on) {
+  if (!camera) return;
+  camera->SetUseController(on);
+  camera->SetUseKeyboard(on);
+  camera->SetUseMouse(on);
+}
+
 }  // namespace
 
 void HudMenuManager::Start() {
   currentSubtitleKey.clear();
+  ChooseLanguage();
   const int scene = SceneManager::GetActiveScene().buildIndex;
   if (scene == GameScenes::kTitle) {
     SetUpTitle();
@@ -53,6 +64,17 @@ void HudMenuManager::SetUpTitle() {
   // Without a bindings manager no input came through a controller.
   const Ref<InputBindingsManager>& input = InputBindingsManager::instance;
   if (input && input->controllerMode == 1) Cursor::SetVisible(false);
+  StartCoroutine(WaitForSplashRoutine());
+}
+
+Coroutine HudMenuManager::WaitForSplashRoutine() {
+  PersistentSession& session = *PersistentSession::instance;
+  if (session.splashDone) co_return;
+  // A title without an event camera has no interface input to hold.
+  SetInterfaceInput(eventCamera, false);
+  while (!SplashScreen::isFinished()) co_await NextFrame{};
+  session.splashDone = true;
+  SetInterfaceInput(eventCamera, true);
 }
 
 void HudMenuManager::SetUpGameplay(int scene) {
@@ -75,8 +97,8 @@ void HudMenuManager::SetUpGameplay(int scene) {
     // The prompt controllers show its label and icon when there is something to do.
     const Ref<GameObject> prompt = At(panels, kPromptPanel);
     prompt->SetActive(true);
-    prompt->GetComponentInChildren<ui::UILabel>(true)->SetEnabled(false);
-    prompt->GetComponentInChildren<ui::UISprite>(true)->SetEnabled(false);
+    PromptLabel()->SetEnabled(false);
+    PromptIcon()->SetEnabled(false);
   }
   Cursor::SetVisible(false);
 }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +19,11 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
-#include "platform/core/RoutineCapture.h"
 #include "platform/core/Registry.h"
+#include "platform/core/RoutineCapture.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
+#include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
@@ -59,6 +62,29 @@ class StandInsTest : public PlayerTest {
     return AnimatorController::Parse(text, "animators/player.json", error);
   }
 };
+
+// The killing stand-in kills with its cause (a fall: the HUD's restart begins), but not in a stage entered
+// at its checkpoint, so that the restart plays on.
+TEST_F(StandInsTest, TheKillingStandInSparesAStageEnteredAtItsCheckpoint) {
+  for (const bool atCheckpoint : {false, true}) {
+    SCOPED_TRACE(atCheckpoint ? "entered at the checkpoint" : "entered at the beginning");
+    SaveManager::current = SaveData{};
+    SaveManager::current.checkpointScene = 3;
+    PlayerRig rig = Enter({}, [&](PlayerRig&) {
+      if (!PersistentSession::instance) GameObject::Create("Session")->AddComponent<PersistentSession>();
+      const Ref<app::ChangeHealthAfter> kill = Spawn<app::ChangeHealthAfter>("Kill");
+      kill->seconds = 0.5f;
+      kill->kind = "kill";
+    });
+    PersistentSession::instance->entryType = atCheckpoint ? PersistentSession::kEntryAtCheckpoint : 0;
+    RunTraceRecorder trace;
+    Frames(40, kStep);
+    EXPECT_EQ(rig.animation->isDead, !atCheckpoint) << Errors();
+    const std::vector<std::string>& notes = trace.notes();
+    EXPECT_EQ(std::find(notes.begin(), notes.end(), "restart: from the last checkpoint") != notes.end(),
+              !atCheckpoint);
+  }
+}
 
 // The stand-ins that hurt, hit, heal, hand over and end the walk-in act on a living player only: a dead
 // one keeps its health of 0, is knocked nowhere, handed nothing and keeps its walk-in, and one who dies
@@ -258,7 +284,7 @@ TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
   const Case cases[] = {
       {.name = "health",
        .spawn = [&] { Spawn<app::ChangeHealthAfter>("Change")->kind = kind; },
-       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt, hit or heal)"},
+       .error = "ChangeHealthAfter: unknown kind \"hurt\\nwarning fake\" (hurt, hit, heal or kill)"},
       {.name = "HUD text",
        .spawn = [&] { Spawn<app::ShowHudTextAfter>("Text")->kind = kind; },
        .error = "ShowHudTextAfter: unknown kind \"hurt\\nwarning fake\" (subtitle, hint or message)"},
@@ -286,19 +312,45 @@ TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
     std::string_view error = {};
   };
   const Case cases[] = {
-      {.name = "routine", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
-       .argument = "7", .target = "Receiver", .counted = 7},
-      {.name = "message", .message = "Hear", .argumentType = "string", .argument = "hello", .target = "Receiver",
+      {.name = "routine",
+       .routine = "CountRoutine",
+       .component = "StandInReceiver",
+       .argumentType = "int",
+       .argument = "7",
+       .target = "Receiver",
+       .counted = 7},
+      {.name = "message",
+       .message = "Hear",
+       .argumentType = "string",
+       .argument = "hello",
+       .target = "Receiver",
        .heard = "hello"},
-      {.name = "not a number", .routine = "CountRoutine", .component = "StandInReceiver", .argumentType = "int",
-       .argument = "7x", .target = "Receiver", .error = "StartRoutineAfter: \"7x\" does not read as int"},
-      {.name = "unknown type", .message = "Hear", .argumentType = "colour", .target = "Receiver",
+      {.name = "not a number",
+       .routine = "CountRoutine",
+       .component = "StandInReceiver",
+       .argumentType = "int",
+       .argument = "7x",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"7x\" does not read as int"},
+      {.name = "unknown type",
+       .message = "Hear",
+       .argumentType = "colour",
+       .target = "Receiver",
        .error = "StartRoutineAfter: unknown argument type \"colour\""},
-      {.name = "no object", .message = "Hear", .target = "Nobody",
+      {.name = "no object",
+       .message = "Hear",
+       .target = "Nobody",
        .error = "StartRoutineAfter: no active object named \"Nobody\""},
-      {.name = "no component", .routine = "CountRoutine", .component = "Missing", .argumentType = "int",
-       .argument = "1", .target = "Receiver", .error = "StartRoutineAfter: \"Receiver\" has no component"},
-      {.name = "neither", .target = "Receiver", .error = "StartRoutineAfter: set either a routine or a message"},
+      {.name = "no component",
+       .routine = "CountRoutine",
+       .component = "Missing",
+       .argumentType = "int",
+       .argument = "1",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"Receiver\" has no component"},
+      {.name = "neither",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: set either a routine or a message"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/SplashScreen.h"
 #include "platform/render/Cursor.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "player/PlayerEquipment.h"
 #include "services/GameFlowManager.h"
@@ -139,7 +141,8 @@ TEST_F(HudTest, TheTitleShowsItsMenuAndGreysContinueUntilAGameIsSaved) {
   for (const bool saved : {false, true}) {
     SCOPED_TRACE(saved ? "saved" : "nothing saved");
     if (saved) SaveManager::SetPref(PreferenceKeys::kSaveSlots, 1, PreferenceKeys::kIntTag);
-    const HudRig rig = Enter(0, [](HudRig& r) {
+    const HudRig rig = Enter(0, [this](HudRig& r) {
+      Spawn<PersistentSession>("Session");
       r.panels[HudMenuManager::kStatusPanel]->SetActive(true);
       r.continueLabel->SetColor(Color::black());  // the set-up decides its colour
     });
@@ -271,6 +274,33 @@ TEST_F(HudTest, TheMenuCooldownRunsOutInRealSecondsWithoutStoppingAtZero) {
   // The frame that runs it out is the last.
   Seconds(1.0f);
   EXPECT_NEAR(rig.hud->menuCooldown, -0.01f, 1e-5f);
+}
+
+// The title holds the interface's input off until the engine's splash screen is over, on the first
+// visit of a run only.
+TEST_F(HudTest, TheTitleWaitsForTheSplashScreenOnItsFirstVisitOnly) {
+  SplashScreen::SetFinished(false);
+  Ref<ui::UICamera> camera;
+  const auto title = [&](HudRig& rig) {
+    if (!PersistentSession::instance) Spawn<PersistentSession>("Session");
+    camera = Spawn<ui::UICamera>("Interface");
+    rig.hud->eventCamera = camera;
+  };
+  const auto inputOn = [&] { return camera->useController() && camera->useKeyboard() && camera->useMouse(); };
+  Enter(0, title);
+  EXPECT_FALSE(camera->useController() || camera->useKeyboard() || camera->useMouse());
+  Frames(10, kStep);
+  EXPECT_FALSE(inputOn());
+  EXPECT_FALSE(PersistentSession::instance->splashDone);
+  SplashScreen::SetFinished(true);
+  Frames(2, kStep);
+  EXPECT_TRUE(inputOn());
+  EXPECT_TRUE(PersistentSession::instance->splashDone);
+
+  SplashScreen::SetFinished(false);
+  Enter(0, title);
+  EXPECT_TRUE(inputOn()) << "the second visit";
+  EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

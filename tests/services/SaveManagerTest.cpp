@@ -17,6 +17,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/input/KeyCode.h"
 #include "platform/saves/SaveGame.h"
+#include "platform/ui/Localization.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
@@ -172,6 +173,8 @@ TEST_F(SaveManagerTest, ANewGameStartsAFreshRecordSavedAtTheStartOfTheFirstStage
 }
 
 TEST_F(SaveManagerTest, ARecordRoundTripsThroughASlotAndTheProgressFileIntoTheNextScene) {
+  // The HUD picks its language as each scene starts.
+  ui::Localization::LoadCsv("KEY,English\n", "test");
   Scene(kStage);
   const SaveData filled = FilledRecord();
   SaveManager::current = filled;

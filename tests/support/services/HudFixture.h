@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,7 @@ class HudTest : public GameTest {
   // Loads the scene with the HUD and whatever `extra` adds, then runs its first frame, so the HUD's
   // scene set-up has run.
   HudRig Enter(int buildIndex = kGameplayScene, const std::function<void(HudRig&)>& extra = {}) {
-    ui::Localization::LoadCsv(
-        "KEY,English,German\n"
-        "Greeting,Hello there,Hallo\n"
-        "Cleared,Stages cleared,Abschnitte geschafft\n"
-        "Note,A note,Eine Notiz\n",
-        "test");
+    ui::Localization::LoadCsv(localizationTable, "test");
     HudRig rig;
     LoadScene(buildIndex, [&] {
       rig = HudRig::Build();
@@ -44,6 +40,12 @@ class HudTest : public GameTest {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * kFramesPerSecond), kStep); }
 
   Ref<DialogueSequencer> dialogue;
+  // The texts the scene's HUD finds, loaded as each scene is entered.
+  std::string localizationTable =
+      "KEY,English,German\n"
+      "Greeting,Hello there,Hallo\n"
+      "Cleared,Stages cleared,Abschnitte geschafft\n"
+      "Note,A note,Eine Notiz\n";
 };
 
 }  // namespace vg::test
