@@ -7,8 +7,8 @@ VELLUMGATE_DATA=$(mktemp -d) || exit 1
 export VELLUMGATE_DATA
 trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 echo "first run"
-"$player" play --quiet 2>&1 || { echo "repeated_continue_run: the first run failed" >&2; exit 1; }
+"$player" play --seconds 12 --quiet 2>&1 || { echo "repeated_continue_run: the first run failed" >&2; exit 1; }
 for run in second third; do
   echo "$run run"
-  "$player" play --continue --quiet 2>&1 || { echo "repeated_continue_run: the $run run failed" >&2; exit 1; }
+  "$player" play --continue --seconds 12 --quiet 2>&1 || { echo "repeated_continue_run: the $run run failed" >&2; exit 1; }
 done
