@@ -4,7 +4,7 @@
 #include "levels/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "levels/LevelRoom.h"
 #include "levels/SceneLightingManager.h"
 #include "platform/core/Core.h"

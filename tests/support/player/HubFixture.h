@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogue/DialogueSequencer.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/core/Time.h"
 #include "services/GameScenes.h"
 #include "services/InputBindingsManager.h"
