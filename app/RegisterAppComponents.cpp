@@ -3,6 +3,7 @@
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
+#include "EndHubDialogueAfter.h"
 #include "EndSlideOnEvent.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
@@ -40,6 +41,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
   registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
+  registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
 }
 
 }  // namespace vg::app

@@ -4,8 +4,11 @@
 #include "levels/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
+#include "levels/hub/AreaEntryTrigger.h"
 #include "levels/hub/LevelDirector.h"
+#include "levels/hub/RoomSwitcher.h"
 #include "levels/LevelRoom.h"
+#include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -20,6 +23,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<CutsceneC>("CutsceneC");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
   registry.Register<InteractionPromptController>("InteractionPromptController");
+  registry.Register<RoomSwitcher>("RoomSwitcher");
+  registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
+  registry.Register<ProgressPlacedObject>("ProgressPlacedObject");
 }
 
 }  // namespace vg
