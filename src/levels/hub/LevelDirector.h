@@ -142,7 +142,6 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
   void ApplyColliders();
   void ApplyMarker();
   void ApplyStage1();
-  void PlaceProgressObject();
   void ApplyStage3();
   void ApplyStage4();
 };

@@ -8,6 +8,7 @@
 #include "dialogue/NpcConversation.h"
 #include "enemies/FleeingCreatureAI.h"
 #include "levels/PickupNames.h"
+#include "levels/ProgressPlacedObject.h"
 #include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
@@ -287,7 +288,7 @@ void LevelDirector::ApplyStage1() {
   const bool firstBoss = HubSaveFlags::BossStageCleared(save, 0);
   const bool secondBoss = HubSaveFlags::BossStageCleared(save, 1);
   At(bossGateObjects, 0)->SetActive(!firstBoss);
-  PlaceProgressObject();
+  At(stageObjectsA, 0)->GetComponent<ProgressPlacedObject>()->Place();
   GameObject& creatureObject = creature->gameObject();
   Collider& growCollider = *growObject->GetComponent<Collider>();
   if (save.dialogueProgress > 0) {
@@ -314,10 +315,6 @@ void LevelDirector::ApplyStage1() {
     growCollider.SetEnabled(false);
   }
   At(bossGateObjects, 1)->SetActive(!secondBoss);
-}
-
-void LevelDirector::PlaceProgressObject() {
-  At(stageObjectsA, 0)->SendMessage("Place", SendMessageOptions::DontRequireReceiver);
 }
 
 void LevelDirector::ApplyStage3() {

@@ -1,10 +1,12 @@
 #include "support/levels/HubDirectorRig.h"
 
 #include "levels/PickupNames.h"
+#include "levels/ProgressPlacedObject.h"
 #include "levels/hub/HubTexts.h"
 #include "menus/MenuButtonHandler.h"
 #include "platform/core/Core.h"
 #include "platform/ui/UILabel.h"
+#include "support/player/HubRig.h"
 
 namespace vg::test {
 namespace {
@@ -78,6 +80,7 @@ HubDirectorRig HubDirectorRig::Build(int stage) {
   rig.progressLabel = Text(d.progressLabelObject);
   for (int i = 0; i < 3; ++i) rig.objectsA.push_back(Make("ObjectA " + std::to_string(i)));
   for (int i = 0; i < 2; ++i) rig.objectsB.push_back(Make("ObjectB " + std::to_string(i)));
+  rig.objectsA[0]->AddComponent<ProgressPlacedObject>();
   rig.hostText = Text(rig.objectsB[1]);
   rig.hostAnimator = rig.objectsB[1]->AddComponent<Animator>();
   d.stageObjectsA = rig.objectsA;
@@ -121,6 +124,7 @@ HubDirectorRig HubDirectorRig::Build(int stage) {
   d.skyboxes = rig.skyboxes;
   d.finaleActor = rig.finaleActor = Make("FinaleActor");
   rig.finaleAnimator = rig.finaleActor->AddComponent<Animator>();
+  rig.finaleAnimator->SetRuntimeAnimatorController(HubRig::Controller());
   d.finaleObject = rig.finaleObject = Make("FinaleObject");
 
   const Ref<GameObject> camera = Make("Main Camera");

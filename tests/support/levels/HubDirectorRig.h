@@ -27,7 +27,7 @@ namespace vg::test {
 
 // The hub director with everything it is given in the hub scene: five stage roots (each with its pickup
 // container and the four hub pickups), the six characters with their helped-state objects, the stage
-// objects, the labels whose keys it sets, the collider lists, the sun, terrain with its grass, the two
+// objects (stageObjectsA[0] with its ProgressPlacedObject), the labels whose keys it sets, the collider lists, the sun, terrain with its grass, the two
 // skies; and the neighbours it calls: the main camera with its fade, the HUD with five stage buttons and
 // the companion. Spawn points: stage s, entry i at Spawn(s, i). The character and the sound manager
 // are the caller's. Build it inside a scene builder, so that it wakes with the scene.

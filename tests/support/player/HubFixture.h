@@ -25,6 +25,7 @@ struct HubOptions {
   int entryType = 0;
   int groundGroup = 1;                 // the clip group of the ground under the spawn points
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
+  bool introSeen = true;               // else the director starts the first visit
 };
 
 // One way the character's control gates stand: one of them closed, or all open.
@@ -61,8 +62,8 @@ class HubTest : public GameTest {
     if (PersistentSession::instance)
       Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
     session = {};
-    // The first visit is over: the director saves on entry and leaves the control on.
-    SaveManager::current.hubIntroState = 1;
+    // Once the first visit is over, the director saves on entry and leaves the control on.
+    SaveManager::current.hubIntroState = options.introSeen ? 1 : 0;
     LoadScene(GameScenes::kHub, [&] {
       if (options.session) {
         session = GameObject::Create("Session")->AddComponent<PersistentSession>();
