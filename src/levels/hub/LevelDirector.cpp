@@ -1,16 +1,26 @@
 #include "levels/hub/LevelDirector.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
+#include "dialogue/NpcTalker.h"
 #include "enemies/FleeingCreatureAI.h"
+#include "levels/hub/HubSaveFlags.h"
+#include "levels/hub/HubTexts.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Terrain.h"
+#include "platform/ui/UILocalize.h"
 #include "player/PlayerCharacterRig.h"
+#include "services/GameScenes.h"
 #include "services/PersistentSession.h"
+#include "services/SaveManager.h"
+#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -66,14 +76,42 @@ void LevelDirector::Reflect(ClassBuilder<LevelDirector>& c) {
 void LevelDirector::Awake() {
   BecomeInstance();
   if (PersistentSession::instance) stage = PersistentSession::instance->hubEntryRoom;
+  // The entry room comes from the scene that was left; a stage the hub does not have would index past
+  // the stage roots and the pickup flags.
+  if (stage < 0 || stage >= kStageCount) {
+    Debug::LogWarning(fmt::format("LevelDirector: the hub has no stage {}; stage 0 is shown", stage), this);
+    stage = 0;
+  }
+  Time::SetTimeScale(1.0f);
+  lowStageBehaviour = GetComponent<LowStageBehaviour>();
 }
 
 void LevelDirector::Start() {
-  if (PlayerCharacterRig* rig = PlayerCharacterRig::instance.get()) {
-    rig->SetEnabled(true);
-    rig->SetPose();
+  finaleActor->SetActive(false);
+  finaleObject->SetActive(false);
+  if (const Ref<Camera> camera = Camera::main()) {
+    if (const Ref<ScreenFadeOverlay> fade = camera->GetComponent<ScreenFadeOverlay>()) {
+      fade->SetColor(Color::black());
+      fade->FadeTo(Color::clear(), kStartFadeSeconds);
+    }
   }
+  for (int i = 0; i < static_cast<int>(stageRoots.size()); ++i) At(stageRoots, i)->SetActive(i == stage);
+  PlayerCharacterRig& rig = *PlayerCharacterRig::instance;
+  rig.SetEnabled(true);
+  rig.SetPose();
   ApplyStage();
+  if (SaveManager::current.hubIntroState != 0) {
+    SaveManager::SaveCheckpoint(0, rig.transform().position(), GameScenes::kHub, stage, true, false);
+  } else {
+    StartCoroutine(FirstVisitRoutine());
+  }
+  RefreshTalkers();
+  RefreshProgressLabel();
+  if (PersistentSession::instance) PersistentSession::instance->checkpointLoad = false;
+}
+
+void LevelDirector::RefreshTalkers() const {
+  for (const Ref<GameObject>& npc : npcs) npc->GetComponent<NpcTalker>()->RefreshThresholdDialogue(false);
 }
 
 const std::vector<Vector3>& LevelDirector::StageSpawnPoints(int stageNumber) const {
@@ -93,17 +131,32 @@ const std::vector<Vector3>& LevelDirector::StageSpawnPoints(int stageNumber) con
   }
 }
 
-void LevelDirector::ApplyStage() { RunTrace::Note("hub", fmt::format("stage {} set up", stage)); }
-
-void LevelDirector::ApplyTerrainOption() {}
-
 void LevelDirector::SetCollidersEnabled(std::span<const int> first, std::span<const int> second) {
-  (void)first;
-  (void)second;
+  for (const int i : first) {
+    if (i >= 0 && i < static_cast<int>(collidersA.size())) At(collidersA, i)->SetEnabled(true);
+  }
+  for (const int i : second) {
+    if (i >= 0 && i < static_cast<int>(collidersB.size())) At(collidersB, i)->SetEnabled(true);
+  }
 }
 
-void LevelDirector::RefreshProgressLabel() {}
+void LevelDirector::RefreshProgressLabel() {
+  SaveData& save = SaveManager::current;
+  if (!HubSaveFlags::BossStageCleared(save, 0)) {
+    progressLabelObject->SetActive(false);
+    return;
+  }
+  progressLabelObject->SetActive(true);
+  const std::string key = HubSaveFlags::BossStageCleared(save, kLastBossStage)
+                              ? std::string(HubTexts::kProgressDoneKey)
+                              : fmt::format("{}{}", HubTexts::kProgressKeyPrefix, save.storyProgress);
+  SetTextKey(*progressLabelObject, key);
+}
 
-void LevelDirector::HideFirstObjectB() {}
+void LevelDirector::HideFirstObjectB() { At(stageObjectsB, 0)->SetActive(false); }
+
+void LevelDirector::SetTextKey(GameObject& object, std::string_view key) {
+  object.GetComponentInChildren<ui::UILocalize>(true)->SetKey(key);
+}
 
 }  // namespace vg

@@ -130,10 +130,17 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
   static constexpr char kCharacterAnimRoutine[] = "CharacterAnimRoutine";
 
  private:
+  static constexpr float kStartFadeSeconds = 2.0f;
+  static constexpr int kLastBossStage = 5;
+
+  void RefreshTalkers() const;
+  // The text key of the localized label under the object.
+  static void SetTextKey(GameObject& object, std::string_view key);
   void HideTakenPickups();
   void ApplyEnvironment();
   void ApplyCharacters();
-  void ApplyStageObjects();
+  void ApplyColliders();
+  void ApplyMarker();
   void ApplyStage1();
   void ApplyStage3();
   void ApplyStage4();
