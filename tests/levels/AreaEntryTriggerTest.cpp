@@ -26,7 +26,7 @@ class AreaEntryTriggerTest : public HubTransitionsTest {
       zone->hintKey = "Hint.Woods";
     });
   }
-  bool HintShown() const { return hud.panels[HudMenuManager::kHintPanel]->activeSelf(); }
+  bool HintShown() const { return hub.hud.panels[HudMenuManager::kHintPanel]->activeSelf(); }
 
   Ref<AreaEntryTrigger> zone;
 };
@@ -39,18 +39,18 @@ TEST_F(AreaEntryTriggerTest, OffersItsExitWhileTheCharacterStandsInItUnlessContr
   const Case cases[] = {{.name = "control on", .control = true}, {.name = "during a sequence", .control = false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HubRig hub = EnterWithZone();
-    hud.panels[HudMenuManager::kHintPanel]->SetActive(false);
+    HubRig player = EnterWithZone();
+    hub.hud.panels[HudMenuManager::kHintPanel]->SetActive(false);
     session->entryRoom = 0;
     session->entryType = 0;
     director->controlEnabled = c.control;
-    Place(hub, Vector3(kZoneAt.x, 0.0f, kZoneAt.z));
+    Place(player, Vector3(kZoneAt.x, 0.0f, kZoneAt.z));
     Frame();
     EXPECT_EQ(HintShown(), c.control);
     EXPECT_EQ(director->exitTarget, c.control ? 3 : 0);
     EXPECT_EQ(session->entryRoom, c.control ? 1 : 0);
     EXPECT_EQ(session->entryType, c.control ? 2 : 0);
-    Place(hub, Vector3::zero());
+    Place(player, Vector3::zero());
     Frame();
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(director->exitTarget, 0);

@@ -44,7 +44,7 @@ TEST_F(LevelDirectorTransitionsTest, TheInteractActionLeavesThroughTheOfferedExi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HubRig hub = EnterHub();
+    HubRig player = EnterHub();
     session->entryRoom = 2;
     session->entryType = 1;
     director->exitTarget = c.exitTarget;
@@ -54,19 +54,19 @@ TEST_F(LevelDirectorTransitionsTest, TheInteractActionLeavesThroughTheOfferedExi
     Time::SetTimeScale(1.0f);
     EXPECT_EQ(director->exiting, c.leaves);
     EXPECT_EQ(director->controlEnabled, !c.leaves);
-    EXPECT_EQ(hub.rig->controlEnabled, !c.leaves);
+    EXPECT_EQ(player.rig->controlEnabled, !c.leaves);
     if (!c.leaves) {
       Seconds(4.0f);
       EXPECT_EQ(ActiveScene(), GameScenes::kHub);
       continue;
     }
-    EXPECT_EQ(fade->targetColor, Color::black());
+    EXPECT_EQ(Fade().targetColor, Color::black());
     // A second press in the wait starts nothing more.
     Seconds(1.0f);
     PressInteract();
     EXPECT_THAT(trace.NotesOf("hub"), ElementsAre("hub: leaving for scene 7"));
     Seconds(1.0f);
-    EXPECT_EQ(fade->currentColor, Color::black());  // black at 2 s
+    EXPECT_EQ(Fade().currentColor, Color::black());  // black at 2 s
     EXPECT_EQ(ActiveScene(), GameScenes::kHub);
     Seconds(1.0f);
     EXPECT_EQ(ActiveScene(), GameScenes::kLoading);
@@ -106,35 +106,35 @@ TEST_F(LevelDirectorTransitionsTest, TheStageSwitchShowsOneStageUnderABlackScree
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HubRig hub = EnterHub({.stage = c.from, .entryType = 2});
+    HubRig player = EnterHub({.stage = c.from, .entryType = 2});
     director->StartCoroutine(LevelDirector::kStageSwitchRoutine, c.to);
-    EXPECT_FALSE(hub.rig->controlEnabled);
+    EXPECT_FALSE(player.rig->controlEnabled);
     EXPECT_EQ(director->stage, c.to);
-    EXPECT_EQ(fade->targetColor, Color::black());
+    EXPECT_EQ(Fade().targetColor, Color::black());
     Seconds(0.5f - kStep);
     EXPECT_THAT(ShownStages(), ElementsAre(c.from));
     After(kStep);
     EXPECT_THAT(ShownStages(), ElementsAre(c.to));
     EXPECT_EQ(session->entryType, 0);
-    EXPECT_LT(Vector3::Distance(hub.character->transform().position(), Spawn(c.to, 0)), 0.05f);
-    EXPECT_EQ(fade->currentColor, Color::black());
-    EXPECT_FALSE(hub.rig->controlEnabled);
+    EXPECT_LT(Vector3::Distance(player.character->transform().position(), Spawn(c.to, 0)), 0.05f);
+    EXPECT_EQ(Fade().currentColor, Color::black());
+    EXPECT_FALSE(player.rig->controlEnabled);
     After(0.5f);
-    EXPECT_TRUE(hub.rig->controlEnabled);
-    EXPECT_EQ(fade->targetColor, Color::clear());
+    EXPECT_TRUE(player.rig->controlEnabled);
+    EXPECT_EQ(Fade().targetColor, Color::clear());
     After(0.5f);
-    EXPECT_EQ(fade->currentColor, Color::clear());  // clear 1.5 s after the start
+    EXPECT_EQ(Fade().currentColor, Color::clear());  // clear 1.5 s after the start
     EXPECT_THAT(ShownStages(), ElementsAre(c.to));
   }
 }
 
 TEST_F(LevelDirectorTransitionsTest, AStageSwitchOutsideTheHubIsRefused) {
-  HubRig hub = EnterHub({.stage = 1});
+  HubRig player = EnterHub({.stage = 1});
   director->StartCoroutine(LevelDirector::kStageSwitchRoutine, 5);
   Seconds(1.5f);
   EXPECT_EQ(director->stage, 1);
   EXPECT_THAT(ShownStages(), ElementsAre(1));
-  EXPECT_TRUE(hub.rig->controlEnabled);
+  EXPECT_TRUE(player.rig->controlEnabled);
   EXPECT_THAT(Errors(), ::testing::HasSubstr("no hub stage 5"));
 }
 
@@ -154,69 +154,69 @@ TEST_F(LevelDirectorTransitionsTest, StageOnesHelpedCharacterGoesByTheSideOfXZer
   const bool SaveData::*flags[] = {&SaveData::hubIntroFlag2, &SaveData::hubIntroFlag3};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HubRig hub = EnterHub({.stage = 1});
+    HubRig player = EnterHub({.stage = 1});
     SaveManager::current = {};
-    Place(hub, Vector3(c.xAtStart, 0.0f, 0.0f));
+    Place(player, Vector3(c.xAtStart, 0.0f, 0.0f));
     Frame();
     const ClipsPlayed sounds;
     director->StartCoroutine(LevelDirector::kHelpCharacterRoutine);
     EXPECT_FALSE(director->controlEnabled);
-    EXPECT_EQ(StateOf(npcs[static_cast<std::size_t>(c.animated)]), 16);
-    EXPECT_EQ(fade->targetColor, Color::white());
-    Place(hub, Vector3(c.xAtEnd, 0.0f, 0.0f));
+    EXPECT_EQ(StateOf(hub.npcs[static_cast<std::size_t>(c.animated)]), 16);
+    EXPECT_EQ(Fade().targetColor, Color::white());
+    Place(player, Vector3(c.xAtEnd, 0.0f, 0.0f));
     After(2.0f);
     EXPECT_EQ(SaveManager::current.*flags[0], c.helped == 1);
     EXPECT_EQ(SaveManager::current.*flags[1], c.helped == 2);
     EXPECT_TRUE(director->controlEnabled);
     EXPECT_EQ(SaveManager::current.checkpointRoom, 1);
     EXPECT_EQ(SaveManager::current.checkpointScene, GameScenes::kHub);
-    EXPECT_EQ(fade->targetColor, Color::clear());
+    EXPECT_EQ(Fade().targetColor, Color::clear());
     EXPECT_THAT(sounds.Names(), ::testing::Contains("Helped"));
   }
 }
 
 TEST_F(LevelDirectorTransitionsTest, TheGrowthEasesOutAtTenthOfASecondFrames) {
-  HubRig hub = EnterHub({.stage = 1});
-  grow->transform().SetLocalScale(Vector3::zero());
-  const Quaternion keptRotation = camera->transform().rotation();
+  HubRig player = EnterHub({.stage = 1});
+  hub.growObject->SetLocalScale(Vector3::zero());
+  const Quaternion keptRotation = hub.camera->transform().rotation();
   director->StartCoroutine(LevelDirector::kGrowRevealRoutine);
   EXPECT_FALSE(director->controlEnabled);
   EXPECT_FALSE(orbit->enabled());
-  EXPECT_EQ(camera->transform().position(), Vector3(19.0f, 0.0f, 1.0f));
+  EXPECT_EQ(hub.camera->transform().position(), Vector3(19.0f, 0.0f, 1.0f));
   // Each pass at t = 0, 0.1, ... 0.4 goes 2t of the way still left.
   float expected = 0.0f;
-  EXPECT_FLOAT_EQ(grow->transform().localScale().x, expected);
+  EXPECT_FLOAT_EQ(hub.growObject->localScale().x, expected);
   for (const float t : {0.1f, 0.2f, 0.3f, 0.4f}) {
     SCOPED_TRACE(t);
     Frame(0.1f);
     expected += (1.0f - expected) * 2.0f * t;
-    EXPECT_NEAR(grow->transform().localScale().x, expected, 1e-5f);
+    EXPECT_NEAR(hub.growObject->localScale().x, expected, 1e-5f);
   }
-  EXPECT_FALSE(grow->GetComponent<BoxCollider>()->enabled());
+  EXPECT_FALSE(hub.growCollider->enabled());
   Frame(0.1f);
-  EXPECT_EQ(grow->transform().localScale(), Vector3::one());
-  EXPECT_TRUE(grow->GetComponent<BoxCollider>()->enabled());
-  EXPECT_EQ(grow->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).shortNameHash,
+  EXPECT_EQ(hub.growObject->localScale(), Vector3::one());
+  EXPECT_TRUE(hub.growCollider->enabled());
+  EXPECT_EQ(hub.growAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash,
             Animator::StringToHash(kGrownState));
   After(2.0f);
-  EXPECT_EQ(camera->transform().position(), kCameraAt);
-  EXPECT_EQ(camera->transform().rotation(), keptRotation);
+  EXPECT_EQ(hub.camera->transform().position(), kCameraAt);
+  EXPECT_EQ(hub.camera->transform().rotation(), keptRotation);
   EXPECT_TRUE(orbit->enabled());
   EXPECT_TRUE(director->controlEnabled);
-  EXPECT_TRUE(hud.panels[HudMenuManager::kSubtitlePanel]->activeSelf());
-  (void)hub;
+  EXPECT_TRUE(hub.hud.panels[HudMenuManager::kSubtitlePanel]->activeSelf());
+  (void)player;
 }
 
 TEST_F(LevelDirectorTransitionsTest, TheFirstVisitFreezesTheCharacterThenShowsItsSubtitleAndSaves) {
-  HubRig hub = EnterHub({.stage = 2}, [](HubRig&) { SaveManager::current.hubIntroState = 1; });
+  HubRig player = EnterHub({.stage = 2});
   SaveManager::current = {};
-  hub.SetState(7);
+  player.SetState(7);
   director->StartCoroutine(LevelDirector::kFirstVisitRoutine);
   Seconds(1.0f - kStep);
-  EXPECT_TRUE(hub.rig->controlEnabled);
+  EXPECT_TRUE(player.rig->controlEnabled);
   After(kStep);
-  EXPECT_FALSE(hub.rig->controlEnabled);
-  EXPECT_EQ(hub.State(), 0);
+  EXPECT_FALSE(player.rig->controlEnabled);
+  EXPECT_EQ(player.State(), 0);
   EXPECT_TRUE(director->controlEnabled);
   After(1.0f);
   EXPECT_FALSE(director->controlEnabled);
@@ -227,11 +227,11 @@ TEST_F(LevelDirectorTransitionsTest, TheFirstVisitFreezesTheCharacterThenShowsIt
   EXPECT_EQ(SaveManager::current.checkpointRoom, 2);
   EXPECT_EQ(Vector3(SaveManager::current.checkpointX, SaveManager::current.checkpointY,
                     SaveManager::current.checkpointZ),
-            hub.character->transform().position());
+            player.character->transform().position());
   // Control stays off for the dialogue to give back.
   Seconds(2.0f);
   EXPECT_FALSE(director->controlEnabled);
-  EXPECT_FALSE(hub.rig->controlEnabled);
+  EXPECT_FALSE(player.rig->controlEnabled);
 }
 
 TEST_F(LevelDirectorTransitionsTest, TheCharacterAnimationShowsItsObjectThenPosesTheCharacter) {

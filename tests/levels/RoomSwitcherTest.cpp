@@ -25,7 +25,7 @@ class RoomSwitcherTest : public HubTransitionsTest {
  protected:
   // Enters the hub in `from` with a portal there toward `to` and the record given, then walks in.
   HubRig WalkIntoPortal(int from, int to, int spawnIndex, const SaveData& record) {
-    HubRig hub = EnterHub({.stage = from}, [&](HubRig&) {
+    HubRig player = EnterHub({.stage = from}, [&](HubRig&) {
       // Beside the stage roots: under the root it hides, its routine would end with it.
       const Ref<GameObject> object = GameObject::Create("Portal");
       object->transform().SetPosition(kPortalAt);
@@ -38,9 +38,9 @@ class RoomSwitcherTest : public HubTransitionsTest {
       portal->spawnIndex = spawnIndex;
     });
     SaveManager::current = record;
-    Place(hub, Vector3(kPortalAt.x, 0.0f, kPortalAt.z));
+    Place(player, Vector3(kPortalAt.x, 0.0f, kPortalAt.z));
     Frame();  // one physics step
-    return hub;
+    return player;
   }
 
   Ref<RoomSwitcher> portal;
@@ -59,16 +59,15 @@ TEST_F(RoomSwitcherTest, ALockedStageShowsWhyAndChangesNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RunTraceRecorder trace;
-    HubRig hub = WalkIntoPortal(c.from, c.to, 1, SaveData{});
-    EXPECT_TRUE(hud.panels[HudMenuManager::kMessagePanel]->activeSelf());
-    EXPECT_EQ(hud.labels[HudMenuManager::kMessageLabel]->text(), c.key);
+    HubRig player = WalkIntoPortal(c.from, c.to, 1, SaveData{});
+    EXPECT_TRUE(hub.hud.panels[HudMenuManager::kMessagePanel]->activeSelf());
+    EXPECT_EQ(hub.hud.labels[HudMenuManager::kMessageLabel]->text(), c.key);
     Seconds(1.5f);
     EXPECT_EQ(director->stage, c.from);
     EXPECT_THAT(ShownStages(), ElementsAre(c.from));
-    EXPECT_TRUE(hub.rig->controlEnabled);
-    EXPECT_EQ(fade->targetColor, Color::clear());
-    EXPECT_THAT(trace.NotesOf("saved"), IsEmpty());
+    EXPECT_TRUE(player.rig->controlEnabled);
+    EXPECT_EQ(Fade().targetColor, Color::clear());
+    EXPECT_EQ(SaveManager::current.checkpointScene, 0);  // nothing saved over the fresh record
   }
 }
 
@@ -90,33 +89,33 @@ TEST_F(RoomSwitcherTest, AnOpenStageIsSavedThenShownUnderABlackScreen) {
     SCOPED_TRACE(c.name);
     SaveData record;
     if (c.flag != nullptr) record.*c.flag = true;
-    HubRig hub = WalkIntoPortal(c.from, c.to, kSpawn, record);
+    HubRig player = WalkIntoPortal(c.from, c.to, kSpawn, record);
     // Saved at once, before the screen goes black, in the new stage.
     EXPECT_EQ(SaveManager::current.checkpointScene, GameScenes::kHub);
     EXPECT_EQ(SaveManager::current.checkpointRoom, c.to);
     EXPECT_EQ(Vector3(SaveManager::current.checkpointX, SaveManager::current.checkpointY,
                       SaveManager::current.checkpointZ),
               Spawn(c.to, kSpawn));
-    EXPECT_NE(fade->currentColor, Color::black());
-    EXPECT_FALSE(hub.rig->controlEnabled);
+    EXPECT_NE(Fade().currentColor, Color::black());
+    EXPECT_FALSE(player.rig->controlEnabled);
     EXPECT_EQ(director->stage, c.to);
     EXPECT_THAT(ShownStages(), ElementsAre(c.from));
     After(0.5f);
     EXPECT_THAT(ShownStages(), ElementsAre(c.to));
     EXPECT_EQ(session->entryType, kSpawn);
-    EXPECT_LT(Vector3::Distance(hub.character->transform().position(), Spawn(c.to, kSpawn)), 0.05f);
-    EXPECT_FALSE(hub.rig->controlEnabled);
+    EXPECT_LT(Vector3::Distance(player.character->transform().position(), Spawn(c.to, kSpawn)), 0.05f);
+    EXPECT_FALSE(player.rig->controlEnabled);
     After(0.5f);
-    EXPECT_TRUE(hub.rig->controlEnabled);
-    EXPECT_EQ(fade->targetColor, Color::clear());
+    EXPECT_TRUE(player.rig->controlEnabled);
+    EXPECT_EQ(Fade().targetColor, Color::clear());
     After(0.5f);
-    EXPECT_EQ(fade->currentColor, Color::clear());
+    EXPECT_EQ(Fade().currentColor, Color::clear());
     EXPECT_THAT(ShownStages(), ElementsAre(c.to));
   }
 }
 
 TEST_F(RoomSwitcherTest, OnlyThePlayerGoesThrough) {
-  HubRig hub = WalkIntoPortal(1, 0, 0, SaveData{});
+  HubRig player = WalkIntoPortal(1, 0, 0, SaveData{});
   After(1.5f);
   ASSERT_EQ(director->stage, 0);
   // Anything else walking into stage 0's portal back is not the player.
@@ -125,7 +124,7 @@ TEST_F(RoomSwitcherTest, OnlyThePlayerGoesThrough) {
   crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
   portal->fromStage = 0;
   portal->targetStage = 1;
-  Place(hub, Vector3(-10.0f, 0.0f, -10.0f));
+  Place(player, Vector3(-10.0f, 0.0f, -10.0f));
   RunTraceRecorder trace;
   crate->transform().SetPosition(kPortalAt);
   After(1.5f);
