@@ -181,8 +181,9 @@ Coroutine LevelDirector::HelpCharacterRoutine() {
 
   // The side is asked again: the player may have moved meanwhile.
   SaveManager::current.*At(kNpcDone, HelpedCharacter(stage)) = true;
-  SaveManager::SaveCheckpoint(0, Vector3::zero(), GameScenes::kHub, stage, true, false);
+  // Control comes back before the save: the hub refuses a save while it is withdrawn.
   controlEnabled = true;
+  SaveManager::SaveCheckpoint(0, Vector3::zero(), GameScenes::kHub, stage, true, false);
   ApplyStage();
   HudMenuManager::instance->currentSubtitleKey = kHelpedKey;
   character->GetComponent<NpcTalker>()->RefreshThresholdDialogue(true);

@@ -65,15 +65,12 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
                                                "", false);
     co_return;
   }
+  RunTrace::Note("hub", fmt::format("portal from stage {} to stage {}", fromStage, targetStage));
   // Kept as handles: the routine outlives this frame.
   const Ref<LevelDirector> director = LevelDirector::instance;
   const Ref<PlayerCharacterRig> rig = PlayerCharacterRig::instance;
-  rig->characterLogic->Motor->BaseVelocity = Vector3::zero();
-  rig->controlEnabled = false;
-  if (rig->animator) HubAnimState::Set(*rig->animator, HubAnimState::kIdle);
-  director->stage = targetStage;
-  RunTrace::Note("hub", fmt::format("portal from stage {} to stage {}", fromStage, targetStage));
-  // Saved before the fade, in the new stage: a restart during the switch comes back there.
+  // Saved before the fade, in the new stage: a restart during the switch comes back there. Saved before
+  // the character's control goes, too, since the hub refuses a save while it is withdrawn.
   if (IsHubStage(targetStage)) {
     const std::vector<Vector3>& spawns = director->StageSpawnPoints(targetStage);
     if (InRange(spawns, spawnIndex)) {
@@ -83,6 +80,10 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
                       this);
     }
   }
+  rig->characterLogic->Motor->BaseVelocity = Vector3::zero();
+  rig->controlEnabled = false;
+  if (rig->animator) HubAnimState::Set(*rig->animator, HubAnimState::kIdle);
+  director->stage = targetStage;
   const Ref<ScreenFadeOverlay> fade = Camera::main()->gameObject().GetComponent<ScreenFadeOverlay>();
   fade->FadeTo(Color::black(), kFadeSeconds);
   co_await WaitForSeconds{kFadeSeconds};
