@@ -4,6 +4,7 @@
 
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcConversation.h"
+#include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -32,13 +33,13 @@ void ProgressPlacedObject::Reflect(ClassBuilder<ProgressPlacedObject>& c) {
 
 void ProgressPlacedObject::Place() {
   cachedTransform = Ref<Transform>(&transform());
-  const SaveData& record = SaveManager::current;
+  SaveData& record = SaveManager::current;
   Vector3 place = kFirstPlace;
   const char* key = kKeyFirstMeeting;
-  if (record.stageCompleted4) {
+  if (HubSaveFlags::HubProgress(record, 1)) {
     if (record.storyProgress < kLaterPlaceStoryStep) {
-      key = record.bossStageCleared1 ? kKeyFirstBossCleared : kKeyRiverReached;
-    } else if (record.bossStageCleared2) {
+      key = HubSaveFlags::BossStageCleared(record, 0) ? kKeyFirstBossCleared : kKeyRiverReached;
+    } else if (HubSaveFlags::BossStageCleared(record, 1)) {
       const LevelDirector* director = LevelDirector::instance.get();
       const bool staying = director != nullptr && InRange(director->stageObjectsA, kStayingStageObject) &&
                            At(director->stageObjectsA, kStayingStageObject).get() == &gameObject();

@@ -1,11 +1,10 @@
 // The hub director's moving half: leaving the hub, switching stages and the hub's scripted moments.
-#include <array>
-
 #include <fmt/format.h>
 
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcTalker.h"
 #include "enemies/FleeingCreatureAI.h"
+#include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -54,11 +53,6 @@ constexpr int kStageActorState = 3;
 // Where the camera watches the stage-1 object grow.
 constexpr Vector3 kGrowCameraPosition{19.0f, 0.0f, 1.0f};
 constexpr Vector3 kGrowCameraEuler{12.0f, 90.0f, 0.0f};
-
-// Hub character k has been helped.
-constexpr std::array<bool SaveData::*, LevelDirector::kHubCharacters> kNpcDone = {
-    &SaveData::hubIntroFlag1, &SaveData::hubIntroFlag2, &SaveData::hubIntroFlag3,
-    &SaveData::hubIntroFlag4, &SaveData::hubIntroFlag5, &SaveData::hubIntroFlag6};
 
 bool IsHubStage(int stage) { return stage >= 0 && stage < LevelDirector::kStageCount; }
 
@@ -180,7 +174,7 @@ Coroutine LevelDirector::HelpCharacterRoutine() {
   co_await WaitForSeconds{kHelpFadeSeconds};
 
   // The side is asked again: the player may have moved meanwhile.
-  SaveManager::current.*At(kNpcDone, HelpedCharacter(stage)) = true;
+  HubSaveFlags::NpcDone(SaveManager::current, HelpedCharacter(stage)) = true;
   // Control comes back before the save: the hub refuses a save while it is withdrawn.
   controlEnabled = true;
   SaveManager::SaveCheckpoint(0, Vector3::zero(), GameScenes::kHub, stage, true, false);

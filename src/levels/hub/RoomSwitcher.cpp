@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -42,16 +43,14 @@ void RoomSwitcher::Reflect(ClassBuilder<RoomSwitcher>& c) {
 }
 
 bool RoomSwitcher::StageUnlocked(int stage) {
-  const SaveData& record = SaveManager::current;
+  SaveData& record = SaveManager::current;
   switch (stage) {
     case 1:
-      return record.stageCompleted3;  // the exit of the first side scene reached
+      return HubSaveFlags::HubProgress(record, 0);  // the exit of the first side scene reached
     case 2:
-      return record.bossStageCleared2;
     case 3:
-      return record.bossStageCleared3;
     case 4:
-      return record.bossStageCleared4;
+      return HubSaveFlags::BossStageCleared(record, stage - 1);
     default:
       return true;
   }
