@@ -209,7 +209,7 @@ void LevelDirector::ApplyCharacters() {
 
 void LevelDirector::ApplyColliders() {
   SaveData& save = SaveManager::current;
-  const auto progress = [&save](int j) { return HubSaveFlags::HubProgress(save, j); };
+  const auto progress = [](int j) { return HubSaveFlags::HubProgress(SaveManager::current, j); };
   switch (stage) {
     case 0:
       SetCollidersEnabled(kStage0A, kStage0B);
@@ -243,9 +243,8 @@ void LevelDirector::ApplyColliders() {
 }
 
 void LevelDirector::ApplyMarker() {
-  SaveData& save = SaveManager::current;
-  const auto progress = [&save](int j) { return HubSaveFlags::HubProgress(save, j); };
-  const auto boss = [&save](int i) { return HubSaveFlags::BossStageCleared(save, i); };
+  const auto progress = [](int j) { return HubSaveFlags::HubProgress(SaveManager::current, j); };
+  const auto boss = [](int i) { return HubSaveFlags::BossStageCleared(SaveManager::current, i); };
   Vector3 position;
   switch (stage) {
     case 0:
