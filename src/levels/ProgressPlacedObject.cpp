@@ -1,10 +1,13 @@
 #include "levels/ProgressPlacedObject.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcConversation.h"
 #include "levels/hub/HubSaveFlags.h"
+#include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -35,10 +38,10 @@ void ProgressPlacedObject::Place() {
   cachedTransform = Ref<Transform>(&transform());
   SaveData& record = SaveManager::current;
   Vector3 place = kFirstPlace;
-  const char* key = kKeyFirstMeeting;
+  std::string_view key = HubTexts::kGuideFirstMeetingKey;
   if (HubSaveFlags::HubProgress(record, 1)) {
     if (record.storyProgress < kLaterPlaceStoryStep) {
-      key = HubSaveFlags::BossStageCleared(record, 0) ? kKeyFirstBossCleared : kKeyRiverReached;
+      key = HubSaveFlags::BossStageCleared(record, 0) ? HubTexts::kGuideFirstBossClearedKey : HubTexts::kGuideRiverReachedKey;
     } else if (HubSaveFlags::BossStageCleared(record, 1)) {
       const LevelDirector* director = LevelDirector::instance.get();
       const bool staying = director != nullptr && InRange(director->stageObjectsA, kStayingStageObject) &&
@@ -47,12 +50,12 @@ void ProgressPlacedObject::Place() {
       return;
     } else {
       place = kLaterPlace;
-      key = record.dialogueProgress != 0 ? kKeyGrown : kKeyBeforeGrowth;
+      key = record.dialogueProgress != 0 ? HubTexts::kGuideGrownKey : HubTexts::kGuideBeforeGrowthKey;
     }
   }
   transform().SetLocalPosition(place);
   transform().SetRotation(Quaternion::Euler(0.0f, kFacingYaw, 0.0f));
-  if (const Ref<NpcConversation> talk = GetComponentInChildren<NpcConversation>()) talk->key = key;
+  if (const Ref<NpcConversation> talk = GetComponentInChildren<NpcConversation>()) talk->key = std::string(key);
   if (blockCollider) {
     blockCollider->SetEnabled(false);
     blockCollider->transform().SetParent(nullptr, true);

@@ -23,12 +23,6 @@ class ProgressPlacedObject : public MonoBehaviour {
   void Place();
   void TurnTowardCharacter();
 
-  // The conversation keys by place and progress.
-  static constexpr char kKeyGrown[] = "Hub.Guide.Grown";
-  static constexpr char kKeyBeforeGrowth[] = "Hub.Guide.BeforeGrowth";
-  static constexpr char kKeyFirstBossCleared[] = "Hub.Guide.FirstBossCleared";
-  static constexpr char kKeyRiverReached[] = "Hub.Guide.RiverReached";
-  static constexpr char kKeyFirstMeeting[] = "Hub.Guide.FirstMeeting";
   // Closer than this (squared, on the ground plane) it turns to the character...
   static constexpr float kTurnRangeSquared = 25.0f;
   // ...until it faces it within this angle.

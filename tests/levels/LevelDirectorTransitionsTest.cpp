@@ -197,7 +197,7 @@ TEST_F(LevelDirectorTransitionsTest, TheGrowthEasesOutAtTenthOfASecondFrames) {
   EXPECT_EQ(hub.growObject->localScale(), Vector3::one());
   EXPECT_TRUE(hub.growCollider->enabled());
   EXPECT_EQ(hub.growAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash,
-            Animator::StringToHash(kGrownState));
+            Animator::StringToHash(HubTexts::kGrownState));
   After(2.0f);
   EXPECT_EQ(hub.camera->transform().position(), kCameraAt);
   EXPECT_EQ(hub.camera->transform().rotation(), keptRotation);

@@ -4,6 +4,7 @@
 
 #include "dialogue/NpcConversation.h"
 #include "levels/ProgressPlacedObject.h"
+#include "levels/hub/HubTexts.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/PlayerAnimation.h"
@@ -57,21 +58,21 @@ TEST_F(ProgressPlacedObjectTest, StandsWhereTheStoryHasGotToWithTheKeyThatFits) 
     bool secondBoss = false;
     int grown = 0;
     Vector3 local{};
-    const char* key = nullptr;  // none: the character leaves
+    std::string_view key = {};  // none: the character leaves
   };
   const Vector3 first{-8.0f, -1.5f, -50.0f};
   const Vector3 later{2.5f, -1.5f, -17.0f};
   const Case cases[] = {
       {.name = "before the river", .story = 26, .secondBoss = true, .local = first,
-       .key = ProgressPlacedObject::kKeyFirstMeeting},
+       .key = HubTexts::kGuideFirstMeetingKey},
       {.name = "river reached", .riverReached = true, .story = 25, .local = first,
-       .key = ProgressPlacedObject::kKeyRiverReached},
+       .key = HubTexts::kGuideRiverReachedKey},
       {.name = "first boss beaten", .riverReached = true, .story = 25, .firstBoss = true, .local = first,
-       .key = ProgressPlacedObject::kKeyFirstBossCleared},
+       .key = HubTexts::kGuideFirstBossClearedKey},
       {.name = "story 26, not grown", .riverReached = true, .story = 26, .local = later,
-       .key = ProgressPlacedObject::kKeyBeforeGrowth},
+       .key = HubTexts::kGuideBeforeGrowthKey},
       {.name = "story 26, grown", .riverReached = true, .story = 26, .grown = 7, .local = later,
-       .key = ProgressPlacedObject::kKeyGrown},
+       .key = HubTexts::kGuideGrownKey},
       {.name = "second boss beaten", .riverReached = true, .story = 26, .secondBoss = true},
   };
   for (const Case& c : cases) {
@@ -85,7 +86,7 @@ TEST_F(ProgressPlacedObjectTest, StandsWhereTheStoryHasGotToWithTheKeyThatFits) 
     record.bossStageCleared2 = c.secondBoss;
     record.dialogueProgress = c.grown;
     guide->Place();
-    if (c.key == nullptr) {
+    if (c.key.empty()) {
       EXPECT_FALSE(guide->gameObject().activeSelf());
       EXPECT_TRUE(guide->blockCollider->enabled());
       continue;

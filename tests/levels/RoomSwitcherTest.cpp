@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "levels/hub/HubTexts.h"
 #include "levels/hub/RoomSwitcher.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -51,11 +52,11 @@ TEST_F(RoomSwitcherTest, ALockedStageShowsWhyAndChangesNothingElse) {
     const char* name;
     int from;
     int to;
-    const char* key;
+    std::string_view key;
   };
   const Case cases[] = {
-      {.name = "stage 1 before the first side scene's exit", .from = 0, .to = 1, .key = "Hub.Locked.Stage1"},
-      {.name = "stage 3 before the third boss", .from = 2, .to = 3, .key = "Hub.Locked.Stage3"},
+      {.name = "stage 1 before the first side scene's exit", .from = 0, .to = 1, .key = HubTexts::kLockedStageKeys[1]},
+      {.name = "stage 3 before the third boss", .from = 2, .to = 3, .key = HubTexts::kLockedStageKeys[3]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -33,4 +33,22 @@ inline constexpr std::string_view kHostWaitingKey = "Hub.Host.Waiting";
 // What the stage-1 creature says once it rests on the grown tree.
 inline constexpr std::string_view kCreatureRestKey = "Hub.Creature.Rest";
 
+// The director's scripted moments: the first visit's subtitle, the key handed on once a character is
+// helped, the grown tree's subtitle and the animator state it plays.
+inline constexpr std::string_view kFirstVisitKey = "Hub.FirstVisit";
+inline constexpr std::string_view kHelpedKey = "Hub.Helped";
+inline constexpr std::string_view kGrownKey = "Hub.Grown";
+inline constexpr std::string_view kGrownState = "Grown";
+
+// Why a portal's stage 1 to 4 is still closed (none for stage 0).
+inline constexpr std::array<std::string_view, 5> kLockedStageKeys = {
+    "", "Hub.Locked.Stage1", "Hub.Locked.Stage2", "Hub.Locked.Stage3", "Hub.Locked.Stage4"};
+
+// The stage-1 guide's words by place and progress.
+inline constexpr std::string_view kGuideFirstMeetingKey = "Hub.Guide.FirstMeeting";
+inline constexpr std::string_view kGuideRiverReachedKey = "Hub.Guide.RiverReached";
+inline constexpr std::string_view kGuideFirstBossClearedKey = "Hub.Guide.FirstBossCleared";
+inline constexpr std::string_view kGuideBeforeGrowthKey = "Hub.Guide.BeforeGrowth";
+inline constexpr std::string_view kGuideGrownKey = "Hub.Guide.Grown";
+
 }  // namespace vg::HubTexts

@@ -1,10 +1,13 @@
 // The hub director's moving half: leaving the hub, switching stages and the hub's scripted moments.
+#include <string>
+
 #include <fmt/format.h>
 
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcTalker.h"
 #include "enemies/FleeingCreatureAI.h"
 #include "levels/hub/HubSaveFlags.h"
+#include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -39,12 +42,6 @@ constexpr float kHelpFadeSeconds = 2.0f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kGrowWatchSeconds = 2.0f;
 constexpr float kCharacterAnimSeconds = 3.0f;
-
-constexpr char kFirstVisitKey[] = "Hub.FirstVisit";
-constexpr char kHelpedKey[] = "Hub.Helped";
-constexpr char kGrownKey[] = "Hub.Grown";
-// The grown object's animator state played once it has grown.
-constexpr char kGrownState[] = "Grown";
 
 // Animator states of the hub's characters.
 constexpr int kHelpedCharacterState = 16;
@@ -125,7 +122,7 @@ Coroutine LevelDirector::FirstVisitRoutine() {
 
   controlEnabled = false;
   RunTrace::Note("hub", "first visit");
-  HudMenuManager::instance->ShowSubtitle(kFirstVisitKey);
+  HudMenuManager::instance->ShowSubtitle(HubTexts::kFirstVisitKey);
   SaveManager::current.hubIntroState = 1;
   const Vector3 at = GameObject::FindWithTag(kPlayerTag)->transform().position();
   SaveManager::SaveCheckpoint(0, at, GameScenes::kHub, stage, true, false);
@@ -179,7 +176,7 @@ Coroutine LevelDirector::HelpCharacterRoutine() {
   controlEnabled = true;
   SaveManager::SaveCheckpoint(0, Vector3::zero(), GameScenes::kHub, stage, true, false);
   ApplyStage();
-  HudMenuManager::instance->currentSubtitleKey = kHelpedKey;
+  HudMenuManager::instance->currentSubtitleKey = std::string(HubTexts::kHelpedKey);
   character->GetComponent<NpcTalker>()->RefreshThresholdDialogue(true);
   DialogueSequencer::instance->Advance();
   Fade().FadeTo(Color::clear(), kHelpFadeSeconds);
@@ -205,7 +202,7 @@ Coroutine LevelDirector::GrowRevealRoutine() {
   }
   growObject->SetLocalScale(Vector3::one());
   growObject->gameObject().GetComponent<Collider>()->SetEnabled(true);
-  growObject->gameObject().GetComponent<Animator>()->Play(kGrownState, 0, 0.0f);
+  growObject->gameObject().GetComponent<Animator>()->Play(HubTexts::kGrownState, 0, 0.0f);
   AudioManager::instance->PlaySfx(
       FirstClip(PlayerCharacterRig::instance->gameObject().GetComponent<PlayerSoundSet>()->rewardClip));
   co_await WaitForSeconds{kGrowWatchSeconds};
@@ -216,7 +213,7 @@ Coroutine LevelDirector::GrowRevealRoutine() {
   }
   if (orbit) orbit->SetEnabled(true);
   controlEnabled = true;
-  HudMenuManager::instance->ShowSubtitle(kGrownKey);
+  HudMenuManager::instance->ShowSubtitle(HubTexts::kGrownKey);
 }
 
 Coroutine LevelDirector::CharacterAnimRoutine() {

@@ -1,12 +1,11 @@
 #include "levels/hub/RoomSwitcher.h"
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "levels/hub/HubSaveFlags.h"
+#include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -26,10 +25,6 @@
 namespace vg {
 
 namespace {
-
-// Why each stage 1 to 4 is still closed.
-constexpr std::array<std::string_view, LevelDirector::kStageCount> kLockedKeys = {
-    "", "Hub.Locked.Stage1", "Hub.Locked.Stage2", "Hub.Locked.Stage3", "Hub.Locked.Stage4"};
 
 bool IsHubStage(int stage) { return stage >= 0 && stage < LevelDirector::kStageCount; }
 
@@ -60,7 +55,7 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
   if (!other || !other->gameObject().CompareTag(kPlayerTag)) co_return;
   if (!StageUnlocked(targetStage)) {
     RunTrace::Note("hub", fmt::format("portal to stage {} locked", targetStage));
-    HudMenuManager::instance->ShowTimedMessage(At(kLockedKeys, targetStage), kLockedMessageSeconds, "", false,
+    HudMenuManager::instance->ShowTimedMessage(At(HubTexts::kLockedStageKeys, targetStage), kLockedMessageSeconds, "", false,
                                                "", false);
     co_return;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -23,7 +24,6 @@ namespace vg::test {
 // sets of the first character and of the creature, the level-end clip and a loading scene to go to.
 class HubTransitionsTest : public HubTest {
  protected:
-  static constexpr char kGrownState[] = "Grown";
   static constexpr Vector3 kCameraAt{0.0f, 3.0f, -7.0f};
   // Frames of 1/64 s, whose sums stay exact.
   static constexpr float kStep = 1.0f / 64.0f;
@@ -36,7 +36,7 @@ class HubTransitionsTest : public HubTest {
       orbit = hub.camera->gameObject().AddComponent<PlayerOrbitCamera>();
       for (const Ref<GameObject>& npc : hub.npcs) npc->GetComponent<Animator>()->SetRuntimeAnimatorController(HubRig::Controller());
       hub.hostAnimator->SetRuntimeAnimatorController(HubRig::Controller());
-      hub.growAnimator->SetRuntimeAnimatorController(HubRig::Controller({"Small", kGrownState}));
+      hub.growAnimator->SetRuntimeAnimatorController(HubRig::Controller({"Small", std::string(HubTexts::kGrownState)}));
       hub.npcs[0]->AddComponent<SoundSet>()->clip11 = {AudioClip::Create("Helped", 1.0f)};
       hub.creature->gameObject().AddComponent<SoundSet>()->clip03 = {AudioClip::Create("Creature", 1.0f)};
       audio.manager->levelEndClip = AudioClip::Create("LevelEnd", 1.0f);
