@@ -27,13 +27,19 @@ class Transform;
 // the hub or switch stages, and plays the hub's scripted moments.
 //
 // Other parts of the game name some members differently; these are the same members:
+//   exitTarget                             progressValue
 //   stage                                  currentStage, stageIndex
 //   controlEnabled                         hubControlEnabled, characterControlActive
 //   exiting                                exitBlocked
 //   stageSpawnPoints0 to stageSpawnPoints4 stageSpawnPoints (one list of five)
+//   npcs                                   soundObjects
+//   stageTextObject                        hostObject
+//   stageObjectsA                          sideObjects
+//   stageObjectsB                          questObjects
+//   companionCollider                      passageCollider
 //   eventPointA                            companionItem (the companion's reward)
 //   eventPointB                            outfitItem (the outfit reward)
-//   stageObjectsB[1]                       stageActor, hostObject
+//   finaleActor                            stageActor
 class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
  public:
   static constexpr int kStageCount = 5;
