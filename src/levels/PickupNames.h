@@ -8,9 +8,9 @@ namespace vg::PickupNames {
 
 // The object names of the collectible pickups, pickup names 1 to 10: the same ten in every side stage.
 // The hub's four pickups of a stage carry names 2 to 5.
-inline constexpr std::array<std::string_view, 10> kNames = {
-    "Pickup01", "Pickup02", "Pickup03", "Pickup04", "Pickup05",
-    "Pickup06", "Pickup07", "Pickup08", "Pickup09", "Pickup10"};
+inline constexpr std::array<std::string_view, 10> kNames = {"Pickup01", "Pickup02", "Pickup03", "Pickup04",
+                                                            "Pickup05", "Pickup06", "Pickup07", "Pickup08",
+                                                            "Pickup09", "Pickup10"};
 
 // Pickup name n (1 to 10).
 constexpr std::string_view Name(int n) { return kNames.at(static_cast<std::size_t>(n - 1)); }

@@ -70,7 +70,8 @@ TEST_F(PlayerCharacterRigTest, TheDirectorPlacesTheCharacterByStageAndEntryType)
     SCOPED_TRACE(c.name);
     const std::size_t seen = Errors().size();
     const HubRig hub = EnterTurned({.session = c.session, .stage = c.stage, .entryType = c.entryType});
-    ExpectAt(hub, c.spawn ? Spawn(c.placedStage.value_or(c.stage), *c.spawn) : kStart, c.yaw.value_or(kStartYaw));
+    ExpectAt(hub, c.spawn ? Spawn(c.placedStage.value_or(c.stage), *c.spawn) : kStart,
+             c.yaw.value_or(kStartYaw));
     const std::string errors = Errors().substr(seen);
     if (c.error) {
       EXPECT_THAT(errors, HasSubstr("no spawn point for entry type"));

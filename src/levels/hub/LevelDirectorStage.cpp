@@ -33,7 +33,8 @@ namespace vg {
 namespace {
 
 constexpr Color Rgb(int r, int g, int b) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          1.0f};
 }
 
 // A stage's look; an empty value keeps what the last stage left.
@@ -57,25 +58,73 @@ constexpr float kSunIntensity = 1.8f;
 constexpr Vector3 kSunEuler{38.0f, 19.0f, 0.0f};
 
 const std::array<StageEnvironment, LevelDirector::kStageCount> kEnvironments = {{
-    {.clearFlags = CameraClearFlags::Skybox, .farClip = 300.0f, .skybox = 0, .fog = true, .fogStart = 10.0f,
-     .fogEnd = 80.0f, .fogColor = Rgb(88, 162, 214), .sunColor = Rgb(255, 213, 150), .sunEuler = kSunEuler,
-     .ambient = Rgb(184, 161, 255), .stage2Object = false, .stage3Object = false, .ambienceClip = 0,
+    {.clearFlags = CameraClearFlags::Skybox,
+     .farClip = 300.0f,
+     .skybox = 0,
+     .fog = true,
+     .fogStart = 10.0f,
+     .fogEnd = 80.0f,
+     .fogColor = Rgb(88, 162, 214),
+     .sunColor = Rgb(255, 213, 150),
+     .sunEuler = kSunEuler,
+     .ambient = Rgb(184, 161, 255),
+     .stage2Object = false,
+     .stage3Object = false,
+     .ambienceClip = 0,
      .audioGroup = 1},
-    {.clearFlags = CameraClearFlags::SolidColor, .background = Rgb(214, 167, 88), .farClip = 150.0f,
-     .fog = true, .fogStart = 10.0f, .fogEnd = 100.0f, .fogColor = Rgb(214, 167, 88),
-     .sunColor = Rgb(161, 142, 62), .sunEuler = kSunEuler, .ambient = Rgb(176, 164, 132),
-     .stage2Object = false, .stage3Object = false, .ambienceClip = 0, .audioGroup = 3},
-    {.clearFlags = CameraClearFlags::Skybox, .farClip = 200.0f, .skybox = 1, .fog = true, .fogStart = -10.0f,
-     .fogEnd = 100.0f, .fogColor = Rgb(137, 186, 221), .sunColor = Rgb(206, 165, 200), .sunEuler = kSunEuler,
-     .ambient = Rgb(201, 142, 227), .stage2Object = true, .stage3Object = false, .ambienceClip = 3,
+    {.clearFlags = CameraClearFlags::SolidColor,
+     .background = Rgb(214, 167, 88),
+     .farClip = 150.0f,
+     .fog = true,
+     .fogStart = 10.0f,
+     .fogEnd = 100.0f,
+     .fogColor = Rgb(214, 167, 88),
+     .sunColor = Rgb(161, 142, 62),
+     .sunEuler = kSunEuler,
+     .ambient = Rgb(176, 164, 132),
+     .stage2Object = false,
+     .stage3Object = false,
+     .ambienceClip = 0,
+     .audioGroup = 3},
+    {.clearFlags = CameraClearFlags::Skybox,
+     .farClip = 200.0f,
+     .skybox = 1,
+     .fog = true,
+     .fogStart = -10.0f,
+     .fogEnd = 100.0f,
+     .fogColor = Rgb(137, 186, 221),
+     .sunColor = Rgb(206, 165, 200),
+     .sunEuler = kSunEuler,
+     .ambient = Rgb(201, 142, 227),
+     .stage2Object = true,
+     .stage3Object = false,
+     .ambienceClip = 3,
      .audioGroup = 4},
-    {.clearFlags = CameraClearFlags::SolidColor, .background = Rgb(16, 45, 21), .farClip = 1000.0f,
-     .fog = true, .fogStart = -10.0f, .fogEnd = 100.0f, .fogColor = Rgb(74, 141, 83),
-     .sunColor = Rgb(255, 213, 150), .sunEuler = kSunEuler, .ambient = Rgb(96, 96, 96), .stage2Object = false,
-     .stage3Object = true, .ambienceClip = 4, .audioGroup = 1},
-    {.clearFlags = CameraClearFlags::Skybox, .farClip = 1000.0f, .skybox = 0, .fog = false,
-     .sunColor = Rgb(255, 227, 191), .sunEuler = Vector3(38.0f, -110.0f, 0.0f), .ambient = Rgb(111, 95, 62),
-     .stage2Object = false, .stage3Object = false, .ambienceClip = 5, .audioGroup = 3},
+    {.clearFlags = CameraClearFlags::SolidColor,
+     .background = Rgb(16, 45, 21),
+     .farClip = 1000.0f,
+     .fog = true,
+     .fogStart = -10.0f,
+     .fogEnd = 100.0f,
+     .fogColor = Rgb(74, 141, 83),
+     .sunColor = Rgb(255, 213, 150),
+     .sunEuler = kSunEuler,
+     .ambient = Rgb(96, 96, 96),
+     .stage2Object = false,
+     .stage3Object = true,
+     .ambienceClip = 4,
+     .audioGroup = 1},
+    {.clearFlags = CameraClearFlags::Skybox,
+     .farClip = 1000.0f,
+     .skybox = 0,
+     .fog = false,
+     .sunColor = Rgb(255, 227, 191),
+     .sunEuler = Vector3(38.0f, -110.0f, 0.0f),
+     .ambient = Rgb(111, 95, 62),
+     .stage2Object = false,
+     .stage3Object = false,
+     .ambienceClip = 5,
+     .audioGroup = 3},
 }};
 
 // The hub characters k of each stage (indexes into npcs).
@@ -134,7 +183,8 @@ void LevelDirector::ApplyStage() {
     if (HubSaveFlags::BossStageCleared(SaveManager::current, kLastBossStage)) {
       finaleObject->SetActive(true);
       if (finaleActor->activeInHierarchy())
-        finaleActor->GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, kFinaleActorState);
+        finaleActor->GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter,
+                                                          kFinaleActorState);
     }
   } else {
     finaleObject->SetActive(false);

@@ -142,9 +142,7 @@ HubDirectorRig HubDirectorRig::Build(int stage) {
   return rig;
 }
 
-std::vector<int> HubDirectorRig::ActiveRoots() const {
-  return Active(roots);
-}
+std::vector<int> HubDirectorRig::ActiveRoots() const { return Active(roots); }
 
 std::vector<int> HubDirectorRig::Enabled(const std::vector<Ref<BoxCollider>>& colliders) {
   return Indexes<BoxCollider>(colliders, [](const BoxCollider& c) { return c.enabled(); });

@@ -27,10 +27,11 @@ namespace vg::test {
 
 // The hub director with everything it is given in the hub scene: five stage roots (each with its pickup
 // container and the four hub pickups), the six characters with their helped-state objects, the stage
-// objects (stageObjectsA[0] with its ProgressPlacedObject), the labels whose keys it sets, the collider lists, the sun, terrain with its grass, the two
-// skies; and the neighbours it calls: the main camera with its fade, the HUD with five stage buttons and
-// the companion. Spawn points: stage s, entry i at Spawn(s, i). The character and the sound manager
-// are the caller's. Build it inside a scene builder, so that it wakes with the scene.
+// objects (stageObjectsA[0] with its ProgressPlacedObject), the labels whose keys it sets, the collider
+// lists, the sun, terrain with its grass, the two skies; and the neighbours it calls: the main camera with
+// its fade, the HUD with five stage buttons and the companion. Spawn points: stage s, entry i at Spawn(s, i).
+// The character and the sound manager are the caller's. Build it inside a scene builder, so that it wakes
+// with the scene.
 struct HubDirectorRig {
   static constexpr int kSpawnsPerStage = 7;
   static constexpr int kCollidersA = 11;
@@ -41,7 +42,8 @@ struct HubDirectorRig {
   std::vector<Ref<GameObject>> roots;
   // Per stage, the pickup container and its pickups 0 to 3.
   std::array<Ref<GameObject>, LevelDirector::kStageCount> containers;
-  std::array<std::array<Ref<GameObject>, LevelDirector::kPickupsPerStage>, LevelDirector::kStageCount> pickups;
+  std::array<std::array<Ref<GameObject>, LevelDirector::kPickupsPerStage>, LevelDirector::kStageCount>
+      pickups;
   std::vector<Ref<GameObject>> npcs;
   std::vector<Ref<GameObject>> stateObjects;
   Ref<ui::UILocalize> stageText;
