@@ -41,7 +41,8 @@ void ProgressPlacedObject::Place() {
   std::string_view key = HubTexts::kGuideFirstMeetingKey;
   if (HubSaveFlags::HubProgress(record, 1)) {
     if (record.storyProgress < kLaterPlaceStoryStep) {
-      key = HubSaveFlags::BossStageCleared(record, 0) ? HubTexts::kGuideFirstBossClearedKey : HubTexts::kGuideRiverReachedKey;
+      key = HubSaveFlags::BossStageCleared(record, 0) ? HubTexts::kGuideFirstBossClearedKey
+                                                      : HubTexts::kGuideRiverReachedKey;
     } else if (HubSaveFlags::BossStageCleared(record, 1)) {
       const LevelDirector* director = LevelDirector::instance.get();
       const bool staying = director != nullptr && InRange(director->stageObjectsA, kStayingStageObject) &&
@@ -55,7 +56,8 @@ void ProgressPlacedObject::Place() {
   }
   transform().SetLocalPosition(place);
   transform().SetRotation(Quaternion::Euler(0.0f, kFacingYaw, 0.0f));
-  if (const Ref<NpcConversation> talk = GetComponentInChildren<NpcConversation>()) talk->key = std::string(key);
+  if (const Ref<NpcConversation> talk = GetComponentInChildren<NpcConversation>())
+    talk->key = std::string(key);
   if (blockCollider) {
     blockCollider->SetEnabled(false);
     blockCollider->transform().SetParent(nullptr, true);

@@ -16,7 +16,7 @@ class ProgressPlacedObject : public MonoBehaviour {
   static void Reflect(ClassBuilder<ProgressPlacedObject>& c);
   void Update() override;
 
-  Ref<Collider> blockCollider;    // setting: disabled and taken off its parent once placed
+  Ref<Collider> blockCollider;     // setting: disabled and taken off its parent once placed
   Ref<Transform> cachedTransform;  // taken by Place
 
   // Places the character by the saved progress; the director calls it when it sets stage 1 up.

@@ -36,7 +36,8 @@ TEST_F(AreaEntryTriggerTest, OffersItsExitWhileTheCharacterStandsInItUnlessContr
     const char* name;
     bool control;
   };
-  const Case cases[] = {{.name = "control on", .control = true}, {.name = "during a sequence", .control = false}};
+  const Case cases[] = {{.name = "control on", .control = true},
+                        {.name = "during a sequence", .control = false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HubRig player = EnterWithZone();

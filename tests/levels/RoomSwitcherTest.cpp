@@ -55,7 +55,10 @@ TEST_F(RoomSwitcherTest, ALockedStageShowsWhyAndChangesNothingElse) {
     std::string_view key;
   };
   const Case cases[] = {
-      {.name = "stage 1 before the first side scene's exit", .from = 0, .to = 1, .key = HubTexts::kLockedStageKeys[1]},
+      {.name = "stage 1 before the first side scene's exit",
+       .from = 0,
+       .to = 1,
+       .key = HubTexts::kLockedStageKeys[1]},
       {.name = "stage 3 before the third boss", .from = 2, .to = 3, .key = HubTexts::kLockedStageKeys[3]},
   };
   for (const Case& c : cases) {
@@ -81,7 +84,10 @@ TEST_F(RoomSwitcherTest, AnOpenStageIsSavedThenShownUnderABlackScreen) {
   };
   const Case cases[] = {
       {.name = "stage 3 after the third boss", .from = 2, .to = 3, .flag = &SaveData::bossStageCleared3},
-      {.name = "stage 1 after the first side scene's exit", .from = 0, .to = 1, .flag = &SaveData::stageCompleted3},
+      {.name = "stage 1 after the first side scene's exit",
+       .from = 0,
+       .to = 1,
+       .flag = &SaveData::stageCompleted3},
       {.name = "stage 0 never asks", .from = 1, .to = 0},
       {.name = "into its own stage", .from = 2, .to = 2, .flag = &SaveData::bossStageCleared2},
   };

@@ -55,8 +55,8 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
   if (!other || !other->gameObject().CompareTag(kPlayerTag)) co_return;
   if (!StageUnlocked(targetStage)) {
     RunTrace::Note("hub", fmt::format("portal to stage {} locked", targetStage));
-    HudMenuManager::instance->ShowTimedMessage(At(HubTexts::kLockedStageKeys, targetStage), kLockedMessageSeconds, "", false,
-                                               "", false);
+    HudMenuManager::instance->ShowTimedMessage(At(HubTexts::kLockedStageKeys, targetStage),
+                                               kLockedMessageSeconds, "", false, "", false);
     co_return;
   }
   RunTrace::Note("hub", fmt::format("portal from stage {} to stage {}", fromStage, targetStage));
@@ -70,8 +70,8 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
     if (InRange(spawns, spawnIndex)) {
       SaveManager::SaveCheckpoint(0, At(spawns, spawnIndex), GameScenes::kHub, targetStage, true, false);
     } else {
-      Debug::LogError(fmt::format("RoomSwitcher: stage {} has no placement point {}", targetStage, spawnIndex),
-                      this);
+      Debug::LogError(
+          fmt::format("RoomSwitcher: stage {} has no placement point {}", targetStage, spawnIndex), this);
     }
   }
   rig->characterLogic->Motor->BaseVelocity = Vector3::zero();

@@ -34,9 +34,11 @@ class HubTransitionsTest : public HubTest {
       rig.character->SetTag(std::string(kPlayerTag));
       hub.camera->transform().SetPosition(kCameraAt);
       orbit = hub.camera->gameObject().AddComponent<PlayerOrbitCamera>();
-      for (const Ref<GameObject>& npc : hub.npcs) npc->GetComponent<Animator>()->SetRuntimeAnimatorController(HubRig::Controller());
+      for (const Ref<GameObject>& npc : hub.npcs)
+        npc->GetComponent<Animator>()->SetRuntimeAnimatorController(HubRig::Controller());
       hub.hostAnimator->SetRuntimeAnimatorController(HubRig::Controller());
-      hub.growAnimator->SetRuntimeAnimatorController(HubRig::Controller({"Small", std::string(HubTexts::kGrownState)}));
+      hub.growAnimator->SetRuntimeAnimatorController(
+          HubRig::Controller({"Small", std::string(HubTexts::kGrownState)}));
       hub.npcs[0]->AddComponent<SoundSet>()->clip11 = {AudioClip::Create("Helped", 1.0f)};
       hub.creature->gameObject().AddComponent<SoundSet>()->clip03 = {AudioClip::Create("Creature", 1.0f)};
       audio.manager->levelEndClip = AudioClip::Create("LevelEnd", 1.0f);
