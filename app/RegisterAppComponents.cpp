@@ -3,6 +3,7 @@
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
+#include "EndHubDialogueAfter.h"
 #include "EndSlideOnEvent.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
@@ -44,6 +45,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
   registry.Register<SweepRailEvents>("SweepRailEvents");
   registry.Register<NoteMessage>("NoteMessage");
+  registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
 }
 
 }  // namespace vg::app

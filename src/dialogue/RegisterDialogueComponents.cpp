@@ -2,6 +2,8 @@
 
 #include "dialogue/CompanionFollower.h"
 #include "dialogue/DialogueSequencer.h"
+#include "dialogue/NpcConversation.h"
+#include "dialogue/NpcTalker.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -10,6 +12,8 @@ namespace vg {
 void RegisterDialogueComponents(Registry& registry) {
   registry.Register<DialogueSequencer>("DialogueSequencer");
   registry.Register<CompanionFollower>("CompanionFollower");
+  registry.Register<NpcTalker>("NpcTalker");
+  registry.Register<NpcConversation>("NpcConversation");
 }
 
 }  // namespace vg

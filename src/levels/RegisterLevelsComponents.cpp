@@ -4,8 +4,11 @@
 #include "levels/cutscenes/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/AreaEntryTrigger.h"
+#include "levels/hub/LevelDirector.h"
+#include "levels/hub/RoomSwitcher.h"
 #include "levels/LevelRoom.h"
+#include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/SwitchTarget.h"
 #include "levels/cutscenes/CutsceneF.h"
@@ -24,6 +27,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<InteractionPromptController>("InteractionPromptController");
   registry.Register<SwitchTarget>("SwitchTarget");
   registry.Register<CutsceneF>("CutsceneF");
+  registry.Register<RoomSwitcher>("RoomSwitcher");
+  registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
+  registry.Register<ProgressPlacedObject>("ProgressPlacedObject");
 }
 
 }  // namespace vg

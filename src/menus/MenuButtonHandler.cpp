@@ -10,6 +10,7 @@ void MenuButtonHandler::Reflect(ClassBuilder<MenuButtonHandler>& c) {
   c.Field("kind", &MenuButtonHandler::kind);
   c.Field("moveMarker", &MenuButtonHandler::moveMarker);
   c.Method("SelectButton", &MenuButtonHandler::SelectButton);
+  c.Method("RefreshStageButton", &MenuButtonHandler::RefreshStageButton);
 }
 
 void MenuButtonHandler::SelectButton(bool select) {
@@ -19,5 +20,7 @@ void MenuButtonHandler::SelectButton(bool select) {
   marker->SetEnabled(true);
   marker->transform().SetPosition(transform().position());
 }
+
+void MenuButtonHandler::RefreshStageButton() {}
 
 }  // namespace vg

@@ -24,6 +24,9 @@ class MenuButtonHandler : public MonoBehaviour {
   // With select, on an ordinary button that moves the marker: enables the marker of the current menu
   // section and puts it on this button.
   void SelectButton(bool select);
+  // On a stage button of the progress menu: marks the shown hub stage's button and lets the unlocked
+  // stages' buttons be pressed. Comes with the progress menu.
+  void RefreshStageButton();
 };
 
 }  // namespace vg

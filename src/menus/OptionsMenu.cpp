@@ -1,6 +1,6 @@
 #include "menus/OptionsMenu.h"
 
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "levels/LevelRoom.h"
 #include "platform/core/Core.h"
 #include "services/GameFlowManager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "dialogue/DialogueSequencer.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/motor/KinematicCharacterMotor.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/motor/KinematicCharacterMotor.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "dialogue/CompanionFollower.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "player/HubAnimState.h"

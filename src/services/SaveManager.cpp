@@ -5,7 +5,7 @@
 #include "bosses/Boss.h"
 #include "dialogue/DialogueSequencer.h"
 #include "levels/HazardState.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "levels/SceneLightingManager.h"
 #include "platform/core/Core.h"
 #include "platform/core/DateTime.h"

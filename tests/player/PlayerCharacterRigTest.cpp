@@ -47,6 +47,7 @@ TEST_F(PlayerCharacterRigTest, TheDirectorPlacesTheCharacterByStageAndEntryType)
     std::optional<int> spawn = {};  // none: not moved
     std::optional<float> yaw = {};  // none: the rotation kept
     bool error = false;
+    std::optional<int> placedStage = {};  // when the director shows another stage than asked
   };
   const Case cases[] = {
       {.name = "restart in stage 0", .entryType = 100, .spawn = 0, .yaw = 90.0f},
@@ -55,7 +56,12 @@ TEST_F(PlayerCharacterRigTest, TheDirectorPlacesTheCharacterByStageAndEntryType)
       {.name = "stage 2, entry 3", .stage = 2, .entryType = 3, .spawn = 3, .yaw = 90.0f},
       {.name = "stage 4, entry 1", .stage = 4, .entryType = 1, .spawn = 1, .yaw = -90.0f},
       {.name = "a missing cell keeps the rotation", .entryType = 5, .spawn = 5},
-      {.name = "stage 7", .stage = 7, .entryType = 1},
+      {.name = "stage 7 is shown as stage 0",
+       .stage = 7,
+       .entryType = 1,
+       .spawn = 1,
+       .yaw = 90.0f,
+       .placedStage = 0},
       {.name = "an entry beyond the list", .entryType = 7, .error = true},
       {.name = "a negative entry", .stage = 2, .entryType = -1, .error = true},
       {.name = "no session", .session = false, .entryType = 1},
@@ -64,7 +70,8 @@ TEST_F(PlayerCharacterRigTest, TheDirectorPlacesTheCharacterByStageAndEntryType)
     SCOPED_TRACE(c.name);
     const std::size_t seen = Errors().size();
     const HubRig hub = EnterTurned({.session = c.session, .stage = c.stage, .entryType = c.entryType});
-    ExpectAt(hub, c.spawn ? Spawn(c.stage, *c.spawn) : kStart, c.yaw.value_or(kStartYaw));
+    ExpectAt(hub, c.spawn ? Spawn(c.placedStage.value_or(c.stage), *c.spawn) : kStart,
+             c.yaw.value_or(kStartYaw));
     const std::string errors = Errors().substr(seen);
     if (c.error) {
       EXPECT_THAT(errors, HasSubstr("no spawn point for entry type"));
@@ -81,12 +88,13 @@ TEST_F(PlayerCharacterRigTest, ADeathZonePutsTheCharacterBackAtTheStagesFirstPoi
     std::string tag = std::string(kDeathZoneTag);
     std::optional<float> yaw = {};  // none: the rotation kept
     bool moved = true;
+    int placedStage = stage;  // the stage the director shows
   };
   const Case cases[] = {
       {.name = "stage 1 keeps the rotation", .stage = 1},
       {.name = "stage 2 faces yaw 0", .stage = 2, .yaw = 0.0f},
       {.name = "stage 3 faces yaw 0", .stage = 3, .yaw = 0.0f},
-      {.name = "stage 7 only sets the stage up", .stage = 7, .moved = false},
+      {.name = "stage 7 is shown as stage 0", .stage = 7, .placedStage = 0},
       {.name = "another tag", .stage = 1, .tag = "Untagged", .moved = false},
   };
   const Vector3 zone(15.0f, 0.0f, 15.0f);
@@ -100,8 +108,8 @@ TEST_F(PlayerCharacterRigTest, ADeathZonePutsTheCharacterBackAtTheStagesFirstPoi
     hub.motor->SetPosition(zone);
     RunTraceRecorder trace;
     Frame();
-    ExpectAt(hub, c.moved ? Spawn(c.stage, 0) : zone, c.yaw.value_or(kStartYaw));
-    const std::string setUp = "hub: stage " + std::to_string(c.stage) + " set up";
+    ExpectAt(hub, c.moved ? Spawn(c.placedStage, 0) : zone, c.yaw.value_or(kStartYaw));
+    const std::string setUp = "hub: stage " + std::to_string(c.placedStage) + " set up";
     if (c.tag == kDeathZoneTag) {
       EXPECT_THAT(trace.notes(), Contains(setUp));
     } else {

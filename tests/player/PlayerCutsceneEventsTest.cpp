@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "dialogue/CompanionFollower.h"
 #include "services/AchievementTracker.h"
 #include "services/GameInputActions.h"
 #include "services/GameTags.h"
@@ -13,12 +12,12 @@
 #include "support/RunTraceRecorder.h"
 #include "support/player/HubFixture.h"
 #include "support/services/ClipsPlayed.h"
-#include "support/services/HudRig.h"
 
 namespace vg::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 class PlayerCutsceneEventsTest : public HubTest {
@@ -26,8 +25,6 @@ class PlayerCutsceneEventsTest : public HubTest {
   HubRig EnterWithRewards(int companionStage) {
     SaveManager::current.companionStage = companionStage;
     return Enter({.stage = 3, .entryType = 1}, [this](HubRig&) {
-      HudRig::Build();
-      GameObject::Create("Companion")->AddComponent<CompanionFollower>();
       GameObject::Create("Achievements")->AddComponent<AchievementTracker>();
       director->eventPointA = GameObject::Create("CompanionReward");
       director->eventPointB = GameObject::Create("OutfitReward");
@@ -73,8 +70,7 @@ TEST_F(PlayerCutsceneEventsTest, TheRewardIsTheCompanionsAtStage5AndTheOutfitOth
     const SaveData& record = SaveManager::current;
     if (c.companion) {
       EXPECT_EQ(record.companionStage, 7);
-      EXPECT_EQ(record.checkpointScene, GameScenes::kHub);
-      EXPECT_EQ(record.checkpointRoom, 3);
+      EXPECT_THAT(trace.notes(), Contains(HasSubstr("saved: checkpoint in scene 1, room 3")));
       EXPECT_EQ(Vector3(record.checkpointX, record.checkpointY, record.checkpointZ), at.position());
       EXPECT_THAT(trace.notes(), Contains("companion: stage 7"));
       EXPECT_EQ(HudMenuManager::instance->currentSubtitleKey, "Subtitle.HubCompanionReward");
@@ -85,7 +81,7 @@ TEST_F(PlayerCutsceneEventsTest, TheRewardIsTheCompanionsAtStage5AndTheOutfitOth
       EXPECT_TRUE(record.eventFlag2);
       EXPECT_TRUE(SaveManager::HasPref("ACH_18"));
       EXPECT_EQ(HudMenuManager::instance->currentSubtitleKey, "Subtitle.HubOutfitReward");
-      EXPECT_EQ(record.checkpointScene, 0) << "the outfit is not saved here";
+      EXPECT_THAT(trace.notes(), Not(Contains(HasSubstr("saved:")))) << "the outfit is not saved here";
       EXPECT_THAT(trace.notes(), Not(Contains("companion: stage 7")));
     }
   }
@@ -109,6 +105,7 @@ TEST_F(PlayerCutsceneEventsTest, Event0IdlesFootstepsSoundOnlyFor0AndTheRestWait
   hub.events->OnCutsceneEvent(0);
   EXPECT_EQ(hub.State(), 0);
   // Without the HUD the reward is not handled at all.
+  Object::DestroyImmediate(Ref<GameObject>(&HudMenuManager::instance->gameObject()));
   hub.events->OnCutsceneEvent(13);
   hub.events->OnCutsceneEvent(14);
   EXPECT_EQ(SaveManager::current.outfitIndex, 0);

@@ -6,7 +6,7 @@
 #include "bosses/Boss.h"
 #include "dialogue/DialogueSequencer.h"
 #include "levels/HazardState.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "levels/SceneLightingManager.h"
 #include "platform/saves/SaveGame.h"
 #include "player/PlayerAnimation.h"

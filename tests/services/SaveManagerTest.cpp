@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/TextFile.h"

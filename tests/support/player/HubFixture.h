@@ -1,16 +1,17 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "dialogue/DialogueSequencer.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/core/Time.h"
 #include "services/GameScenes.h"
 #include "services/InputBindingsManager.h"
 #include "services/PersistentSession.h"
+#include "services/SaveManager.h"
 #include "support/GameTest.h"
+#include "support/levels/HubDirectorRig.h"
 #include "support/player/HubRig.h"
 #include "support/services/AudioRig.h"
 #include "world/GroundSurface.h"
@@ -24,6 +25,7 @@ struct HubOptions {
   int entryType = 0;
   int groundGroup = 1;                 // the clip group of the ground under the spawn points
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
+  bool introSeen = true;               // else the director starts the first visit
 };
 
 // One way the character's control gates stand: one of them closed, or all open.
@@ -43,17 +45,15 @@ inline constexpr HubGate kHubGates[] = {
     {.name = "all open", .open = true},
 };
 
-// The hub scene with the character on flat ground (top at height 0), the director with seven spawn
-// points per stage (stage s, entry i at (i, 0, s)), the input bindings, the dialogue and the sound
-// manager; one physics step a frame.
+// The hub scene with the character on flat ground (top at height 0), the director with everything it
+// is given (HubDirectorRig: seven spawn points per stage, stage s, entry i at (i, 0, s)), the input
+// bindings, the dialogue and the sound manager; one physics step a frame.
 class HubTest : public GameTest {
  protected:
   static constexpr int kFramesPerSecond = 50;  // at kDt
-  static constexpr int kSpawnsPerStage = 7;
+  static constexpr int kSpawnsPerStage = HubDirectorRig::kSpawnsPerStage;
 
-  static Vector3 Spawn(int stage, int entry) {
-    return Vector3(static_cast<float>(entry), 0.0f, static_cast<float>(stage));
-  }
+  static Vector3 Spawn(int stage, int entry) { return HubDirectorRig::Spawn(stage, entry); }
 
   // Loads the hub with the rig and whatever `extra` adds, then runs its first frame.
   HubRig Enter(const HubOptions& options = {}, const std::function<void(HubRig&)>& extra = {}) {
@@ -62,20 +62,16 @@ class HubTest : public GameTest {
     if (PersistentSession::instance)
       Object::DestroyImmediate(Ref<GameObject>(&PersistentSession::instance->gameObject()));
     session = {};
+    // Once the first visit is over, the director saves on entry and leaves the control on.
+    SaveManager::current.hubIntroState = options.introSeen ? 1 : 0;
     LoadScene(GameScenes::kHub, [&] {
       if (options.session) {
         session = GameObject::Create("Session")->AddComponent<PersistentSession>();
         session->hubEntryRoom = options.stage;
         session->entryType = options.entryType;
       }
-      director = GameObject::Create("Director")->AddComponent<LevelDirector>();
-      director->stage = options.stage;
-      std::array<std::vector<Vector3>*, LevelDirector::kStageCount> lists = {
-          &director->stageSpawnPoints0, &director->stageSpawnPoints1, &director->stageSpawnPoints2,
-          &director->stageSpawnPoints3, &director->stageSpawnPoints4};
-      for (int s = 0; s < LevelDirector::kStageCount; ++s) {
-        for (int i = 0; i < kSpawnsPerStage; ++i) lists[static_cast<std::size_t>(s)]->push_back(Spawn(s, i));
-      }
+      hub = HubDirectorRig::Build(options.stage);
+      director = hub.director;
       bindings = GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
       dialogue = GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>();
       audio = AudioRig::Build(6);
@@ -121,6 +117,7 @@ class HubTest : public GameTest {
   }
 
   Ref<PersistentSession> session;
+  HubDirectorRig hub;
   Ref<LevelDirector> director;
   Ref<InputBindingsManager> bindings;
   Ref<DialogueSequencer> dialogue;
