@@ -6,7 +6,7 @@
 
 #include "camera/FollowCamera.h"
 #include "dialogue/DialogueSequencer.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
 #include "platform/ui/UIButtonColor.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "camera/FollowCamera.h"
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"

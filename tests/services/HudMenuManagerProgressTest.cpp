@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/LevelDirector.h"
+#include "levels/hub/LevelDirector.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/UIButtonColor.h"
 #include "platform/ui/UIKeyNavigation.h"
@@ -26,7 +26,9 @@ class HudProgressTest : public HudTest {
     hud = Enter(1, [&](HudRig& rig) {
       Spawn<InputBindingsManager>("Input");
       audio = AudioRig::Build();
+      // Only its stage and control switch: the hub's set-up is not what these tests look at.
       director = Spawn<LevelDirector>("Director");
+      director->SetEnabled(false);
       director->stage = stage;
       const Ref<GameObject>& menu = rig.panels[HudMenuManager::kProgressMenuPanel];
       for (const std::string& name : buttonNames) {
