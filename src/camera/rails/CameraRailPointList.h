@@ -70,7 +70,7 @@ class CameraRailPointList : public MonoBehaviour {
   Ref<CameraRailPoint> GetPointAhead(float percentage) const;
   // The linear modes' factor: t clamped to 0..1.
   static float LinearFactor(float t);
-  // The smooth modes' factor: SmoothStep of the raw t, then clamped to 0..1.
+  // The smooth modes' factor: SmoothStep of the raw t, then clamped to 0..1; 1 from t = 1 on.
   static float SmoothFactor(float t);
 
   template <class Key>
