@@ -50,6 +50,18 @@ void CameraRailPointList::InitAs(std::string_view kind, CameraRailPath& rail) {
   CameraRailPointList::Init(rail);
 }
 
+void CameraRailPointList::InitKeyingAs(std::string_view kind, CameraRailPath& rail, AddedPointHandler onAdded) {
+  if (initialized) return;
+  InitAs(kind, rail);
+  rail.ControlPointAdded.Add(this, onAdded);
+}
+
+void CameraRailPointList::DeinitKeying(AddedPointHandler onAdded) {
+  const Ref<CameraRailPath> rail = path;
+  CameraRailPointList::Deinit();
+  if (rail) rail->ControlPointAdded.Remove(this, onAdded);
+}
+
 void CameraRailPointList::Deinit() {
   if (CameraRailPath* rail = path.get()) {
     rail->ControlPointsCleared.Remove(this, &CameraRailPointList::Deinit);
