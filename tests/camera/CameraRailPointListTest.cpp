@@ -382,10 +382,13 @@ TEST_F(CameraRailPointListTest, BoundOnceAndLetGoWhenTheRailIsCleared) {
   EXPECT_EQ(rail->Recalculated.count(), subscribers);
   EXPECT_EQ(list->kindName, "Point");
   EXPECT_EQ(list->hideFlags(), HideFlags::HideInInspector);
+  // The orientation, field-of-view and tilt lists key every added point.
+  EXPECT_EQ(rail->ControlPointAdded.count(), 3);
   rail->ClearPoints();
   EXPECT_FALSE(list->initialized);
   // Every list on the rail lets go.
   EXPECT_EQ(rail->Recalculated.count(), 0);
+  EXPECT_EQ(rail->ControlPointAdded.count(), 0);
 
   // A list without a rail only logs.
   Ref<CameraRailPointList> loose = Spawn<CameraRailPointList>();
