@@ -35,7 +35,9 @@ void CameraRailOrientationList::Init(CameraRailPath& rail) {
   InitKeyingAs(kKindName, rail, AddedPoint(&CameraRailOrientationList::AddOrientationAtControlPoint));
 }
 
-void CameraRailOrientationList::Deinit() { DeinitKeying(AddedPoint(&CameraRailOrientationList::AddOrientationAtControlPoint)); }
+void CameraRailOrientationList::Deinit() {
+  DeinitKeying(AddedPoint(&CameraRailOrientationList::AddOrientationAtControlPoint));
+}
 
 void CameraRailOrientationList::RecalculatePoints() {
   CameraRailPointList::RecalculatePoints();

@@ -50,7 +50,8 @@ void CameraRailPointList::InitAs(std::string_view kind, CameraRailPath& rail) {
   CameraRailPointList::Init(rail);
 }
 
-void CameraRailPointList::InitKeyingAs(std::string_view kind, CameraRailPath& rail, AddedPointHandler onAdded) {
+void CameraRailPointList::InitKeyingAs(std::string_view kind, CameraRailPath& rail,
+                                       AddedPointHandler onAdded) {
   if (initialized) return;
   InitAs(kind, rail);
   rail.ControlPointAdded.Add(this, onAdded);
@@ -324,9 +325,10 @@ void CameraRailPointList::RecalculatePoints() {
     for (const Ref<CameraRailPoint>& key : points) RefreshKey(*key);
   }
   // Stable, so equal keys keep their order.
-  std::stable_sort(points.begin(), points.end(), [](const Ref<CameraRailPoint>& a, const Ref<CameraRailPoint>& b) {
-    return a->GetPercentage() < b->GetPercentage();
-  });
+  std::stable_sort(points.begin(), points.end(),
+                   [](const Ref<CameraRailPoint>& a, const Ref<CameraRailPoint>& b) {
+                     return a->GetPercentage() < b->GetPercentage();
+                   });
   for (std::size_t i = 0; i < points.size(); ++i) {
     CameraRailPoint& key = *points[i];
     key.pointName = fmt::format("{}{}{}", kindName, CameraRailPoint::kNameSeparator, i);
