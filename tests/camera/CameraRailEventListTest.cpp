@@ -90,6 +90,7 @@ TEST_F(CameraRailEventListTest, AKeyActsOncePerCrossing) {
       {.name = "resting on the key", .key = 0.5f, .steps = {0.4f, 0.5f, 0.5f, 0.5f}, .fired = 1},
       {.name = "a key at 0 as play starts", .key = 0.0f, .steps = {0.0f, 0.0f, 0.01f, 0.02f}, .fired = 1},
       {.name = "back over the key", .key = 0.5f, .steps = {0.45f, 0.55f, 0.45f}, .fired = 2},
+      {.name = "landing exactly on the key, then on", .key = 0.5f, .steps = {0.46f, 0.5f, 0.52f}, .fired = 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +103,7 @@ TEST_F(CameraRailEventListTest, AKeyActsOncePerCrossing) {
   }
 }
 
-TEST_F(CameraRailEventListTest, MessagesCarryTheirArgumentReadTheSameInEveryLocale) {
+TEST_F(CameraRailEventListTest, MessagesCarryTheirArgumentReadWholeWithAPointAndNoGrouping) {
   Message(0.1f, "Plain", ArgumentType::None, "ignored");
   Message(0.2f, "Number", ArgumentType::Float, "1.5");
   Message(0.3f, "Whole", ArgumentType::Int, "-42");

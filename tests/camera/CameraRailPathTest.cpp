@@ -6,10 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "camera/rails/CameraRailControlPoint.h"
+#include "camera/rails/CameraRailDelay.h"
 #include "camera/rails/CameraRailDelayList.h"
+#include "camera/rails/CameraRailFov.h"
+#include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
 #include "camera/rails/CameraRailPalette.h"
+#include "camera/rails/CameraRailSpeed.h"
+#include "camera/rails/CameraRailSpeedList.h"
+#include "camera/rails/CameraRailTilt.h"
+#include "camera/rails/CameraRailTiltList.h"
 #include "support/GameTest.h"
+#include "support/camera/RailKeys.h"
 #include "support/camera/RailRig.h"
 
 namespace vg::test {
@@ -417,6 +426,56 @@ TEST_F(CameraRailPathTest, InterpolationModesThroughTheSamePoints) {
     ExpectNear(rail->GetPathPosition(1.0f, true), {10, 0, 10});
     // A parameter that is not a number picks the first curve without overflowing an index (UBSan sees it).
     EXPECT_NO_THROW(rail->GetPathPosition(std::numeric_limits<float>::quiet_NaN(), true));
+  }
+}
+
+TEST_F(CameraRailPathTest, KeyedValuesAreTheListsAnswersAtTheCurveParameter) {
+  Ref<CameraRailPath> rail = UnevenRail();
+  CameraRailSpeedList& speed = *rail->speedList();
+  KeyAt<CameraRailSpeed>(speed, 0.1f, [](CameraRailSpeed& k) { k.speed = 1.0f; });
+  KeyAt<CameraRailSpeed>(speed, 0.9f, [](CameraRailSpeed& k) { k.speed = 5.0f; });
+  CameraRailFovList& fov = *rail->fovList();
+  KeyAt<CameraRailFov>(fov, 0.1f, [](CameraRailFov& k) {
+    k.fieldOfView = 70.0f;
+    k.orthographicSize = 3.0f;
+  });
+  KeyAt<CameraRailFov>(fov, 0.9f, [](CameraRailFov& k) {
+    k.fieldOfView = 30.0f;
+    k.orthographicSize = 9.0f;
+  });
+  CameraRailTiltList& tilt = *rail->tiltList();
+  KeyAt<CameraRailTilt>(tilt, 0.1f, [](CameraRailTilt& k) { k.tilt = -10.0f; });
+  KeyAt<CameraRailTilt>(tilt, 0.9f, [](CameraRailTilt& k) { k.tilt = 30.0f; });
+  CameraRailOrientationList& orientation = *rail->orientationList();
+  orientation.orientationInterpolation = CameraRailOrientationInterpolation::Linear;
+  KeyAt<CameraRailOrientation>(orientation, 0.1f,
+                               [](CameraRailOrientation& k) { k.rotation = Quaternion::Identity(); });
+  KeyAt<CameraRailOrientation>(orientation, 0.9f,
+                               [](CameraRailOrientation& k) { k.rotation = Quaternion::Euler(0, 90, 0); });
+  CameraRailDelayList& delay = *rail->delayList();
+  KeyAt<CameraRailDelay>(delay, 0.3f, [](CameraRailDelay& k) {
+    k.delayTime = 2.0f;
+    k.easeInRange = 0.8f;
+    k.easeInCurve = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.2f);
+    k.easeOutRange = 0.8f;
+    k.easeOutCurve = AnimationCurve::Linear(0.0f, 0.2f, 1.0f, 1.0f);
+  });
+
+  for (const float p : {0.4f, 0.6f, 0.8f}) {
+    SCOPED_TRACE(p);
+    const float u = rail->PercentageToParameter(p);
+    // Where the parameter is the percentage a skipped conversion would go unseen.
+    ASSERT_GT(Mathf::Abs(u - p), 0.05f);
+    EXPECT_NE(delay.GetSpeedFactor(u), 1.0f);
+    EXPECT_FLOAT_EQ(rail->GetPathFov(p), fov.GetValue(u, false));
+    EXPECT_FLOAT_EQ(rail->GetPathOrthographicSize(p), fov.GetValue(u, true));
+    EXPECT_FLOAT_EQ(rail->GetPathTilt(p), tilt.GetTilt(u));
+    EXPECT_FLOAT_EQ(rail->GetPathEase(p), delay.GetSpeedFactor(u));
+    EXPECT_FLOAT_EQ(rail->GetPathSpeed(p), speed.GetSpeed(u) * delay.GetSpeedFactor(u));
+    EXPECT_EQ(rail->GetPathOrientation(p), orientation.GetOrientation(u));
+    // Already a curve parameter: taken as it is.
+    EXPECT_EQ(rail->GetPathOrientation(p, true), orientation.GetOrientation(p));
+    EXPECT_NE(orientation.GetOrientation(p), orientation.GetOrientation(u));
   }
 }
 

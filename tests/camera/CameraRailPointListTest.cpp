@@ -7,6 +7,7 @@
 #include "camera/rails/CameraRailControlPoint.h"
 #include "camera/rails/CameraRailDelayList.h"
 #include "camera/rails/CameraRailEventList.h"
+#include "camera/rails/CameraRailFov.h"
 #include "camera/rails/CameraRailFovList.h"
 #include "camera/rails/CameraRailOrientation.h"
 #include "camera/rails/CameraRailOrientationList.h"
@@ -14,6 +15,7 @@
 #include "camera/rails/CameraRailPoint.h"
 #include "camera/rails/CameraRailPointList.h"
 #include "camera/rails/CameraRailSpeedList.h"
+#include "camera/rails/CameraRailTilt.h"
 #include "camera/rails/CameraRailTiltList.h"
 #include "support/GameTest.h"
 #include "support/MathPrinters.h"
@@ -297,6 +299,58 @@ TEST_F(CameraRailPointListTest, DestroyedKeysAndAnchorsAreMendedByTheNextRecalcu
   EXPECT_EQ(anchored->index, 0);
 }
 
+TEST_F(CameraRailPointListTest, AKeyWhoseAnchorsMovedSortsByItsNewPercentage) {
+  Ref<CameraRailPath> rail = Straight();
+  Ref<CameraRailPointList> list = ListOn(*rail);
+  At(*list, 0.45f, "a");
+  const Ref<CameraRailPoint> b = NewKey(*list, "b");
+  list->AddPointBetween(*b, Cp(*rail, 1), Cp(*rail, 2), 0.5f);
+  EXPECT_THAT(Names(*list), ElementsAre("a", "b"));
+  // A fifth point moves the anchors to 0.25 and 0.5: b lands at 0.375, before a.
+  rail->AddPoint(Vector3{40, 0, 0});
+  EXPECT_FLOAT_EQ(b->percentage, 0.375f);
+  EXPECT_THAT(Names(*list), ElementsAre("b", "a"));
+  EXPECT_EQ(b->index, 0);
+  EXPECT_EQ(list->GetPoint(list->GetPreviousIndex(0.40f))->DisplayName(), "b");
+  EXPECT_EQ(list->GetPoint(list->GetNextIndex(0.40f))->DisplayName(), "a");
+}
+
+TEST_F(CameraRailPointListTest, ADestroyedKeyIsPassedOverByTheIndexLookups) {
+  Ref<CameraRailPath> rail = Straight();
+  Ref<CameraRailPointList> list = ListOn(*rail);
+  At(*list, 0.2f, "first");
+  const Ref<CameraRailPoint> middle = At(*list, 0.5f, "middle");
+  At(*list, 0.8f, "last");
+  Object::DestroyImmediate(middle);
+  for (const float p : {0.3f, 0.6f}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(list->GetPreviousIndex(p), 0);
+    EXPECT_EQ(list->GetNextIndex(p), 2);
+  }
+  EXPECT_EQ(list->GetPreviousIndex(0.9f), 2);
+  EXPECT_EQ(list->GetNextIndex(0.9f), 2);
+}
+
+TEST_F(CameraRailPointListTest, SmoothFieldOfViewAndTiltHoldTheLastKeyAtTheEndOfAnOpenRail) {
+  Ref<CameraRailPath> rail = Straight();
+  CameraRailFovList& fov = *rail->fovList();
+  CameraRailTiltList& tilt = *rail->tiltList();
+  fov.interpolation = CameraRailFovList::CameraRailInterpolation::Smooth;
+  tilt.interpolation = CameraRailTiltList::CameraRailInterpolation::Smooth;
+  const Ref<CameraRailFov> near = At<CameraRailFov>(fov, 0.2f, "near");
+  near->fieldOfView = 60.0f;
+  const Ref<CameraRailFov> far = At<CameraRailFov>(fov, 0.6f, "far");
+  far->fieldOfView = 40.0f;
+  At<CameraRailTilt>(tilt, 0.2f, "level")->tilt = 0.0f;
+  At<CameraRailTilt>(tilt, 0.6f, "banked")->tilt = 20.0f;
+  for (const float p : {0.999f, 1.0f}) {
+    SCOPED_TRACE(p);
+    EXPECT_FLOAT_EQ(fov.GetValue(p, false), 40.0f);
+    EXPECT_FLOAT_EQ(tilt.GetTilt(p), 20.0f);
+  }
+  EXPECT_EQ(CameraRailPointList::SmoothFactor(1.5f), 1.0f);
+}
+
 TEST_F(CameraRailPointListTest, InsertedControlPointsTakeOverTheAnchorsAroundThem) {
   Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}}, {{30, 0, 0}}});
   Ref<CameraRailPointList> list = ListOn(*rail);
@@ -328,10 +382,13 @@ TEST_F(CameraRailPointListTest, BoundOnceAndLetGoWhenTheRailIsCleared) {
   EXPECT_EQ(rail->Recalculated.count(), subscribers);
   EXPECT_EQ(list->kindName, "Point");
   EXPECT_EQ(list->hideFlags(), HideFlags::HideInInspector);
+  // The orientation, field-of-view and tilt lists key every added point.
+  EXPECT_EQ(rail->ControlPointAdded.count(), 3);
   rail->ClearPoints();
   EXPECT_FALSE(list->initialized);
   // Every list on the rail lets go.
   EXPECT_EQ(rail->Recalculated.count(), 0);
+  EXPECT_EQ(rail->ControlPointAdded.count(), 0);
 
   // A list without a rail only logs.
   Ref<CameraRailPointList> loose = Spawn<CameraRailPointList>();

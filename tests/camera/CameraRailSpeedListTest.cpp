@@ -42,7 +42,7 @@ TEST_F(CameraRailSpeedListTest, BlendsBetweenTheKeysAroundThePercentage) {
        .p = 0.1f, .speed = 1.0f},
       {.name = "none takes the key ahead", .loop = false, .interpolation = Interpolation::None, .p = 0.3f,
        .speed = 3.0f},
-      {.name = "at 1 the last key, even smooth", .loop = false, .interpolation = Interpolation::Smooth,
+      {.name = "looped, at 1 the last key, even smooth", .loop = true, .interpolation = Interpolation::Smooth,
        .p = 1.0f, .speed = 3.0f},
       {.name = "past the last key of an open rail", .loop = false, .interpolation = Interpolation::Linear,
        .p = 0.9f, .speed = 3.0f},

@@ -27,26 +27,24 @@ Ref<CameraRailDelay> CameraRailDelayList::GetDelayPoint(int index) const {
 void CameraRailDelayList::Init(CameraRailPath& rail) {
   InitAs(kKindName, rail);
   if (endpointsCreated) return;
-  startDelay = NewDelay();
+  startDelay = NewKey<CameraRailDelay>();
   startDelay->customName = kStartKeyName;
   AddPointAtPercentage(*startDelay, 0.0f);
-  endDelay = NewDelay();
+  endDelay = NewKey<CameraRailDelay>();
   endDelay->customName = kEndKeyName;
   AddPointAtPercentage(*endDelay, 1.0f);
   RecalculatePoints();
   endpointsCreated = true;
 }
 
-Ref<CameraRailDelay> CameraRailDelayList::NewDelay() { return NewKey<CameraRailDelay>(); }
-
 void CameraRailDelayList::AddDelayAtControlPoint(CameraRailControlPoint& controlPoint) {
-  AddPointAtControlPoint(*NewDelay(), controlPoint);
+  AddPointAtControlPoint(*NewKey<CameraRailDelay>(), controlPoint);
   RecalculatePoints();
 }
 
 Ref<CameraRailDelay> CameraRailDelayList::AddDelayBetween(CameraRailControlPoint& from, CameraRailControlPoint& to,
                                                           float fraction) {
-  Ref<CameraRailDelay> key = NewDelay();
+  Ref<CameraRailDelay> key = NewKey<CameraRailDelay>();
   AddPointBetween(*key, from, to, fraction);
   RecalculatePoints();
   return key;

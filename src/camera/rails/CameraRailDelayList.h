@@ -46,9 +46,6 @@ class CameraRailDelayList : public CameraRailPointList {
   Ref<CameraRailDelay> startDelay;
   Ref<CameraRailDelay> endDelay;
   bool endpointsCreated = false;
-
- private:
-  Ref<CameraRailDelay> NewDelay();
 };
 
 }  // namespace vg

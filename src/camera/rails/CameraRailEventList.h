@@ -18,7 +18,8 @@ class CameraRailEvent;
 using CameraRailEventListHandler1 = std::function<void(const std::string&)>;
 
 // The rail's event keys: crossing one raises EventReached with its name or sends its message, once per
-// crossing (a percentage resting on a key does not act again).
+// crossing (a percentage resting on a key does not act again). Both ends of a step count, so a step that
+// lands exactly on a key and the step that leaves it each act: twice, as the delay list does.
 class CameraRailEventList : public CameraRailPointList {
  public:
   static constexpr std::string_view kKindName = "Event";

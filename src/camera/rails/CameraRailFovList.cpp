@@ -32,18 +32,10 @@ Ref<CameraRailFov> CameraRailFovList::GetFovPoint(int index) const {
 }
 
 void CameraRailFovList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  InitAs(kKindName, rail);
-  rail.ControlPointAdded.Add(this, &CameraRailFovList::AddFovAtControlPoint);
-  initialized = true;
+  InitKeyingAs(kKindName, rail, AddedPoint(&CameraRailFovList::AddFovAtControlPoint));
 }
 
-void CameraRailFovList::Deinit() {
-  const Ref<CameraRailPath> rail = path;
-  CameraRailPointList::Deinit();
-  if (rail) rail->ControlPointAdded.Remove(this, &CameraRailFovList::AddFovAtControlPoint);
-  initialized = false;
-}
+void CameraRailFovList::Deinit() { DeinitKeying(AddedPoint(&CameraRailFovList::AddFovAtControlPoint)); }
 
 void CameraRailFovList::AddFovAtControlPoint(CameraRailControlPoint& controlPoint) {
   Ref<CameraRailFov> key = NewKey<CameraRailFov>();

@@ -32,19 +32,11 @@ void CameraRailOrientationList::Reflect(ClassBuilder<CameraRailOrientationList>&
 }
 
 void CameraRailOrientationList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  kindName = kKindName;
-  CameraRailPointList::Init(rail);
-  rail.ControlPointAdded.Add(this, &CameraRailOrientationList::AddOrientationAtControlPoint);
-  initialized = true;
+  InitKeyingAs(kKindName, rail, AddedPoint(&CameraRailOrientationList::AddOrientationAtControlPoint));
 }
 
 void CameraRailOrientationList::Deinit() {
-  CameraRailPointList::Deinit();
-  if (CameraRailPath* rail = path.get()) {
-    rail->ControlPointAdded.Remove(this, &CameraRailOrientationList::AddOrientationAtControlPoint);
-  }
-  initialized = false;
+  DeinitKeying(AddedPoint(&CameraRailOrientationList::AddOrientationAtControlPoint));
 }
 
 void CameraRailOrientationList::RecalculatePoints() {

@@ -31,7 +31,6 @@ class CameraRailOrientationList : public CameraRailPointList {
   Ref<CameraRailOrientation> AddOrientationBetween(CameraRailControlPoint& from, CameraRailControlPoint& to,
                                                    float fraction, Quaternion rotation);
   Ref<CameraRailOrientation> GetOrientationPoint(int index) const;
-  void RemovePoint(const CameraRailPoint* key) { CameraRailPointList::RemovePoint(key); }
   // Not a number reads as 0; never a rotation with a NaN in it.
   Quaternion GetOrientation(float percentage) const;
 

@@ -50,6 +50,19 @@ void CameraRailPointList::InitAs(std::string_view kind, CameraRailPath& rail) {
   CameraRailPointList::Init(rail);
 }
 
+void CameraRailPointList::InitKeyingAs(std::string_view kind, CameraRailPath& rail,
+                                       AddedPointHandler onAdded) {
+  if (initialized) return;
+  InitAs(kind, rail);
+  rail.ControlPointAdded.Add(this, onAdded);
+}
+
+void CameraRailPointList::DeinitKeying(AddedPointHandler onAdded) {
+  const Ref<CameraRailPath> rail = path;
+  CameraRailPointList::Deinit();
+  if (rail) rail->ControlPointAdded.Remove(this, onAdded);
+}
+
 void CameraRailPointList::Deinit() {
   if (CameraRailPath* rail = path.get()) {
     rail->ControlPointsCleared.Remove(this, &CameraRailPointList::Deinit);
@@ -130,10 +143,15 @@ int CameraRailPointList::GetPreviousIndex(float p) const {
   if (n == 0) Debug::LogError("CameraRailPointList.GetPreviousIndex: the list has no keys", this);
   if (p == 0.0f) return 0;
   if (p == 1.0f) return looped() || (path && path->IsChained()) ? n - 1 : n - 2;
+  // A key destroyed since the last recalculation is passed over, never read.
+  int previous = 0;
   for (int i = 1; i < n; ++i) {
-    if (p < points[static_cast<std::size_t>(i)]->GetPercentage()) return i - 1;
+    const CameraRailPoint* key = points[static_cast<std::size_t>(i)].get();
+    if (key == nullptr) continue;
+    if (p < key->GetPercentage()) return previous;
+    previous = i;
   }
-  return n < 2 ? 0 : n - 1;
+  return previous;
 }
 
 int CameraRailPointList::GetNextIndex(float p) const {
@@ -142,7 +160,8 @@ int CameraRailPointList::GetNextIndex(float p) const {
   if (p == 0.0f) return 1;
   if (p == 1.0f) return n - 1;
   for (int i = 1; i < n; ++i) {
-    if (points[static_cast<std::size_t>(i)]->GetPercentage() > p) return i;
+    const CameraRailPoint* key = points[static_cast<std::size_t>(i)].get();
+    if (key != nullptr && key->GetPercentage() > p) return i;
   }
   return n < 2 ? 0 : n - 1;
 }
@@ -171,7 +190,10 @@ Ref<CameraRailPoint> CameraRailPointList::GetPointAhead(float p) const {
 
 float CameraRailPointList::LinearFactor(float t) { return Mathf::Clamp01(t); }
 
-float CameraRailPointList::SmoothFactor(float t) { return Mathf::Clamp01(PathMath::SmoothStep(t)); }
+// Past the end of its segment (p = 1 on an open rail) the cubic would fall back: the far key holds.
+float CameraRailPointList::SmoothFactor(float t) {
+  return t >= 1.0f ? 1.0f : Mathf::Clamp01(PathMath::SmoothStep(t));
+}
 
 void CameraRailPointList::AddPointBetween(CameraRailPoint& key, CameraRailControlPoint& from,
                                           CameraRailControlPoint& to, float fraction) {
@@ -296,27 +318,23 @@ void CameraRailPointList::RecalculatePoints() {
     return;
   }
   if (points.empty()) return;
-  // Insertion after every key of the same percentage keeps equal keys in their order.
-  std::vector<Ref<CameraRailPoint>> sorted;
-  sorted.reserve(points.size());
-  for (const Ref<CameraRailPoint>& key : points) {
-    if (!key) continue;
-    const float p = key->GetPercentage();
-    const auto after = std::find_if(sorted.begin(), sorted.end(), [p](const Ref<CameraRailPoint>& other) {
-      return other->GetPercentage() > p;
-    });
-    sorted.insert(after, key);
-  }
-  points = std::move(sorted);
+  std::erase_if(points, [](const Ref<CameraRailPoint>& key) { return !key; });
   const CameraRailPath& rail = *path;
-  const bool anchored = rail.ControlPointCount() > 1;
+  // Refreshed before the sort: a key whose anchors moved sorts by where it is now.
+  if (rail.ControlPointCount() > 1) {
+    for (const Ref<CameraRailPoint>& key : points) RefreshKey(*key);
+  }
+  // Stable, so equal keys keep their order.
+  std::stable_sort(points.begin(), points.end(),
+                   [](const Ref<CameraRailPoint>& a, const Ref<CameraRailPoint>& b) {
+                     return a->GetPercentage() < b->GetPercentage();
+                   });
   for (std::size_t i = 0; i < points.size(); ++i) {
     CameraRailPoint& key = *points[i];
     key.pointName = fmt::format("{}{}{}", kindName, CameraRailPoint::kNameSeparator, i);
     key.fullName = fmt::format("{}{}{}{}{}", rail.gameObject().name(), CameraRailPoint::kFullNameInfix,
                                kindName, CameraRailPoint::kNameSeparator, i);
     key.index = static_cast<int>(i);
-    if (anchored) RefreshKey(key);
   }
 }
 

@@ -70,7 +70,7 @@ class CameraRailPointList : public MonoBehaviour {
   Ref<CameraRailPoint> GetPointAhead(float percentage) const;
   // The linear modes' factor: t clamped to 0..1.
   static float LinearFactor(float t);
-  // The smooth modes' factor: SmoothStep of the raw t, then clamped to 0..1.
+  // The smooth modes' factor: SmoothStep of the raw t, then clamped to 0..1; 1 from t = 1 on.
   static float SmoothFactor(float t);
 
   template <class Key>
@@ -86,6 +86,15 @@ class CameraRailPointList : public MonoBehaviour {
  protected:
   // A kind's Init: names the kind and binds the list, once.
   void InitAs(std::string_view kind, CameraRailPath& rail);
+  // The kinds that key every control point added to their rail: the member that adds the key.
+  using AddedPointHandler = void (CameraRailPointList::*)(CameraRailControlPoint&);
+  template <class List>
+  static AddedPointHandler AddedPoint(void (List::*handler)(CameraRailControlPoint&)) {
+    return static_cast<AddedPointHandler>(handler);
+  }
+  // InitAs, then the added-point handler after the list's own five.
+  void InitKeyingAs(std::string_view kind, CameraRailPath& rail, AddedPointHandler onAdded);
+  void DeinitKeying(AddedPointHandler onAdded);
   bool looped() const;
   // A new key component of the kind on this list's object, hidden like the list.
   template <class Key>

@@ -19,18 +19,10 @@ Ref<CameraRailTilt> CameraRailTiltList::GetTiltPoint(int index) const {
 }
 
 void CameraRailTiltList::Init(CameraRailPath& rail) {
-  if (initialized) return;
-  InitAs(kKindName, rail);
-  rail.ControlPointAdded.Add(this, &CameraRailTiltList::AddTiltAtControlPoint);
-  initialized = true;
+  InitKeyingAs(kKindName, rail, AddedPoint(&CameraRailTiltList::AddTiltAtControlPoint));
 }
 
-void CameraRailTiltList::Deinit() {
-  const Ref<CameraRailPath> rail = path;
-  CameraRailPointList::Deinit();
-  if (rail) rail->ControlPointAdded.Remove(this, &CameraRailTiltList::AddTiltAtControlPoint);
-  initialized = false;
-}
+void CameraRailTiltList::Deinit() { DeinitKeying(AddedPoint(&CameraRailTiltList::AddTiltAtControlPoint)); }
 
 void CameraRailTiltList::AddTiltAtControlPoint(CameraRailControlPoint& controlPoint) {
   Ref<CameraRailTilt> key = NewKey<CameraRailTilt>();

@@ -1,12 +1,12 @@
 #include "platform/input/BindingsText.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Quoted.h"
 #include "platform/core/TextFile.h"
 #include "platform/input/PlayerActionSet.h"
@@ -57,13 +57,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::optional<int> Number(std::string_view s) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-  return value;
-}
-
 // One binding line's value, or an error.
 std::optional<BindingSource> ParseBinding(std::string_view kind, std::string_view value, std::string& error) {
   if (kind == "key") {
@@ -71,7 +64,7 @@ std::optional<BindingSource> ParseBinding(std::string_view kind, std::string_vie
     int count = 0;
     while (true) {
       const std::size_t plus = value.find('+');
-      const std::optional<int> key = Number(value.substr(0, plus));
+      const std::optional<int> key = ParseNumber<int>(value.substr(0, plus));
       if (!key || !IsValidKey(*key)) {
         error = fmt::format("{} is not a key", Quoted(value.substr(0, plus)));
         return std::nullopt;
@@ -86,7 +79,7 @@ std::optional<BindingSource> ParseBinding(std::string_view kind, std::string_vie
     }
     return BindingSource::KeyCombo(keys, count);
   }
-  const std::optional<int> number = Number(value);
+  const std::optional<int> number = ParseNumber<int>(value);
   if (kind == "mouse") {
     if (!number || *number <= 0 || *number >= kMouseLimit) {
       error = fmt::format("{} is not a mouse control", Quoted(value));
@@ -126,7 +119,7 @@ struct Damage {
 // The version a header line names, or nothing when it is no header.
 std::optional<int> HeaderVersion(std::string_view line) {
   if (!line.starts_with(kHeaderWord)) return std::nullopt;
-  return Number(Trim(line.substr(kHeaderWord.size())));
+  return ParseNumber<int>(Trim(line.substr(kHeaderWord.size())));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Quoted.h"
 #include "platform/core/TextFile.h"
 
@@ -28,10 +28,10 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A time or a value: a finite number written as content numbers are.
 std::optional<double> Seconds(std::string_view word) {
-  double value = 0.0;
-  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = ParseNumber<double>(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
