@@ -6,9 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "levels/ProgressPlacedObject.h"
 #include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/HubTexts.h"
-#include "levels/ProgressPlacedObject.h"
 #include "levels/hub/LevelDirector.h"
 #include "menus/MenuButtonHandler.h"
 #include "platform/audio/AudioClip.h"
@@ -485,14 +485,17 @@ TEST_F(LevelDirectorStageTest, Stage4SignHostAndCompanionGateFollowTheProgress) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunTraceRecorder trace;
-    EnterStage(4, [&c](SaveData& s) {
-      s.companionStage = c.companion;
-      s.finaleReached = c.finale;
-      s.eventFlag2 = c.hubEvent;
-      HubSaveFlags::BossStageCleared(s, 4) = c.fifth || c.last;
-      HubSaveFlags::BossStageCleared(s, 5) = c.last;
-      s.hubStageState = c.textNumber;
-    }, true, [&] { hub.companionBlocker->SetActive(c.blockerBefore); });
+    EnterStage(
+        4,
+        [&c](SaveData& s) {
+          s.companionStage = c.companion;
+          s.finaleReached = c.finale;
+          s.eventFlag2 = c.hubEvent;
+          HubSaveFlags::BossStageCleared(s, 4) = c.fifth || c.last;
+          HubSaveFlags::BossStageCleared(s, 5) = c.last;
+          s.hubStageState = c.textNumber;
+        },
+        true, [&] { hub.companionBlocker->SetActive(c.blockerBefore); });
     EXPECT_EQ(SaveManager::current.hubStageState, c.textNumber == 0 ? 4 : c.textNumber);
     EXPECT_EQ(hub.stageText->key(), c.sign);
     EXPECT_EQ(hub.hostText->key(), c.host);
@@ -715,7 +718,9 @@ TEST_F(LevelDirectorStageTest, AComponentTheSetUpFindsMissingIsOneErrorAndTheRes
       {.name = "the guide's placement",
        .stage = 1,
        .remove =
-           [](HubDirectorRig& h) { Object::DestroyImmediate(h.objectsA[0]->GetComponent<ProgressPlacedObject>()); },
+           [](HubDirectorRig& h) {
+             Object::DestroyImmediate(h.objectsA[0]->GetComponent<ProgressPlacedObject>());
+           },
        .error = "ObjectA 0 has no ProgressPlacedObject"},
       {.name = "the growing object's collider",
        .stage = 1,
@@ -731,7 +736,10 @@ TEST_F(LevelDirectorStageTest, AComponentTheSetUpFindsMissingIsOneErrorAndTheRes
        .error = "Npc 3 has no NpcTalker"},
       {.name = "a stage button's handler",
        .stage = 3,
-       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.stageButtons[2]->GetComponent<MenuButtonHandler>()); },
+       .remove =
+           [](HubDirectorRig& h) {
+             Object::DestroyImmediate(h.stageButtons[2]->GetComponent<MenuButtonHandler>());
+           },
        .error = "Stage3 has no MenuButtonHandler"},
       {.name = "the terrain's collider",
        .stage = 0,

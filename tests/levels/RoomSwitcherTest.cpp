@@ -152,7 +152,8 @@ TEST_F(RoomSwitcherTest, APortalOfAnotherStageDoesNothing) {
     const char* name;
     bool open;
   };
-  const Case cases[] = {{.name = "its target open", .open = true}, {.name = "its target locked", .open = false}};
+  const Case cases[] = {{.name = "its target open", .open = true},
+                        {.name = "its target locked", .open = false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveData record;

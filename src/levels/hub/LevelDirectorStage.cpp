@@ -427,7 +427,8 @@ void LevelDirector::ApplyTerrainOption() {
   Terrain& surface = *terrain;
   const Ref<GpuGrassManager> grass = surface.GetComponent<GpuGrassManager>();
   const bool onTerrain = stage == 0;
-  if (const Ref<TerrainCollider> collider = Needed(surface.GetComponent<TerrainCollider>(), surface.gameObject())) {
+  if (const Ref<TerrainCollider> collider =
+          Needed(surface.GetComponent<TerrainCollider>(), surface.gameObject())) {
     if (collider->enabled() != onTerrain) collider->SetEnabled(onTerrain);
   }
   if (grass) {

@@ -21,8 +21,8 @@ namespace vg::test {
 
 // What differs between the tests that use the hub character.
 struct HubOptions {
-  bool session = true;  // the persistent session that carries the entry type
-  int stage = 0;        // the session's hub entry room, which the director takes as its stage
+  bool session = true;                 // the persistent session that carries the entry type
+  int stage = 0;                       // the session's hub entry room, which the director takes as its stage
   std::optional<int> sceneStage = {};  // the director's own stage in the scene; none: `stage`
   int entryType = 0;
   int groundGroup = 1;                 // the clip group of the ground under the spawn points
