@@ -6,11 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "levels/ProgressPlacedObject.h"
 #include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
+#include "menus/MenuButtonHandler.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/core/Time.h"
 #include "platform/render/RenderSettings.h"
 #include "player/PlayerAnimation.h"
 #include "services/PreferenceKeys.h"
@@ -28,24 +31,21 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-constexpr Color Rgb(int r, int g, int b) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-          1.0f};
-}
-
-const Color kKeptBackground = Rgb(1, 2, 3);
-const Color kKeptFogColor = Rgb(4, 5, 6);
+const Color kKeptBackground = Color32(1, 2, 3, 255);
+const Color kKeptFogColor = Color32(4, 5, 6, 255);
 constexpr float kKeptFogStart = 33.0f;
 constexpr float kKeptFogEnd = 44.0f;
 
 class LevelDirectorStageTest : public HubTest {
  protected:
   // Enters the hub at the stage with the progress `save` sets, over a fresh record; the camera, the sky
-  // and the fog start from values no stage sets, so that what a stage keeps shows.
-  HubRig EnterStage(int stage, const std::function<void(SaveData&)>& save = {}, bool introSeen = true) {
+  // and the fog start from values no stage sets, so that what a stage keeps shows. `scene` changes the
+  // hub before it wakes.
+  HubRig EnterStage(int stage, const std::function<void(SaveData&)>& save = {}, bool introSeen = true,
+                    const std::function<void()>& scene = {}) {
     SaveManager::current = SaveData{};
     if (save) save(SaveManager::current);
-    return Enter({.stage = stage, .introSeen = introSeen}, [this](HubRig&) {
+    return Enter({.stage = stage, .introSeen = introSeen}, [this, &scene](HubRig&) {
       hub.camera->SetBackgroundColor(kKeptBackground);
       keptSky = Object::New<Material>();
       RenderSettings::SetSkybox(keptSky);
@@ -57,6 +57,7 @@ class LevelDirectorStageTest : public HubTest {
         audio.manager->ambienceClips.push_back(Object::New<AudioClip>(10.0f));
         audio.manager->ambienceClips.back()->SetName("Ambience " + std::to_string(i));
       }
+      if (scene) scene();
     });
   }
 
@@ -92,10 +93,10 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
        FogMode::Linear,
        10.0f,
        80.0f,
-       Rgb(88, 162, 214),
-       Rgb(255, 213, 150),
+       Color32(88, 162, 214, 255),
+       Color32(255, 213, 150, 255),
        19.0f,
-       Rgb(184, 161, 255),
+       Color32(184, 161, 255, 255),
        false,
        false,
        0,
@@ -103,17 +104,17 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
        {0}},
       {1,
        CameraClearFlags::SolidColor,
-       Rgb(214, 167, 88),
+       Color32(214, 167, 88, 255),
        150.0f,
        -1,
        true,
        FogMode::Linear,
        10.0f,
        100.0f,
-       Rgb(214, 167, 88),
-       Rgb(161, 142, 62),
+       Color32(214, 167, 88, 255),
+       Color32(161, 142, 62, 255),
        19.0f,
-       Rgb(176, 164, 132),
+       Color32(176, 164, 132, 255),
        false,
        false,
        0,
@@ -128,10 +129,10 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
        FogMode::Linear,
        -10.0f,
        100.0f,
-       Rgb(137, 186, 221),
-       Rgb(206, 165, 200),
+       Color32(137, 186, 221, 255),
+       Color32(206, 165, 200, 255),
        19.0f,
-       Rgb(201, 142, 227),
+       Color32(201, 142, 227, 255),
        true,
        false,
        3,
@@ -139,17 +140,17 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
        {3}},
       {3,
        CameraClearFlags::SolidColor,
-       Rgb(16, 45, 21),
+       Color32(16, 45, 21, 255),
        1000.0f,
        -1,
        true,
        FogMode::Linear,
        -10.0f,
        100.0f,
-       Rgb(74, 141, 83),
-       Rgb(255, 213, 150),
+       Color32(74, 141, 83, 255),
+       Color32(255, 213, 150, 255),
        19.0f,
-       Rgb(96, 96, 96),
+       Color32(96, 96, 96, 255),
        false,
        true,
        4,
@@ -165,9 +166,9 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
        kKeptFogStart,
        kKeptFogEnd,
        kKeptFogColor,
-       Rgb(255, 227, 191),
+       Color32(255, 227, 191, 255),
        250.0f,
-       Rgb(111, 95, 62),
+       Color32(111, 95, 62, 255),
        false,
        false,
        5,
@@ -204,6 +205,7 @@ TEST_F(LevelDirectorStageTest, EachStageHasItsEnvironmentAndKeepsWhatItDoesNotSe
     EXPECT_THAT(HubDirectorRig::Active(hub.npcs), ElementsAreArray(c.npcs));
     EXPECT_EQ(hub.creature->gameObject().activeSelf(), false) << "no stage-1 progress brings the creature";
     EXPECT_THAT(trace.notes(), Contains("hub: stage " + std::to_string(c.stage) + " set up"));
+    EXPECT_EQ(Errors(), "");
   }
 }
 
@@ -432,11 +434,17 @@ TEST_F(LevelDirectorStageTest, Stage4SignHostAndCompanionGateFollowTheProgress) 
     std::string sign;
     std::string host;
     bool gate = false;
+    bool blockerBefore = true;  // the blocker as the scene has it
     bool blocker = true;
   };
   const std::string kPrefix(HubTexts::kSignKeyPrefix);
   const Case cases[] = {
       {.name = "fresh", .sign = kPrefix + "4", .host = std::string(HubTexts::kHostWaitingKey)},
+      {.name = "no companion yet, the blocker already hidden",
+       .sign = kPrefix + "4",
+       .host = std::string(HubTexts::kHostWaitingKey),
+       .blockerBefore = false,
+       .blocker = false},
       {.name = "a text number of its own",
        .textNumber = 2,
        .sign = kPrefix + "2",
@@ -477,14 +485,17 @@ TEST_F(LevelDirectorStageTest, Stage4SignHostAndCompanionGateFollowTheProgress) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunTraceRecorder trace;
-    EnterStage(4, [&c](SaveData& s) {
-      s.companionStage = c.companion;
-      s.finaleReached = c.finale;
-      s.eventFlag2 = c.hubEvent;
-      HubSaveFlags::BossStageCleared(s, 4) = c.fifth || c.last;
-      HubSaveFlags::BossStageCleared(s, 5) = c.last;
-      s.hubStageState = c.textNumber;
-    });
+    EnterStage(
+        4,
+        [&c](SaveData& s) {
+          s.companionStage = c.companion;
+          s.finaleReached = c.finale;
+          s.eventFlag2 = c.hubEvent;
+          HubSaveFlags::BossStageCleared(s, 4) = c.fifth || c.last;
+          HubSaveFlags::BossStageCleared(s, 5) = c.last;
+          s.hubStageState = c.textNumber;
+        },
+        true, [&] { hub.companionBlocker->SetActive(c.blockerBefore); });
     EXPECT_EQ(SaveManager::current.hubStageState, c.textNumber == 0 ? 4 : c.textNumber);
     EXPECT_EQ(hub.stageText->key(), c.sign);
     EXPECT_EQ(hub.hostText->key(), c.host);
@@ -494,6 +505,7 @@ TEST_F(LevelDirectorStageTest, Stage4SignHostAndCompanionGateFollowTheProgress) 
     EXPECT_EQ(hub.objectsA[2]->activeSelf(), c.last);
     if (c.last && !(c.finale && !c.hubEvent)) {
       EXPECT_EQ(hub.objectsB[1]->transform().position(), Vector3(521.0f, 9.5f, 52.0f));
+      EXPECT_EQ(hub.objectsB[1]->transform().rotation(), Quaternion::Euler(0.0f, -145.0f, 0.0f));
     }
     EXPECT_THAT(trace.notes(), Contains("companion: stage " + std::to_string(c.companion)));
   }
@@ -618,6 +630,7 @@ TEST_F(LevelDirectorStageTest, Stage1GrowthAndCreatureFollowTheProgress) {
     }
     if (c.resting) {
       EXPECT_EQ(hub.creature->transform().position(), Vector3(36.0f, 10.5f, 7.0f));
+      EXPECT_EQ(hub.creature->transform().rotation(), Quaternion::Euler(0.0f, -135.0f, 0.0f));
       EXPECT_EQ(hub.creatureTalk->key, HubTexts::kCreatureRestKey);
     }
   }
@@ -627,6 +640,8 @@ TEST_F(LevelDirectorStageTest, Stage3And2ObjectsFollowTheirEvents) {
   EnterStage(3);
   EXPECT_EQ(hub.objectsB[0]->transform().position(), Vector3(294.0f, 0.5f, -348.0f));
   EXPECT_EQ(hub.objectsA[1]->transform().position(), Vector3(296.0f, 0.0f, -348.0f));
+  EXPECT_EQ(hub.objectsB[0]->transform().rotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  EXPECT_EQ(hub.objectsA[1]->transform().rotation(), Quaternion::Euler(0.0f, -127.0f, 0.0f));
   director->HideFirstObjectB();
   EXPECT_FALSE(hub.objectsB[0]->activeSelf());
 
@@ -637,12 +652,128 @@ TEST_F(LevelDirectorStageTest, Stage3And2ObjectsFollowTheirEvents) {
   EnterStage(2, [](SaveData& s) { HubSaveFlags::BossStageCleared(s, 5) = true; });
   EXPECT_TRUE(hub.finaleObject->activeSelf());
   EXPECT_FALSE(hub.finaleActor->activeSelf()) << "hidden at the start";
+  EXPECT_NE(hub.finaleAnimator->GetInteger(PlayerAnimation::kStateParameter), 8) << "posed only when shown";
   hub.finaleActor->SetActive(true);
   director->ApplyStage();
   EXPECT_EQ(hub.finaleAnimator->GetInteger(PlayerAnimation::kStateParameter), 8);
   director->stage = 3;
   director->ApplyStage();
   EXPECT_FALSE(hub.finaleObject->activeSelf());
+}
+
+TEST_F(LevelDirectorStageTest, TheSessionChoosesTheStageWhenThereIsOne) {
+  struct Case {
+    const char* name;
+    bool session;
+    int sceneStage;
+    int shown;
+  };
+  const Case cases[] = {
+      {.name = "the session's stage over the scene's", .session = true, .sceneStage = 0, .shown = 3},
+      {.name = "no session: the scene's stage", .session = false, .sceneStage = 2, .shown = 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveManager::current = SaveData{};
+    Time::SetTimeScale(0.25f);
+    RunTraceRecorder trace;
+    Enter({.session = c.session, .stage = 3, .sceneStage = c.sceneStage}, [this](HubRig&) {
+      if (session) session->checkpointLoad = true;
+    });
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(director->stage, c.shown);
+    EXPECT_THAT(hub.ActiveRoots(), ElementsAre(c.shown));
+    EXPECT_THAT(trace.NotesOf("saved"), ElementsAre(HasSubstr("room " + std::to_string(c.shown))));
+    if (c.session) {
+      EXPECT_FALSE(session->checkpointLoad);
+    }
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+TEST_F(LevelDirectorStageTest, TheHubFadesInFromBlackOverTwoSeconds) {
+  EnterStage(0);
+  const ScreenFadeOverlay& fade = *hub.fade;
+  EXPECT_EQ(fade.targetColor, Color::clear());
+  EXPECT_GT(fade.currentColor.a, 0.95f) << "black at the start";
+  EXPECT_EQ(fade.currentColor.r, 0.0f);
+  Frames(kFramesPerSecond - 1);  // 1 s after the start
+  EXPECT_NEAR(fade.currentColor.a, 0.5f, 0.02f);
+  Frames(kFramesPerSecond);
+  EXPECT_EQ(fade.currentColor, Color::clear());
+}
+
+TEST_F(LevelDirectorStageTest, AComponentTheSetUpFindsMissingIsOneErrorAndTheRestStillRuns) {
+  struct Case {
+    const char* name;
+    int stage;
+    std::function<void(HubDirectorRig&)> remove;
+    std::string error;
+  };
+  const Case cases[] = {
+      {.name = "the resting creature's talk zone",
+       .stage = 1,
+       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.creatureTalk); },
+       .error = "Creature has no NpcConversation"},
+      {.name = "the guide's placement",
+       .stage = 1,
+       .remove =
+           [](HubDirectorRig& h) {
+             Object::DestroyImmediate(h.objectsA[0]->GetComponent<ProgressPlacedObject>());
+           },
+       .error = "ObjectA 0 has no ProgressPlacedObject"},
+      {.name = "the growing object's collider",
+       .stage = 1,
+       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.growCollider); },
+       .error = "GrowObject has no Collider"},
+      {.name = "the host's label",
+       .stage = 4,
+       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.hostText); },
+       .error = "ObjectB 1 has no UILocalize"},
+      {.name = "a character's talker",
+       .stage = 2,
+       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.npcs[3]->GetComponent<NpcTalker>()); },
+       .error = "Npc 3 has no NpcTalker"},
+      {.name = "a stage button's handler",
+       .stage = 3,
+       .remove =
+           [](HubDirectorRig& h) {
+             Object::DestroyImmediate(h.stageButtons[2]->GetComponent<MenuButtonHandler>());
+           },
+       .error = "Stage3 has no MenuButtonHandler"},
+      {.name = "the terrain's collider",
+       .stage = 0,
+       .remove = [](HubDirectorRig& h) { Object::DestroyImmediate(h.terrainCollider); },
+       .error = "Terrain has no TerrainCollider"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Everything done and the tree grown: the creature rests, the host moves, every marker is parked.
+    EnterStage(
+        c.stage,
+        [](SaveData& s) {
+          s.dialogueProgress = 7;
+          for (int i = 0; i < 6; ++i) {
+            HubSaveFlags::BossStageCleared(s, i) = true;
+            HubSaveFlags::HubProgress(s, i) = true;
+          }
+        },
+        true, [&] { c.remove(hub); });
+    log().Clear();
+    RunTraceRecorder trace;
+    director->ApplyStage();
+    EXPECT_EQ(log().Count(LogLevel::Error), 1) << Errors();
+    EXPECT_EQ(log().Count(LogLevel::Error, c.error), 1) << Errors();
+    EXPECT_THAT(trace.notes(), Contains("hub: stage " + std::to_string(c.stage) + " set up"));
+    EXPECT_EQ(hub.marker->position(), LevelDirector::kMarkerParked);
+    if (c.stage == 1) {
+      EXPECT_EQ(hub.creature->transform().position(), Vector3(36.0f, 10.5f, 7.0f));
+      EXPECT_THAT(HubDirectorRig::Active(hub.bossGates), IsEmpty()) << "stage 1's last step ran";
+    }
+    if (c.stage == 4) {
+      EXPECT_TRUE(hub.objectsA[2]->activeSelf()) << "stage 4's last step ran";
+    }
+  }
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ TEST_F(ProgressPlacedObjectTest, StandsWhereTheStoryHasGotToWithTheKeyThatFits) 
     bool firstBoss = false;
     bool secondBoss = false;
     int grown = 0;
+    bool directorsStage4Object = false;  // the guide is the director's stageObjectsA[2]
     Vector3 local{};
-    std::string_view key = {};  // none: the character leaves
+    std::string_view key = {};  // none: the character leaves, unless it is that object
   };
   const Vector3 first{-8.0f, -1.5f, -50.0f};
   const Vector3 later{2.5f, -1.5f, -17.0f};
@@ -91,6 +92,11 @@ TEST_F(ProgressPlacedObjectTest, StandsWhereTheStoryHasGotToWithTheKeyThatFits) 
        .local = later,
        .key = HubTexts::kGuideGrownKey},
       {.name = "second boss beaten", .riverReached = true, .story = 26, .secondBoss = true},
+      {.name = "second boss beaten, the director's stage-4 object",
+       .riverReached = true,
+       .story = 26,
+       .secondBoss = true,
+       .directorsStage4Object = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,10 +108,14 @@ TEST_F(ProgressPlacedObjectTest, StandsWhereTheStoryHasGotToWithTheKeyThatFits) 
     record.bossStageCleared1 = c.firstBoss;
     record.bossStageCleared2 = c.secondBoss;
     record.dialogueProgress = c.grown;
+    if (c.directorsStage4Object) director->stageObjectsA[2] = Ref<GameObject>(&guide->gameObject());
     guide->Place();
     if (c.key.empty()) {
-      EXPECT_FALSE(guide->gameObject().activeSelf());
+      EXPECT_EQ(guide->gameObject().activeSelf(), c.directorsStage4Object);
+      // Not placed: where the scene put it, its collider still on and still its own.
+      EXPECT_EQ(guide->transform().position(), kParentAt);
       EXPECT_TRUE(guide->blockCollider->enabled());
+      EXPECT_TRUE(guide->blockCollider->transform().parent());
       continue;
     }
     EXPECT_TRUE(guide->gameObject().activeSelf());

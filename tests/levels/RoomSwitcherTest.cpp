@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -17,16 +18,21 @@
 namespace vg::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const Vector3 kPortalAt{10.0f, 0.5f, 10.0f};
 
 class RoomSwitcherTest : public HubTransitionsTest {
  protected:
-  // Enters the hub in `from` with a portal there toward `to` and the record given, then walks in.
-  HubRig WalkIntoPortal(int from, int to, int spawnIndex, const SaveData& record) {
-    HubRig player = EnterHub({.stage = from}, [&](HubRig&) {
+  // Enters the hub in `shown` (else `from`) with a portal of stage `from` toward `to` and the record
+  // given, then walks in once the entry's first second, in which every hub save goes through, is over.
+  HubRig WalkIntoPortal(int from, int to, int spawnIndex, const SaveData& record,
+                        std::optional<int> shown = {}) {
+    HubRig player = EnterHub({.stage = shown.value_or(from)}, [&](HubRig&) {
       // Beside the stage roots: under the root it hides, its routine would end with it.
       const Ref<GameObject> object = GameObject::Create("Portal");
       object->transform().SetPosition(kPortalAt);
@@ -38,6 +44,8 @@ class RoomSwitcherTest : public HubTransitionsTest {
       portal->fromStage = from;
       portal->spawnIndex = spawnIndex;
     });
+    dialogue->dialogueOpen = false;
+    Seconds(1.5f);
     SaveManager::current = record;
     Place(player, Vector3(kPortalAt.x, 0.0f, kPortalAt.z));
     Frame();  // one physics step
@@ -137,6 +145,31 @@ TEST_F(RoomSwitcherTest, OnlyThePlayerGoesThrough) {
   After(1.5f);
   EXPECT_EQ(director->stage, 0);
   EXPECT_THAT(trace.NotesOf("hub"), IsEmpty());
+}
+
+TEST_F(RoomSwitcherTest, APortalOfAnotherStageDoesNothing) {
+  struct Case {
+    const char* name;
+    bool open;
+  };
+  const Case cases[] = {{.name = "its target open", .open = true},
+                        {.name = "its target locked", .open = false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveData record;
+    record.stageCompleted3 = c.open;  // opens stage 1
+    RunTraceRecorder trace;
+    // Stage 0's portal to stage 1, walked into while stage 1 is shown.
+    HubRig player = WalkIntoPortal(0, 1, 1, record, 1);
+    EXPECT_THAT(trace.NotesOf("hub"), Not(Contains(HasSubstr("portal"))));
+    EXPECT_NE(hub.hud.labels[HudMenuManager::kMessageLabel]->text(), HubTexts::kLockedStageKeys[1]);
+    After(1.5f);
+    EXPECT_EQ(director->stage, 1);
+    EXPECT_THAT(ShownStages(), ElementsAre(1));
+    EXPECT_TRUE(player.rig->controlEnabled);
+    EXPECT_EQ(Fade().targetColor, Color::clear());
+    EXPECT_EQ(SaveManager::current.checkpointScene, 0);  // nothing saved over the record
+  }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ inline constexpr std::string_view kSignCompanionKey = "Hub.Sign.Companion";
 inline constexpr std::string_view kSignFinaleKey = "Hub.Sign.Finale";
 inline constexpr std::string_view kSignAllClearedKey = "Hub.Sign.AllCleared";
 inline constexpr std::string_view kSignFifthClearedKey = "Hub.Sign.FifthCleared";
+// The prefix is also the host's: the dialogue's "host object" is this sign (the director's
+// stageTextObject), and it appends the same saved number (hubStageState, its hostDialogueIndex) to it.
 inline constexpr std::string_view kSignKeyPrefix = "Hub.Sign.";
 
 // The stage-4 host's words: after the finale, after the last boss stage, before it.

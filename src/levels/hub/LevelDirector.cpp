@@ -78,7 +78,7 @@ void LevelDirector::Awake() {
   if (PersistentSession::instance) stage = PersistentSession::instance->hubEntryRoom;
   // The entry room comes from the scene that was left; a stage the hub does not have would index past
   // the stage roots and the pickup flags.
-  if (stage < 0 || stage >= kStageCount) {
+  if (!IsStage(stage)) {
     Debug::LogWarning(fmt::format("LevelDirector: the hub has no stage {}; stage 0 is shown", stage), this);
     stage = 0;
   }
@@ -111,7 +111,16 @@ void LevelDirector::Start() {
 }
 
 void LevelDirector::RefreshTalkers() const {
-  for (const Ref<GameObject>& npc : npcs) npc->GetComponent<NpcTalker>()->RefreshThresholdDialogue(false);
+  for (const Ref<GameObject>& npc : npcs) {
+    if (const Ref<NpcTalker> talker = Needed(npc->GetComponent<NpcTalker>(), *npc))
+      talker->RefreshThresholdDialogue(false);
+  }
+}
+
+void LevelDirector::ReportMissing(const GameObject& object, const std::type_info& type) const {
+  Debug::LogError(fmt::format("LevelDirector: {} has no {}; the set-up goes on without it", object.name(),
+                              ShortTypeName(type)),
+                  this);
 }
 
 const std::vector<Vector3>& LevelDirector::StageSpawnPoints(int stageNumber) const {
@@ -155,8 +164,9 @@ void LevelDirector::RefreshProgressLabel() {
 
 void LevelDirector::HideFirstObjectB() { At(stageObjectsB, 0)->SetActive(false); }
 
-void LevelDirector::SetTextKey(GameObject& object, std::string_view key) {
-  object.GetComponentInChildren<ui::UILocalize>(true)->SetKey(key);
+void LevelDirector::SetTextKey(GameObject& object, std::string_view key) const {
+  if (const Ref<ui::UILocalize> label = Needed(object.GetComponentInChildren<ui::UILocalize>(true), object))
+    label->SetKey(key);
 }
 
 }  // namespace vg

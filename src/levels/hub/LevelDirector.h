@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/MonoBehaviour.h"
@@ -100,6 +101,11 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
   // Where the marker waits out of sight.
   static constexpr Vector3 kMarkerParked{0.0f, 1000.0f, 0.0f};
 
+  // Whether the hub has the stage (0 to 4).
+  static constexpr bool IsStage(int stageNumber) { return stageNumber >= 0 && stageNumber < kStageCount; }
+  // Hides the shown stage's root, then shows the next one's: in that order a change to the stage already
+  // shown keeps it shown.
+  void ShowStageRoot(int shown, int next);
   // The spawn list of a stage 0 to 4; any other stage is a ScriptError.
   const std::vector<Vector3>& StageSpawnPoints(int stageNumber) const;
   // Sets the current stage up again from the saved progress; the caller shows the stage's root.
@@ -141,7 +147,15 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
 
   void RefreshTalkers() const;
   // The text key of the localized label under the object.
-  static void SetTextKey(GameObject& object, std::string_view key);
+  void SetTextKey(GameObject& object, std::string_view key) const;
+  // A component the set-up needs on or under an object it is given. A missing one is one error, and only
+  // the step that needs it is skipped: the rest of the set-up still runs.
+  template <class T>
+  Ref<T> Needed(Ref<T> found, const GameObject& object) const {
+    if (!found) ReportMissing(object, typeid(T));
+    return found;
+  }
+  void ReportMissing(const GameObject& object, const std::type_info& type) const;
   void HideTakenPickups();
   void ApplyEnvironment();
   void ApplyCharacters();

@@ -32,11 +32,6 @@
 namespace vg {
 namespace {
 
-constexpr Color Rgb(int r, int g, int b) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-          1.0f};
-}
-
 // A stage's look; an empty value keeps what the last stage left.
 struct StageEnvironment {
   CameraClearFlags clearFlags;
@@ -64,24 +59,24 @@ const std::array<StageEnvironment, LevelDirector::kStageCount> kEnvironments = {
      .fog = true,
      .fogStart = 10.0f,
      .fogEnd = 80.0f,
-     .fogColor = Rgb(88, 162, 214),
-     .sunColor = Rgb(255, 213, 150),
+     .fogColor = Color32(88, 162, 214, 255),
+     .sunColor = Color32(255, 213, 150, 255),
      .sunEuler = kSunEuler,
-     .ambient = Rgb(184, 161, 255),
+     .ambient = Color32(184, 161, 255, 255),
      .stage2Object = false,
      .stage3Object = false,
      .ambienceClip = 0,
      .audioGroup = 1},
     {.clearFlags = CameraClearFlags::SolidColor,
-     .background = Rgb(214, 167, 88),
+     .background = Color32(214, 167, 88, 255),
      .farClip = 150.0f,
      .fog = true,
      .fogStart = 10.0f,
      .fogEnd = 100.0f,
-     .fogColor = Rgb(214, 167, 88),
-     .sunColor = Rgb(161, 142, 62),
+     .fogColor = Color32(214, 167, 88, 255),
+     .sunColor = Color32(161, 142, 62, 255),
      .sunEuler = kSunEuler,
-     .ambient = Rgb(176, 164, 132),
+     .ambient = Color32(176, 164, 132, 255),
      .stage2Object = false,
      .stage3Object = false,
      .ambienceClip = 0,
@@ -92,24 +87,24 @@ const std::array<StageEnvironment, LevelDirector::kStageCount> kEnvironments = {
      .fog = true,
      .fogStart = -10.0f,
      .fogEnd = 100.0f,
-     .fogColor = Rgb(137, 186, 221),
-     .sunColor = Rgb(206, 165, 200),
+     .fogColor = Color32(137, 186, 221, 255),
+     .sunColor = Color32(206, 165, 200, 255),
      .sunEuler = kSunEuler,
-     .ambient = Rgb(201, 142, 227),
+     .ambient = Color32(201, 142, 227, 255),
      .stage2Object = true,
      .stage3Object = false,
      .ambienceClip = 3,
      .audioGroup = 4},
     {.clearFlags = CameraClearFlags::SolidColor,
-     .background = Rgb(16, 45, 21),
+     .background = Color32(16, 45, 21, 255),
      .farClip = 1000.0f,
      .fog = true,
      .fogStart = -10.0f,
      .fogEnd = 100.0f,
-     .fogColor = Rgb(74, 141, 83),
-     .sunColor = Rgb(255, 213, 150),
+     .fogColor = Color32(74, 141, 83, 255),
+     .sunColor = Color32(255, 213, 150, 255),
      .sunEuler = kSunEuler,
-     .ambient = Rgb(96, 96, 96),
+     .ambient = Color32(96, 96, 96, 255),
      .stage2Object = false,
      .stage3Object = true,
      .ambienceClip = 4,
@@ -118,9 +113,9 @@ const std::array<StageEnvironment, LevelDirector::kStageCount> kEnvironments = {
      .farClip = 1000.0f,
      .skybox = 0,
      .fog = false,
-     .sunColor = Rgb(255, 227, 191),
+     .sunColor = Color32(255, 227, 191, 255),
      .sunEuler = Vector3(38.0f, -110.0f, 0.0f),
-     .ambient = Rgb(111, 95, 62),
+     .ambient = Color32(111, 95, 62, 255),
      .stage2Object = false,
      .stage3Object = false,
      .ambienceClip = 5,
@@ -182,16 +177,19 @@ void LevelDirector::ApplyStage() {
   if (stage == 2) {
     if (HubSaveFlags::BossStageCleared(SaveManager::current, kLastBossStage)) {
       finaleObject->SetActive(true);
-      if (finaleActor->activeInHierarchy())
-        finaleActor->GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter,
-                                                          kFinaleActorState);
+      if (finaleActor->activeInHierarchy()) {
+        if (const Ref<Animator> animator = Needed(finaleActor->GetComponent<Animator>(), *finaleActor))
+          animator->SetInteger(PlayerAnimation::kStateParameter, kFinaleActorState);
+      }
     }
   } else {
     finaleObject->SetActive(false);
   }
-  for (const Ref<GameObject>& button : HudMenuManager::instance->stageButtons)
-    button->GetComponent<MenuButtonHandler>()->RefreshStageButton();
-  if (stage < 0 || stage >= kStageCount) return;
+  for (const Ref<GameObject>& button : HudMenuManager::instance->stageButtons) {
+    if (const Ref<MenuButtonHandler> handler = Needed(button->GetComponent<MenuButtonHandler>(), *button))
+      handler->RefreshStageButton();
+  }
+  if (!IsStage(stage)) return;
 
   ApplyEnvironment();
   ApplyCharacters();
@@ -205,7 +203,7 @@ void LevelDirector::ApplyStage() {
 }
 
 void LevelDirector::HideTakenPickups() {
-  if (stage < 0 || stage >= kStageCount) return;
+  if (!IsStage(stage)) return;
   const std::string containerName = fmt::format("{}{}", HubTexts::kPickupContainerPrefix, stage);
   Ref<Transform> container;
   for (const Ref<Transform>& t : At(stageRoots, stage)->GetComponentsInChildren<Transform>()) {
@@ -223,10 +221,13 @@ void LevelDirector::HideTakenPickups() {
 
 void LevelDirector::ApplyEnvironment() {
   const StageEnvironment& e = At(kEnvironments, stage);
-  Camera& camera = *Camera::main();
-  camera.SetClearFlags(e.clearFlags);
-  if (e.background) camera.SetBackgroundColor(*e.background);
-  camera.SetFarClipPlane(e.farClip);
+  if (const Ref<Camera> camera = Camera::main()) {
+    camera->SetClearFlags(e.clearFlags);
+    if (e.background) camera->SetBackgroundColor(*e.background);
+    camera->SetFarClipPlane(e.farClip);
+  } else {
+    Debug::LogError("LevelDirector: the hub has no main camera; the set-up goes on without it", this);
+  }
   if (e.skybox) RenderSettings::SetSkybox(At(skyboxes, *e.skybox));
   RenderSettings::SetFog(e.fog);
   if (e.fogStart) {
@@ -337,19 +338,23 @@ void LevelDirector::ApplyStage1() {
   const bool firstBoss = HubSaveFlags::BossStageCleared(save, 0);
   const bool secondBoss = HubSaveFlags::BossStageCleared(save, 1);
   At(bossGateObjects, 0)->SetActive(!firstBoss);
-  At(stageObjectsA, 0)->GetComponent<ProgressPlacedObject>()->Place();
+  GameObject& guide = *At(stageObjectsA, 0);
+  if (const Ref<ProgressPlacedObject> placed = Needed(guide.GetComponent<ProgressPlacedObject>(), guide))
+    placed->Place();
   GameObject& creatureObject = creature->gameObject();
-  Collider& growCollider = *growObject->GetComponent<Collider>();
+  const Ref<Collider> growCollider = Needed(growObject->GetComponent<Collider>(), growObject->gameObject());
   if (save.dialogueProgress > 0) {
-    growCollider.SetEnabled(true);
+    if (growCollider) growCollider->SetEnabled(true);
     growObject->SetLocalScale(kGrown);
     if (secondBoss) {
       creatureObject.SetActive(true);
       creature->SetEnabled(false);
       Place(creatureObject, Vector3(36.0f, 10.5f, 7.0f), Vector3(0.0f, -135.0f, 0.0f));
-      NpcConversation& talk = *creature->GetComponentInChildren<NpcConversation>(true);
-      talk.key = HubTexts::kCreatureRestKey;
-      talk.talkEnabled = true;
+      if (const Ref<NpcConversation> talk =
+              Needed(creatureObject.GetComponentInChildren<NpcConversation>(true), creatureObject)) {
+        talk->key = HubTexts::kCreatureRestKey;
+        talk->talkEnabled = true;
+      }
     } else {
       creatureObject.SetActive(false);
     }
@@ -361,7 +366,7 @@ void LevelDirector::ApplyStage1() {
     } else {
       creatureObject.SetActive(false);
     }
-    growCollider.SetEnabled(false);
+    if (growCollider) growCollider->SetEnabled(false);
   }
   At(bossGateObjects, 1)->SetActive(!secondBoss);
 }
@@ -420,10 +425,12 @@ void LevelDirector::ApplyStage4() {
 
 void LevelDirector::ApplyTerrainOption() {
   Terrain& surface = *terrain;
-  TerrainCollider& collider = *surface.GetComponent<TerrainCollider>();
   const Ref<GpuGrassManager> grass = surface.GetComponent<GpuGrassManager>();
   const bool onTerrain = stage == 0;
-  if (collider.enabled() != onTerrain) collider.SetEnabled(onTerrain);
+  if (const Ref<TerrainCollider> collider =
+          Needed(surface.GetComponent<TerrainCollider>(), surface.gameObject())) {
+    if (collider->enabled() != onTerrain) collider->SetEnabled(onTerrain);
+  }
   if (grass) {
     const bool detail = onTerrain && SaveManager::GetPrefInt(PreferenceKeys::kDetailExtras) == kDetailOn;
     if (grass->detailEnabled != detail) grass->detailEnabled = detail;

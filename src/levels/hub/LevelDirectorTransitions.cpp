@@ -6,6 +6,7 @@
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcTalker.h"
 #include "enemies/FleeingCreatureAI.h"
+#include "levels/LevelSoundSlots.h"
 #include "levels/hub/HubSaveFlags.h"
 #include "levels/hub/HubTexts.h"
 #include "levels/hub/LevelDirector.h"
@@ -50,8 +51,6 @@ constexpr int kStageActorState = 3;
 // Where the camera watches the stage-1 object grow.
 constexpr Vector3 kGrowCameraPosition{19.0f, 0.0f, 1.0f};
 constexpr Vector3 kGrowCameraEuler{12.0f, 90.0f, 0.0f};
-
-bool IsHubStage(int stage) { return stage >= 0 && stage < LevelDirector::kStageCount; }
 
 ScreenFadeOverlay& Fade() { return *Camera::main()->gameObject().GetComponent<ScreenFadeOverlay>(); }
 
@@ -113,6 +112,11 @@ void LevelDirector::LoadExitScene() {
   SceneManager::LoadScene(GameScenes::kLoading);
 }
 
+void LevelDirector::ShowStageRoot(int shown, int next) {
+  At(stageRoots, shown)->SetActive(false);
+  At(stageRoots, next)->SetActive(true);
+}
+
 Coroutine LevelDirector::FirstVisitRoutine() {
   co_await WaitForSeconds{kFirstVisitStepSeconds};
   PlayerCharacterRig& rig = *PlayerCharacterRig::instance;
@@ -129,7 +133,7 @@ Coroutine LevelDirector::FirstVisitRoutine() {
 }
 
 Coroutine LevelDirector::StageSwitchRoutine(int newStage) {
-  if (!IsHubStage(newStage)) {
+  if (!IsStage(newStage)) {
     Debug::LogError(fmt::format("LevelDirector: no hub stage {} to switch to", newStage), this);
     co_return;
   }
@@ -140,9 +144,7 @@ Coroutine LevelDirector::StageSwitchRoutine(int newStage) {
   Fade().FadeTo(Color::black(), kSwitchFadeSeconds);
   co_await WaitForSeconds{kSwitchFadeSeconds};
 
-  // The old root goes first, so a switch to the stage already shown keeps it shown.
-  At(stageRoots, previous)->SetActive(false);
-  At(stageRoots, stage)->SetActive(true);
+  ShowStageRoot(previous, stage);
   if (PersistentSession::instance) PersistentSession::instance->entryType = 0;
   PlayerCharacterRig::instance->SetPose();
   HudMenuManager::instance->ShowProgressMenu(false);
@@ -203,8 +205,8 @@ Coroutine LevelDirector::GrowRevealRoutine() {
   growObject->SetLocalScale(Vector3::one());
   growObject->gameObject().GetComponent<Collider>()->SetEnabled(true);
   growObject->gameObject().GetComponent<Animator>()->Play(HubTexts::kGrownState, 0, 0.0f);
-  AudioManager::instance->PlaySfx(
-      FirstClip(PlayerCharacterRig::instance->gameObject().GetComponent<PlayerSoundSet>()->rewardClip));
+  const PlayerSoundSet& sounds = *PlayerCharacterRig::instance->gameObject().GetComponent<PlayerSoundSet>();
+  AudioManager::instance->PlaySfx(FirstClip(sounds.*LevelSoundSlots::kClearClip));
   co_await WaitForSeconds{kGrowWatchSeconds};
 
   if (camera) {

@@ -24,12 +24,6 @@
 
 namespace vg {
 
-namespace {
-
-bool IsHubStage(int stage) { return stage >= 0 && stage < LevelDirector::kStageCount; }
-
-}  // namespace
-
 void RoomSwitcher::Reflect(ClassBuilder<RoomSwitcher>& c) {
   c.Field("targetStage", &RoomSwitcher::targetStage);
   c.Field("fromStage", &RoomSwitcher::fromStage);
@@ -53,6 +47,9 @@ bool RoomSwitcher::StageUnlocked(int stage) {
 
 Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
   if (!other || !other->gameObject().CompareTag(kPlayerTag)) co_return;
+  // Every stage's portals stand in the one scene, the stages over one another; only those of the stage
+  // shown lead anywhere.
+  if (LevelDirector::instance->stage != fromStage) co_return;
   if (!StageUnlocked(targetStage)) {
     RunTrace::Note("hub", fmt::format("portal to stage {} locked", targetStage));
     HudMenuManager::instance->ShowTimedMessage(At(HubTexts::kLockedStageKeys, targetStage),
@@ -65,7 +62,7 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
   const Ref<PlayerCharacterRig> rig = PlayerCharacterRig::instance;
   // Saved before the fade, in the new stage: a restart during the switch comes back there. Saved before
   // the character's control goes, too, since the hub refuses a save while it is withdrawn.
-  if (IsHubStage(targetStage)) {
+  if (LevelDirector::IsStage(targetStage)) {
     const std::vector<Vector3>& spawns = director->StageSpawnPoints(targetStage);
     if (InRange(spawns, spawnIndex)) {
       SaveManager::SaveCheckpoint(0, At(spawns, spawnIndex), GameScenes::kHub, targetStage, true, false);
@@ -82,9 +79,7 @@ Coroutine RoomSwitcher::SwitchRoutine(Ref<Collider> other) {
   fade->FadeTo(Color::black(), kFadeSeconds);
   co_await WaitForSeconds{kFadeSeconds};
 
-  // The old root goes first, so a portal into its own stage leaves that stage shown.
-  At(director->stageRoots, fromStage)->SetActive(false);
-  At(director->stageRoots, targetStage)->SetActive(true);
+  director->ShowStageRoot(fromStage, targetStage);
   if (PersistentSession::instance) PersistentSession::instance->entryType = spawnIndex;
   rig->SetPose();
   director->ApplyStage();

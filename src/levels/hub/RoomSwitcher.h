@@ -10,7 +10,7 @@ class Collider;
 
 // A portal between two hub stages. The character walking in is frozen, the checkpoint is saved in the
 // target stage, and under a black screen the target stage replaces this one. A target stage that the
-// saved progress has not opened yet only shows why.
+// saved progress has not opened yet only shows why. The portal acts only while its own stage is shown.
 class RoomSwitcher : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<RoomSwitcher>& c);

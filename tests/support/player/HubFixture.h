@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "dialogue/DialogueSequencer.h"
@@ -20,8 +21,9 @@ namespace vg::test {
 
 // What differs between the tests that use the hub character.
 struct HubOptions {
-  bool session = true;  // the persistent session that carries the entry type
-  int stage = 0;        // the session's hub entry room, which the director takes as its stage
+  bool session = true;                 // the persistent session that carries the entry type
+  int stage = 0;                       // the session's hub entry room, which the director takes as its stage
+  std::optional<int> sceneStage = {};  // the director's own stage in the scene; none: `stage`
   int entryType = 0;
   int groundGroup = 1;                 // the clip group of the ground under the spawn points
   Vector3 position{0.0f, 0.0f, 0.0f};  // before the director places it
@@ -70,7 +72,7 @@ class HubTest : public GameTest {
         session->hubEntryRoom = options.stage;
         session->entryType = options.entryType;
       }
-      hub = HubDirectorRig::Build(options.stage);
+      hub = HubDirectorRig::Build(options.sceneStage.value_or(options.stage));
       director = hub.director;
       bindings = GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
       dialogue = GameObject::Create("Dialogue")->AddComponent<DialogueSequencer>();
