@@ -40,7 +40,7 @@ constexpr int kLastBoss = 5;  // its fight starts the player nowhere
 
 constexpr float kLateIntroDelay = 1.0f;
 // Hidden, when it is the game flow object's second child, in a cleared kind-0 arena: the entrance
-// trigger would set up the fight again.
+// trigger would run the set-up again.
 constexpr std::string_view kClearedEntranceName = "ArenaEntrance";
 constexpr int kClearedEntranceChild = 1;
 
@@ -79,7 +79,7 @@ Ref<AudioClip> IntroClip(const Boss& boss, IntroSound sound) {
       if (const Ref<SoundSet> set = boss.GetComponent<SoundSet>()) return FirstClip(set->clip08);
       return {};
     case IntroSound::kCutsceneClip:
-      return CutsceneF::instance ? FirstClip(CutsceneF::instance->clips) : Ref<AudioClip>{};
+      return CutsceneF::instance ? FirstClip(CutsceneF::instance->voiceClips) : Ref<AudioClip>{};
     case IntroSound::kNone:
       break;
   }
