@@ -24,6 +24,7 @@
 #include "services/GameFlowManager.h"
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
+#include "services/ObjectLists.h"
 #include "services/SaveManager.h"
 #include "services/SoundSet.h"
 
@@ -117,12 +118,6 @@ Ref<ArenaObjectSetup> ArenaProps(const Boss& boss) {
   return ArenaData(boss.GetComponent<ArenaObjectSetup>(), "ArenaObjectSetup on the boss", &boss);
 }
 
-void Hide(const std::vector<Ref<GameObject>>& objects) {
-  for (const Ref<GameObject>& object : objects) {
-    if (object) object->SetActive(false);
-  }
-}
-
 void SetWalkIn() {
   if (PlayerActionLogic::instance) PlayerActionLogic::instance->walkIn = true;
 }
@@ -169,10 +164,7 @@ void GameFlowManager::SetUpFight(Boss& boss) {
   switch (boss.kind) {
     case kWalkInBoss:
       SetWalkIn();
-      if (const Ref<ArenaGateSet> gates = Gates(this)) {
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, true);
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupB, false);
-      }
+      if (const Ref<ArenaGateSet> gates = Gates(this)) gates->SetFightGates(true);
       if (AudioManager::instance && PlayerController::instance) {
         if (const Ref<PlayerSoundSet> sounds = PlayerController::instance->GetComponent<PlayerSoundSet>())
           AudioManager::instance->SetLoop(true, FirstClip(sounds->arenaLoopClip));
@@ -208,14 +200,11 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
   switch (boss.kind) {
     case kWalkInBoss:
       if (const Ref<ArenaObjectSetup> props = ArenaProps(boss)) {
-        Hide(props->shockwaveObjects);
-        Hide(props->throwObjects);
+        HideAll(props->shockwaveObjects);
+        HideAll(props->throwObjects);
       }
       ReadyPlayer();
-      if (const Ref<ArenaGateSet> gates = Gates(this)) {
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, false);
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupB, true);
-      }
+      if (const Ref<ArenaGateSet> gates = Gates(this)) gates->SetFightGates(false);
       if (transform().childCount() > kClearedEntranceChild) {
         Transform& entrance = *transform().GetChild(kClearedEntranceChild);
         if (entrance.gameObject().name() == kClearedEntranceName) entrance.gameObject().SetActive(false);
@@ -236,10 +225,10 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
     case kSeizingBoss:
       ReadyPlayer();
       if (const Ref<ArenaObjectSetup> props = ArenaProps(boss)) {
-        Hide(props->effectObjects);
-        Hide(props->clearHiddenObjects);
-        Hide(props->targetObjects);
-        Hide(props->colliderObjects);
+        HideAll(props->effectObjects);
+        HideAll(props->clearHiddenObjects);
+        HideAll(props->targetObjects);
+        HideAll(props->colliderObjects);
       }
       break;
     case kLateIntroBoss:

@@ -17,6 +17,7 @@
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 #include "services/GameScenes.h"
+#include "services/ObjectLists.h"
 #include "services/SaveManager.h"
 
 namespace vg {
@@ -30,12 +31,6 @@ constexpr float kBrightenSeconds = 1.0f;
 constexpr float kShowTargetSeconds = 3.0f;
 constexpr float kHoldTargetSeconds = 2.0f;
 constexpr float kBackToPlayerSeconds = 3.0f;
-
-void HideAll(const std::vector<Ref<GameObject>>& objects) {
-  for (const Ref<GameObject>& object : objects) {
-    if (object) object->SetActive(false);
-  }
-}
 
 void DisableAll(const std::vector<Ref<Collider>>& colliders) {
   for (const Ref<Collider>& collider : colliders) {
