@@ -14,4 +14,9 @@ void ArenaGateSet::SetGroupEnabled(std::string_view group, bool enabled) const {
   }
 }
 
+void ArenaGateSet::SetFightGates(bool fight) const {
+  SetGroupEnabled(kGateGroupA, fight);
+  SetGroupEnabled(kGateGroupB, !fight);
+}
+
 }  // namespace vg

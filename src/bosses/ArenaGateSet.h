@@ -25,6 +25,8 @@ class ArenaGateSet : public MonoBehaviour {
 
   // Every gate of the group, active or not, is switched.
   void SetGroupEnabled(std::string_view group, bool enabled) const;
+  // Group A closed and group B open for the fight; the reverse for a cleared stage.
+  void SetFightGates(bool fight) const;
 };
 
 }  // namespace vg

@@ -24,6 +24,7 @@
 #include "services/GameFlowManager.h"
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
+#include "services/ObjectLists.h"
 #include "services/SaveManager.h"
 #include "services/SoundSet.h"
 
@@ -40,7 +41,7 @@ constexpr int kLastBoss = 5;  // its fight starts the player nowhere
 
 constexpr float kLateIntroDelay = 1.0f;
 // Hidden, when it is the game flow object's second child, in a cleared kind-0 arena: the entrance
-// trigger would set up the fight again.
+// trigger would run the set-up again.
 constexpr std::string_view kClearedEntranceName = "ArenaEntrance";
 constexpr int kClearedEntranceChild = 1;
 
@@ -79,7 +80,7 @@ Ref<AudioClip> IntroClip(const Boss& boss, IntroSound sound) {
       if (const Ref<SoundSet> set = boss.GetComponent<SoundSet>()) return FirstClip(set->clip08);
       return {};
     case IntroSound::kCutsceneClip:
-      return CutsceneF::instance ? FirstClip(CutsceneF::instance->clips) : Ref<AudioClip>{};
+      return CutsceneF::instance ? FirstClip(CutsceneF::instance->voiceClips) : Ref<AudioClip>{};
     case IntroSound::kNone:
       break;
   }
@@ -115,12 +116,6 @@ Ref<ArenaGateSet> Gates(const Object* context) {
 
 Ref<ArenaObjectSetup> ArenaProps(const Boss& boss) {
   return ArenaData(boss.GetComponent<ArenaObjectSetup>(), "ArenaObjectSetup on the boss", &boss);
-}
-
-void Hide(const std::vector<Ref<GameObject>>& objects) {
-  for (const Ref<GameObject>& object : objects) {
-    if (object) object->SetActive(false);
-  }
 }
 
 void SetWalkIn() {
@@ -169,10 +164,7 @@ void GameFlowManager::SetUpFight(Boss& boss) {
   switch (boss.kind) {
     case kWalkInBoss:
       SetWalkIn();
-      if (const Ref<ArenaGateSet> gates = Gates(this)) {
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, true);
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupB, false);
-      }
+      if (const Ref<ArenaGateSet> gates = Gates(this)) gates->SetFightGates(true);
       if (AudioManager::instance && PlayerController::instance) {
         if (const Ref<PlayerSoundSet> sounds = PlayerController::instance->GetComponent<PlayerSoundSet>())
           AudioManager::instance->SetLoop(true, FirstClip(sounds->arenaLoopClip));
@@ -208,14 +200,11 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
   switch (boss.kind) {
     case kWalkInBoss:
       if (const Ref<ArenaObjectSetup> props = ArenaProps(boss)) {
-        Hide(props->shockwaveObjects);
-        Hide(props->throwObjects);
+        HideAll(props->shockwaveObjects);
+        HideAll(props->throwObjects);
       }
       ReadyPlayer();
-      if (const Ref<ArenaGateSet> gates = Gates(this)) {
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupA, false);
-        gates->SetGroupEnabled(ArenaGateSet::kGateGroupB, true);
-      }
+      if (const Ref<ArenaGateSet> gates = Gates(this)) gates->SetFightGates(false);
       if (transform().childCount() > kClearedEntranceChild) {
         Transform& entrance = *transform().GetChild(kClearedEntranceChild);
         if (entrance.gameObject().name() == kClearedEntranceName) entrance.gameObject().SetActive(false);
@@ -236,10 +225,10 @@ void GameFlowManager::SetUpClearedArena(Boss& boss) {
     case kSeizingBoss:
       ReadyPlayer();
       if (const Ref<ArenaObjectSetup> props = ArenaProps(boss)) {
-        Hide(props->effectObjects);
-        Hide(props->clearHiddenObjects);
-        Hide(props->targetObjects);
-        Hide(props->colliderObjects);
+        HideAll(props->effectObjects);
+        HideAll(props->clearHiddenObjects);
+        HideAll(props->targetObjects);
+        HideAll(props->colliderObjects);
       }
       break;
     case kLateIntroBoss:

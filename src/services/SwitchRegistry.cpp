@@ -17,6 +17,7 @@
 #include "services/AudioManager.h"
 #include "services/GameFlowManager.h"
 #include "services/GameScenes.h"
+#include "services/ObjectLists.h"
 #include "services/SaveManager.h"
 
 namespace vg {
@@ -30,12 +31,6 @@ constexpr float kBrightenSeconds = 1.0f;
 constexpr float kShowTargetSeconds = 3.0f;
 constexpr float kHoldTargetSeconds = 2.0f;
 constexpr float kBackToPlayerSeconds = 3.0f;
-
-void HideAll(const std::vector<Ref<GameObject>>& objects) {
-  for (const Ref<GameObject>& object : objects) {
-    if (object) object->SetActive(false);
-  }
-}
 
 void DisableAll(const std::vector<Ref<Collider>>& colliders) {
   for (const Ref<Collider>& collider : colliders) {
@@ -81,47 +76,48 @@ Coroutine SwitchRegistry::TimerRoutine() {
   RunTrace::Note("switch", "the timer runs out");
 }
 
+// Refs across the waits: an object destroyed meanwhile ends the routine with a logged error.
 Coroutine SwitchRegistry::LightRoutine() {
   RunTrace::Note("switch", "the light changes");
-  PlayerActionLogic& actions = *PlayerActionLogic::instance;
-  actions.SetActionsEnabled(false);
+  const Ref<PlayerActionLogic> actions = PlayerActionLogic::instance;
+  actions->SetActionsEnabled(false);
 
-  SwitchTarget& blocker = *target;
-  if (!blocker.movers.empty()) At(blocker.movers, 0)->SetLocalPosition(blocker.basePosition - kTargetDrop);
-  DisableAll(blocker.colliders);
-  if (const Ref<Collider> own = blocker.GetComponent<Collider>()) own->SetEnabled(false);
+  const Ref<SwitchTarget> blocker = target;
+  if (!blocker->movers.empty()) At(blocker->movers, 0)->SetLocalPosition(blocker->basePosition - kTargetDrop);
+  DisableAll(blocker->colliders);
+  if (const Ref<Collider> own = blocker->GetComponent<Collider>()) own->SetEnabled(false);
   DisableAll(colliders);
 
   PlayerEquipment::instance->SetLightActive(false);
-  SceneLightingManager& lighting = *SceneLightingManager::instance;
-  lighting.ambientColor = kLitAmbient;
-  lighting.darkness = false;
+  const Ref<SceneLightingManager> lighting = SceneLightingManager::instance;
+  lighting->ambientColor = kLitAmbient;
+  lighting->darkness = false;
   RenderSettings::SetAmbientLight(kLitAmbient);
 
-  Light& light = *lighting.sceneLight;
+  const Ref<Light> light = lighting->sceneLight;
   for (float t = 0.0f; t < kBrightenSeconds; t += Time::deltaTime()) {
-    light.SetIntensity(Mathf::SmoothStep(light.intensity(), kLightIntensity, t / kBrightenSeconds));
+    light->SetIntensity(Mathf::SmoothStep(light->intensity(), kLightIntensity, t / kBrightenSeconds));
     co_await NextFrame{};
   }
-  light.SetIntensity(kLightIntensity);
+  light->SetIntensity(kLightIntensity);
   RunTrace::Note("switch", fmt::format("the light is up ({:g})", kLightIntensity));
 
-  FollowCamera& camera = *FollowCamera::instance;
-  Behaviour& shown = *At(behaviours, kLightTarget);
-  camera.StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(&shown.transform()));
+  const Ref<FollowCamera> camera = FollowCamera::instance;
+  const Ref<Behaviour> shown = At(behaviours, kLightTarget);
+  camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(&shown->transform()));
   co_await WaitForSeconds{kShowTargetSeconds};
 
-  camera.SetEnabled(false);
+  camera->SetEnabled(false);
   const Ref<PlayerController>& player = PlayerController::instance;
   AudioManager::instance->PlaySfx(FirstClip(player->GetComponent<PlayerSoundSet>()->rewardClip));
-  shown.SetEnabled(true);
+  shown->SetEnabled(true);
   co_await WaitForSeconds{kHoldTargetSeconds};
 
-  camera.StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(player->cachedTransform));
-  camera.SetEnabled(true);
+  camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(player->cachedTransform));
+  camera->SetEnabled(true);
   co_await WaitForSeconds{kBackToPlayerSeconds};
 
-  actions.SetActionsEnabled(true);
+  actions->SetActionsEnabled(true);
   SaveManager::current.switchLightFlag = true;
   SaveManager::SaveCheckpoint(0, player->cachedTransform->position(), GameScenes::kSwitchStage,
                               GameFlowManager::instance->currentRoom, true, false);

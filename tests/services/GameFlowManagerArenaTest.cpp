@@ -105,8 +105,8 @@ class BossArenaTest : public GameFlowTest {
     }
     audio->loopRoot = &loops->transform();
 
-    GameObject::Create("Cutscene")->AddComponent<CutsceneF>()->clips = {Clip("cutscene intro"),
-                                                                        Clip("cutscene other")};
+    GameObject::Create("Cutscene")->AddComponent<CutsceneF>()->voiceClips = {Clip("cutscene intro"),
+                                                                             Clip("cutscene other")};
   }
 
   static Ref<AudioClip> Clip(const std::string& name) {
@@ -272,6 +272,8 @@ TEST_F(BossArenaTest, EachKindSetsUpItsFightOrItsClearedArena) {
     const bool facesRight = c.stopsPlayer || (c.cleared && c.kind == 1);
     if (facesRight) {
       EXPECT_EQ(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    } else {
+      EXPECT_NE(level.model->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));  // still as unsettled
     }
     EXPECT_EQ(level.actions->walkIn, c.walkIn);
     EXPECT_EQ(arena.gateA->enabled(), c.gateA);
@@ -301,8 +303,8 @@ TEST_F(BossArenaTest, EachKindSetsUpItsFightOrItsClearedArena) {
   }
 }
 
-// The Part's own case: beaten before, the kind-1 boss's scene starts cleared with the player free, and
-// the boss speaks its second line a second later, without a sound.
+// A kind-1 boss beaten before: its scene starts cleared with the player free, and the boss speaks its
+// second line a second later, without a sound.
 TEST_F(BossArenaTest, AKindOneBossBeatenBeforeIsGoneAndSpeaksItsSecondLineASecondIn) {
   SaveManager::current.bossStageCleared2 = true;
   const ClipsPlayed played;

@@ -150,6 +150,28 @@ TEST_F(SwitchRegistryTest, TheLightChangeBrightensToExactlyOnePointEightShowsThe
   EXPECT_EQ(saved.checkpointScene, GameScenes::kSwitchStage);
 }
 
+// The sun destroyed while it brightens: the light change ends there with one logged error, and the
+// steps after the blend never run.
+TEST_F(SwitchRegistryTest, TheLightChangeEndsWhenTheSunIsDestroyedWhileItBrightens) {
+  LoadStage();
+  level.actions->SetActionsEnabled(true);
+  s.registry->StartCoroutine(SwitchRegistry::kLightRoutine);
+  Frames(kFramesPerSecond / 4, kFrame);
+  Object::Destroy(&s.sun->gameObject());
+  Run(10.0f);
+
+  EXPECT_EQ(log().Count(LogLevel::Error), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Error, "SwitchRegistry.LightRoutine"), 1) << Errors();
+  EXPECT_FALSE(s.sun);
+  EXPECT_NE(level.camera->panTarget, &s.lamps[2]->transform());
+  EXPECT_TRUE(level.camera->enabled());
+  EXPECT_FALSE(s.lamps[2]->enabled());
+  EXPECT_FALSE(level.actions->actionsEnabled);
+  EXPECT_FALSE(SaveManager::current.switchLightFlag);
+  EXPECT_FALSE(s.lighting->darkness);  // what ran before the blend stays
+  EXPECT_FALSE(s.ownCollider->enabled());
+}
+
 // The light reaches 1.8 from wherever it was, brighter included.
 TEST_F(SwitchRegistryTest, TheLightEndsAtOnePointEightFromAnyIntensity) {
   for (const float from : {0.0f, 1.8f, 4.0f}) {

@@ -6,7 +6,7 @@
 namespace vg {
 
 void CutsceneF::Reflect(ClassBuilder<CutsceneF>& c) {
-  c.Field("clips", &CutsceneF::clips);
+  c.Field("voiceClips", &CutsceneF::voiceClips);
   RegisterInstance(c);
 }
 

@@ -9,14 +9,14 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 
-// The cutscene of the last boss's scene. For now the clips of the boss's introduction; the first is the
-// sound of the boss's intro subtitle. The dialogue script calls the list voiceClips.
+// The cutscene of the last boss's scene. For now the voice clips of the boss's introduction and its
+// dialogue; the first is the sound of the boss's intro subtitle.
 class CutsceneF : public MonoBehaviour, public Singleton<CutsceneF> {
  public:
   static void Reflect(ClassBuilder<CutsceneF>& c);
   void Awake() override;
 
-  ClipList clips;
+  ClipList voiceClips;  // `clips`: the game flow's name
 };
 
 }  // namespace vg
