@@ -92,8 +92,8 @@ void StartRoutineAfter::Fire() {
   // The engine only whispers about a routine it cannot find; a stand-in that starts nothing must say so.
   const ClassInfo* info = behaviour->classInfo();
   if (info == nullptr || info->FindCoroutine(routine) == nullptr) {
-    Debug::LogError(fmt::format("StartRoutineAfter: {} has no routine {}", Quoted(component), Quoted(routine)),
-                    this);
+    Debug::LogError(
+        fmt::format("StartRoutineAfter: {} has no routine {}", Quoted(component), Quoted(routine)), this);
     return;
   }
   behaviour->StartCoroutine(routine, *arg);

@@ -75,9 +75,9 @@ void HudMenuManager::ChooseLanguage() {
   } else if (!missingLanguageNoted) {
     // The table's current language stays, with its fonts; saying so at every scene start tells nothing new.
     missingLanguageNoted = true;
-    Debug::LogWarning(fmt::format("HudMenuManager: the texts have no language {}; they stay {}", Quoted(language),
-                           Quoted(ui::Localization::language())),
-               this);
+    Debug::LogWarning(fmt::format("HudMenuManager: the texts have no language {}; they stay {}",
+                                  Quoted(language), Quoted(ui::Localization::language())),
+                      this);
   }
   ApplyLanguageFonts(ui::Localization::language());
 }

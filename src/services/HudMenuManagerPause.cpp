@@ -63,7 +63,9 @@ void ClearLookFlags() {
   }
 }
 
-bool Present(const auto& list, int index) { return InRange(list, index) && list[static_cast<std::size_t>(index)]; }
+bool Present(const auto& list, int index) {
+  return InRange(list, index) && list[static_cast<std::size_t>(index)];
+}
 
 }  // namespace
 
@@ -104,10 +106,11 @@ void HudMenuManager::SetPaused(bool pause) {
   if (!HasPauseMenu(pauses)) {
     if (!pauseMenuMissingLogged) {
       pauseMenuMissingLogged = true;
-      Debug::LogError(fmt::format("HudMenuManager: scene {} has no pause menu (menu panels {} and {}, two pause "
-                                  "buttons); the game is not {}",
-                                  scene, kPauseMenuPanel, kPauseButtonsPanel, pauses ? "paused" : "resumed"),
-                      this);
+      Debug::LogError(
+          fmt::format("HudMenuManager: scene {} has no pause menu (menu panels {} and {}, two pause "
+                      "buttons); the game is not {}",
+                      scene, kPauseMenuPanel, kPauseButtonsPanel, pauses ? "paused" : "resumed"),
+          this);
     }
     return;
   }
@@ -194,7 +197,8 @@ void HudMenuManager::Resume(int scene) {
 // Resuming switches the panels only; pausing also captions and colours the buttons.
 bool HudMenuManager::HasPauseMenu(bool pausing) const {
   const bool panels = Present(altPanels, kPauseMenuPanel) && Present(altPanels, kPauseButtonsPanel);
-  return panels && (!pausing || (Present(pauseButtons, kLiveButton) && Present(pauseButtons, kCaptionButton)));
+  return panels &&
+         (!pausing || (Present(pauseButtons, kLiveButton) && Present(pauseButtons, kCaptionButton)));
 }
 
 void HudMenuManager::RefreshPauseButtons() {

@@ -32,8 +32,9 @@ Coroutine HudMenuManager::RestartFromCheckpointRoutine() {
   if (RestartsThroughLevelEnd(scene)) {
     const Ref<GameFlowManager>& flow = GameFlowManager::instance;
     if (!flow) {
-      Debug::LogError(fmt::format("HudMenuManager: no game flow to restart scene {} through the level's end", scene),
-                      this);
+      Debug::LogError(
+          fmt::format("HudMenuManager: no game flow to restart scene {} through the level's end", scene),
+          this);
       co_return;
     }
     flow->EndLevel(scene, 0, 0);

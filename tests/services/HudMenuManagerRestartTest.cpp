@@ -75,7 +75,8 @@ TEST_F(HudTest, TheRestartReloadsTheCheckpointOrEndsTheLevelToTheSameScene) {
       const std::vector<std::string>& notes = trace.notes();
       const auto restart =
           std::ranges::find(notes, "restart: scene " + std::to_string(c.scene) + " through the level's end");
-      const auto ends = std::ranges::find_if(notes, [](const std::string& n) { return n.starts_with("level: ends"); });
+      const auto ends =
+          std::ranges::find_if(notes, [](const std::string& n) { return n.starts_with("level: ends"); });
       ASSERT_NE(restart, notes.end());
       EXPECT_LT(ends, restart);
     } else {
