@@ -203,7 +203,7 @@ TEST_F(HudLanguageTest, ASystemLanguageTheTextsLackKeepsTheCurrentOneAndSaysSoOn
   for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE("scene start " + std::to_string(visit));
     localizationTable = "KEY,English,German,French\nGreeting,Hello,Hallo,Salut\n";
-    hud = Enter(kGameplayScene, [this](HudRig& rig) {
+    hud = Enter(kGameplayScene, [](HudRig& rig) {
       for (int i = 0; i < 10; ++i) rig.hud->languageFonts.push_back(Object::New<ui::UIFont>(32));
       Ref<ui::UILabel> label = HudRig::Child(rig.panels[0], "Title")->AddComponent<ui::UILabel>();
       label->gameObject().SetTag(HudMenuManager::kTitleMenuState.data());
