@@ -89,6 +89,13 @@ void StartRoutineAfter::Fire() {
                     this);
     return;
   }
+  // The engine only whispers about a routine it cannot find; a stand-in that starts nothing must say so.
+  const ClassInfo* info = behaviour->classInfo();
+  if (info == nullptr || info->FindCoroutine(routine) == nullptr) {
+    Debug::LogError(
+        fmt::format("StartRoutineAfter: {} has no routine {}", Quoted(component), Quoted(routine)), this);
+    return;
+  }
   behaviour->StartCoroutine(routine, *arg);
 }
 

@@ -59,12 +59,17 @@ void StoreClient::UpdateTitleLabels() {
     userLine += kSeparator;
     userLine += store::SteamClient::Name();
   }
-  At(labels, 0)->SetText(userLine);
   std::string versionLine = ui::Localization::Get(kVersionCaptionKey);
   versionLine += kSeparator;
   versionLine += Application::version();
-  At(labels, 1)->SetText(versionLine);
-  RunTrace::Note("title", userLine.empty() ? versionLine : fmt::format("{} | {}", userLine, versionLine));
+  const Ref<ui::UILabel>& userLabel = At(labels, 0);
+  const Ref<ui::UILabel>& versionLabel = At(labels, 1);
+  // Called again for the same texts (the store's own call and the language's), it notes nothing new.
+  const bool changed = userLabel->text() != userLine || versionLabel->text() != versionLine;
+  userLabel->SetText(userLine);
+  versionLabel->SetText(versionLine);
+  if (changed)
+    RunTrace::Note("title", userLine.empty() ? versionLine : fmt::format("{} | {}", userLine, versionLine));
 }
 
 void StoreClient::UnlockAchievement(const std::string& id) {

@@ -135,6 +135,10 @@ void AudioManager::SetPoolVolumes(float volume) {
   for (const Ref<AudioSource>& source : sfxSources) {
     if (source) source->SetVolume(volume);
   }
+  SetLoopVolumes(volume);
+}
+
+void AudioManager::SetLoopVolumes(float volume) {
   for (const Ref<AudioSource>& source : loopSources) {
     if (source) source->SetVolume(volume);
   }

@@ -96,6 +96,8 @@ class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
   void PlayMusic(std::string_view clipName);
   // Sets a channel's source volumes for now; the preferences stay as they are.
   void SetVolume(std::string_view channel, float value);
+  // The loop pool only (the pause silences it and restores it).
+  void SetLoopVolumes(float volume);
 
   // Started by name. 0 fades the music out over 3 seconds and stops it; 1 the ambience, which goes on
   // playing silently.

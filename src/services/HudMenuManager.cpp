@@ -70,7 +70,7 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Method(kOnLanguageSelected, &HudMenuManager::OnLanguageSelected);
   c.Coroutine(kWaitForSplashRoutine, &HudMenuManager::WaitForSplashRoutine);
   c.Coroutine(kRestartFromCheckpointRoutine, &HudMenuManager::RestartFromCheckpointRoutine);
-  RegisterInstance(c);
+  RegisterInstance(c, [] { missingLanguageNoted = false; });
 }
 
 void HudMenuManager::Awake() { BecomeInstance(); }

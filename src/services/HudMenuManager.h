@@ -192,6 +192,8 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void SetUpGameplay(int scene);
   void ChooseLanguage();
   void TogglePause(int scene);
+  void ToggleProgressMenu();
+  bool HasPauseMenu(bool pausing) const;
   void Pause(int scene);
   void Resume(int scene);
   void HidePrompt();
@@ -204,6 +206,10 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // Fades the label in, holds it `duration` real seconds and fades it out.
   Coroutine FadeInHoldOut(Ref<ui::UILabel> label, float duration);
   Ref<ui::UISprite> MessageIcon() const;
+  // A scene without the pause menu says so once.
+  bool pauseMenuMissingLogged = false;
+  // A language the texts lack is said once a run.
+  inline static bool missingLanguageNoted = false;
   Ref<Transform> StatusChild(int index) const;
 };
 

@@ -63,8 +63,8 @@ void ClearLookFlags() {
   }
 }
 
-void SetLoopVolumes(AudioManager& audio, float volume) {
-  for (const Ref<AudioSource>& source : audio.loopSources) source->SetVolume(volume);
+bool Present(const auto& list, int index) {
+  return InRange(list, index) && list[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -74,11 +74,20 @@ void HudMenuManager::Update() {
   // A scene without the bindings manager has no actions to read.
   if (const Ref<InputBindingsManager>& input = InputBindingsManager::instance) {
     if (input->actions.pause.WasPressed() && Pauses(scene)) TogglePause(scene);
-    if (input->actions.progressMenu.WasPressed() && scene == GameScenes::kHub)
-      ShowProgressMenu(LevelDirector::instance->controlEnabled);
+    if (input->actions.progressMenu.WasPressed() && scene == GameScenes::kHub) ToggleProgressMenu();
   }
   // Real seconds, so that the menus' wait also runs out while the game is paused. Not clamped at 0.
   if (menuCooldown > 0.0f) menuCooldown -= Time::unscaledDeltaTime();
+}
+
+// Opens over the playing game only (never over the pause or during a stage exit) and closes only itself.
+void HudMenuManager::ToggleProgressMenu() {
+  if (menuState.empty()) {
+    const Ref<LevelDirector>& director = LevelDirector::instance;
+    if (director && director->controlEnabled) ShowProgressMenu(true);
+  } else if (menuState == kProgressMenuState) {
+    ShowProgressMenu(false);
+  }
 }
 
 void HudMenuManager::TogglePause(int scene) {
@@ -92,7 +101,20 @@ void HudMenuManager::TogglePause(int scene) {
 
 void HudMenuManager::SetPaused(bool pause) {
   const int scene = SceneManager::GetActiveScene().buildIndex;
-  if (pause && Camera::main()) {
+  // Checked first, so that a scene without them is neither half paused nor half resumed.
+  const bool pauses = pause && Camera::main();
+  if (!HasPauseMenu(pauses)) {
+    if (!pauseMenuMissingLogged) {
+      pauseMenuMissingLogged = true;
+      Debug::LogError(
+          fmt::format("HudMenuManager: scene {} has no pause menu (menu panels {} and {}, two pause "
+                      "buttons); the game is not {}",
+                      scene, kPauseMenuPanel, kPauseButtonsPanel, pauses ? "paused" : "resumed"),
+          this);
+    }
+    return;
+  }
+  if (pauses) {
     Pause(scene);
   } else {
     Resume(scene);
@@ -105,12 +127,13 @@ void HudMenuManager::Pause(int scene) {
   if (const Ref<PlayerController>& player = PlayerController::instance; player && player->IsCrouched())
     player->StandUp();
   HidePrompt();
-  // Any fade in progress is dropped.
+  // The screen clears at once; a fade under way keeps its target, so an unpaused fade toward black
+  // would go on from clear.
   Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(Color::clear(), 0.0f);
   AudioManager& audio = *AudioManager::instance;
   audio.musicSource->SetVolume(0.0f);
   audio.ambienceSource->SetVolume(0.0f);
-  SetLoopVolumes(audio, 0.0f);
+  audio.SetLoopVolumes(0.0f);
   At(altPanels, kPauseMenuPanel)->SetActive(true);
   At(altPanels, kPauseButtonsPanel)->SetActive(true);
   SelectButtonsUnder(altPanels[kPauseButtonsPanel]);
@@ -165,10 +188,17 @@ void HudMenuManager::Resume(int scene) {
   AudioManager& audio = *AudioManager::instance;
   audio.musicSource->SetVolume(SaveManager::GetPrefFloat(PreferenceKeys::kMusicVolume));
   audio.ambienceSource->SetVolume(SaveManager::GetPrefFloat(PreferenceKeys::kAmbienceVolume));
-  SetLoopVolumes(audio, SaveManager::GetPrefFloat(PreferenceKeys::kEffectsVolume));
+  audio.SetLoopVolumes(SaveManager::GetPrefFloat(PreferenceKeys::kEffectsVolume));
   Time::SetTimeScale(1.0f);
   RunTrace::Note("resume", "time scale 1; volumes as the preferences hold them");
   ClearLookFlags();
+}
+
+// Resuming switches the panels only; pausing also captions and colours the buttons.
+bool HudMenuManager::HasPauseMenu(bool pausing) const {
+  const bool panels = Present(altPanels, kPauseMenuPanel) && Present(altPanels, kPauseButtonsPanel);
+  return panels &&
+         (!pausing || (Present(pauseButtons, kLiveButton) && Present(pauseButtons, kCaptionButton)));
 }
 
 void HudMenuManager::RefreshPauseButtons() {

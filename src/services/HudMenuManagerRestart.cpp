@@ -30,8 +30,15 @@ bool RestartsThroughLevelEnd(int scene) {
 Coroutine HudMenuManager::RestartFromCheckpointRoutine() {
   const int scene = SceneManager::GetActiveScene().buildIndex;
   if (RestartsThroughLevelEnd(scene)) {
+    const Ref<GameFlowManager>& flow = GameFlowManager::instance;
+    if (!flow) {
+      Debug::LogError(
+          fmt::format("HudMenuManager: no game flow to restart scene {} through the level's end", scene),
+          this);
+      co_return;
+    }
+    flow->EndLevel(scene, 0, 0);
     RunTrace::Note("restart", fmt::format("scene {} through the level's end", scene));
-    GameFlowManager::instance->EndLevel(scene, 0, 0);
     if (scene == GameScenes::kLastBossArena && PersistentSession::instance)
       PersistentSession::instance->checkpointLoad = true;
     co_return;
@@ -42,7 +49,8 @@ Coroutine HudMenuManager::RestartFromCheckpointRoutine() {
   const Ref<ScreenFadeOverlay> overlay = camera ? camera->GetComponent<ScreenFadeOverlay>() : nullptr;
   if (overlay) overlay->FadeTo(Color::black(), kFadeSeconds);
   co_await WaitForSeconds{kFadeSeconds};
-  if (PersistentSession* session = PersistentSession::instance.get()) {
+  // The session is looked up after the wait: it may have gone during it.
+  if (const Ref<PersistentSession>& session = PersistentSession::instance) {
     session->loadMode = PersistentSession::kLoadCheckpoint;
     session->checkpointLoad = true;
     session->entryType = PersistentSession::kEntryAtCheckpoint;

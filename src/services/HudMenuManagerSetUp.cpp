@@ -68,12 +68,13 @@ void HudMenuManager::SetUpTitle() {
 }
 
 Coroutine HudMenuManager::WaitForSplashRoutine() {
-  PersistentSession& session = *PersistentSession::instance;
-  if (session.splashDone) co_return;
+  // Kept as a reference that notices when the session is destroyed during the wait.
+  const Ref<PersistentSession> session = PersistentSession::instance;
+  if (session && session->splashDone) co_return;
   // A title without an event camera has no interface input to hold.
   SetInterfaceInput(eventCamera, false);
   while (!SplashScreen::isFinished()) co_await NextFrame{};
-  session.splashDone = true;
+  if (session) session->splashDone = true;
   SetInterfaceInput(eventCamera, true);
 }
 

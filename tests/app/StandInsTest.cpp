@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/ChangeHealthAfter.h"
@@ -31,18 +32,25 @@
 namespace vg::test {
 namespace {
 
-// A receiver for the routine stand-in: a routine taking a number and a message taking a text.
+// A receiver for the routine stand-in: a routine taking a number and messages taking a text, a float, a
+// flag and an object, each heard as a text.
 class Receiver : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<Receiver>& c) {
     c.Coroutine("CountRoutine", &Receiver::CountRoutine);
     c.Method("Hear", &Receiver::Hear);
+    c.Method("HearFloat", &Receiver::HearFloat);
+    c.Method("HearBool", &Receiver::HearBool);
+    c.Method("HearObject", &Receiver::HearObject);
   }
   Coroutine CountRoutine(int count) {
     counted = count;
     co_return;
   }
   void Hear(std::string text) { heard = std::move(text); }
+  void HearFloat(float value) { heard = fmt::format("{:g}", value); }
+  void HearBool(bool value) { heard = value ? "true" : "false"; }
+  void HearObject(Ref<GameObject> object) { heard = object ? object->name() : "none"; }
   int counted = 0;
   std::string heard;
 };
@@ -301,8 +309,8 @@ TEST_F(StandInsTest, AnUnknownKindIsRefusedAndShownEscaped) {
 }
 
 // The routine stand-in starts its routine or sends its message on time, with the argument read from its
-// text; a bad argument, a missing object or component, or neither a routine nor a message is an error
-// and calls nothing.
+// text; a bad argument, a missing object, component or routine, or neither a routine nor a message is an
+// error and calls nothing.
 TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
   struct Case {
     std::string_view name;
@@ -325,6 +333,43 @@ TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
        .argument = "hello",
        .target = "Receiver",
        .heard = "hello"},
+      {.name = "float",
+       .message = "HearFloat",
+       .argumentType = "float",
+       .argument = "1.5",
+       .target = "Receiver",
+       .heard = "1.5"},
+      {.name = "bool",
+       .message = "HearBool",
+       .argumentType = "bool",
+       .argument = "true",
+       .target = "Receiver",
+       .heard = "true"},
+      {.name = "object",
+       .message = "HearObject",
+       .argumentType = "object",
+       .argument = "StandIn",
+       .target = "Receiver",
+       .heard = "StandIn"},
+      {.name = "not a finite float",
+       .message = "HearFloat",
+       .argumentType = "float",
+       .argument = "nan",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"nan\" does not read as float"},
+      {.name = "an infinite float",
+       .message = "HearFloat",
+       .argumentType = "float",
+       .argument = "inf",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"inf\" does not read as float"},
+      {.name = "no such routine",
+       .routine = "NoSuchRoutine",
+       .component = "StandInReceiver",
+       .argumentType = "int",
+       .argument = "1",
+       .target = "Receiver",
+       .error = "StartRoutineAfter: \"StandInReceiver\" has no routine \"NoSuchRoutine\""},
       {.name = "not a number",
        .routine = "CountRoutine",
        .component = "StandInReceiver",
@@ -366,6 +411,7 @@ TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
     log().Clear();
     Seconds(0.5f);
     EXPECT_EQ(receiver->counted, 0) << "not yet";
+    EXPECT_EQ(receiver->heard, "") << "not yet";
     Seconds(1.0f);
     EXPECT_EQ(receiver->counted, c.counted);
     EXPECT_EQ(receiver->heard, c.heard);

@@ -5,10 +5,13 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/PlayerPrefs.h"
+#include "platform/store/HeadlessStore.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIPopupList.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
+#include "support/RunTraceRecorder.h"
+#include "support/menus/TitleScene.h"
 #include "support/services/HudFixture.h"
 
 namespace vg::test {
@@ -192,6 +195,34 @@ TEST_F(HudLanguageTest, AStoredLanguageWinsAndAnUnknownOneKeepsTheFonts) {
   EXPECT_EQ(log().Count(LogLevel::Warning, "Klingon"), 1);
 }
 
+// A system language the texts lack (a Spanish system, the bundled three languages) keeps the table's
+// current language with its fonts and sizes, and says so once a run, not at every scene start.
+TEST_F(HudLanguageTest, ASystemLanguageTheTextsLackKeepsTheCurrentOneAndSaysSoOnce) {
+  PlayerPrefs::DeleteKey(PreferenceKeys::kLanguage);
+  Application::SetSystemLanguage(SystemLanguage::Spanish);
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE("scene start " + std::to_string(visit));
+    localizationTable = "KEY,English,German,French\nGreeting,Hello,Hallo,Salut\n";
+    hud = Enter(kGameplayScene, [](HudRig& rig) {
+      for (int i = 0; i < 10; ++i) rig.hud->languageFonts.push_back(Object::New<ui::UIFont>(32));
+      Ref<ui::UILabel> label = HudRig::Child(rig.panels[0], "Title")->AddComponent<ui::UILabel>();
+      label->gameObject().SetTag(HudMenuManager::kTitleMenuState.data());
+      rig.hud->localizedLabels.push_back(label);
+      label = HudRig::Child(rig.panels[0], "Plain")->AddComponent<ui::UILabel>();
+      rig.hud->localizedLabels.push_back(label);
+    });
+    EXPECT_EQ(ui::Localization::language(), "English");
+    EXPECT_EQ(ui::Localization::Get("Greeting"), "Hello");
+    EXPECT_EQ(FontOf(0), 0) << "English's title font";
+    EXPECT_EQ(FontOf(1), 1);
+    EXPECT_EQ(SizeOf(0), 60);
+    EXPECT_EQ(SizeOf(1), 32);
+  }
+  EXPECT_EQ(log().Count(LogLevel::Warning), 1) << "said once";
+  EXPECT_EQ(log().Count(LogLevel::Warning, "Spanish"), 1);
+  EXPECT_EQ(Errors(), "");
+}
+
 // The popup's choice becomes the language, stored, with its fonts.
 TEST_F(HudLanguageTest, ThePopupsChoiceBecomesTheLanguage) {
   Application::SetSystemLanguage(SystemLanguage::English);
@@ -207,6 +238,36 @@ TEST_F(HudLanguageTest, ThePopupsChoiceBecomesTheLanguage) {
   EXPECT_EQ(SaveManager::GetPrefString(PreferenceKeys::kLanguage), "Russian");
   EXPECT_EQ(FontOf(0), 3);
   EXPECT_EQ(SizeOf(0), 50);
+}
+
+// On the title, choosing a language refreshes the title labels in it; each visit and each change notes
+// the title line once, though the store client and the language both fill the labels.
+TEST_F(GameTest, ALanguageChosenOnTheTitleRefreshesItsLabels) {
+  store::StoreSettings settings;
+  settings.available = true;
+  settings.userName = "Ada";
+  store::HeadlessStore::Configure(settings);
+  ui::Localization::LoadCsv(
+      "KEY,English,German\nTitle.User,Signed in as,Angemeldet als\nTitle.Version,Version,Version\n", "test");
+  PlayerPrefs::DeleteKey(PreferenceKeys::kLanguage);
+  RunTraceRecorder trace;
+  LoadScene(0, BuildTitleScene);
+  Frame();
+  const Ref<ui::UIPopupList> popup = Spawn<ui::UIPopupList>("Languages");
+  popup->AddItem("Deutsch", "German");
+  HudMenuManager::instance->languagePopup = popup;
+  EXPECT_EQ(TitleLabel(0), "Signed in as: Ada");
+  popup->SetValue("Deutsch");
+  HudMenuManager::instance->OnLanguageSelected();
+  EXPECT_EQ(TitleLabel(0), "Angemeldet als: Ada");
+  std::vector<std::string> titles;
+  for (const std::string& note : trace.notes()) {
+    if (note.starts_with("title")) titles.push_back(note);
+  }
+  const std::string version = " | Version: " + std::string(Application::version());
+  EXPECT_EQ(titles, (std::vector<std::string>{"title: Signed in as: Ada" + version,
+                                              "title: Angemeldet als: Ada" + version}));
+  EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

@@ -89,10 +89,11 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
   HudMenuManager& hud = *s.hud.hud;
   s.player.controller->isCrouched = true;
   s.hud.promptLabel->SetEnabled(true);
+  s.hud.promptIcon->SetEnabled(true);
   s.hud.panels[HudMenuManager::kHintPanel]->SetActive(true);
-  // The scene's fade-in is under way.
-  s.overlay->SetColor(Color::black());
-  s.overlay->FadeTo(Color::clear(), 2.0f);
+  // A fade out is under way.
+  s.overlay->FadeTo(Color::black(), 2.0f);
+  Frames(8, kStep);
   s.audio.music->SetVolume(0.05f);  // a fade had changed it
   s.audio.sfx[0]->SetVolume(0.4f);
   FollowCamera::instance->lookUp = FollowCamera::instance->lookDown = true;
@@ -106,8 +107,10 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
   EXPECT_FALSE(s.player.controller->isCrouched);
   EXPECT_FALSE(s.hud.promptLabel->enabled());
   EXPECT_TRUE(hud.promptLabelWasEnabled);
-  EXPECT_FALSE(hud.promptIconWasEnabled);
-  EXPECT_EQ(s.overlay->currentColor, Color::clear());
+  EXPECT_FALSE(s.hud.promptIcon->enabled());
+  EXPECT_TRUE(hud.promptIconWasEnabled);
+  EXPECT_LT(s.overlay->currentColor.a, 0.001f) << "clear at once, though the fade was toward black";
+  EXPECT_EQ(s.overlay->targetColor, Color::black()) << "keeps its target and goes on after the pause";
   EXPECT_EQ(s.audio.music->volume(), 0.0f);
   EXPECT_EQ(s.audio.ambience->volume(), 0.0f);
   for (const Ref<AudioSource>& loop : s.audio.loops) EXPECT_EQ(loop->volume(), 0.0f);
@@ -130,8 +133,9 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
   EXPECT_FALSE(hud.isPaused);
   EXPECT_EQ(hud.menuState, "");
   EXPECT_TRUE(s.hud.promptLabel->enabled());
-  EXPECT_FALSE(s.hud.promptIcon->enabled());
+  EXPECT_TRUE(s.hud.promptIcon->enabled());
   EXPECT_FALSE(hud.promptLabelWasEnabled);
+  EXPECT_FALSE(hud.promptIconWasEnabled);
   EXPECT_TRUE(s.hud.panels[HudMenuManager::kStatusPanel]->activeSelf());
   EXPECT_FALSE(s.hud.altPanels[HudMenuManager::kPauseMenuPanel]->activeSelf());
   EXPECT_FALSE(s.hud.altPanels[HudMenuManager::kPauseButtonsPanel]->activeSelf());
@@ -140,6 +144,8 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
   for (const Ref<AudioSource>& loop : s.audio.loops) EXPECT_FLOAT_EQ(loop->volume(), 0.3f);
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(FollowCamera::instance->lookUp);
+  Frames(8, kStep);
+  EXPECT_GT(s.overlay->currentColor.a, 0.0f) << "the fade toward black goes on";
   std::vector<std::string> pauses;
   for (const std::string& note : trace.notes()) {
     if (note.starts_with("pause") || note.starts_with("resume")) pauses.push_back(note);
@@ -150,7 +156,7 @@ TEST_F(HudPauseTest, PausingAStageSilencesItAndResumingRestoresTheStoredVolumes)
 }
 
 // The pause action does nothing where the game has no pause, in a dialogue, while the level ends, without
-// control, and in the hub while its character has none.
+// control, and in the hub while its character has none (whatever the game flow's control).
 TEST_F(HudPauseTest, ThePauseIsRefusedWhereTheGameCannotPause) {
   struct Case {
     const char* name;
@@ -158,6 +164,7 @@ TEST_F(HudPauseTest, ThePauseIsRefusedWhereTheGameCannotPause) {
     bool dialogue = false;
     bool levelEnding = false;
     bool control = true;
+    bool directorControl = true;
   };
   const Case cases[] = {
       {.name = "the title", .scene = 0},
@@ -168,20 +175,90 @@ TEST_F(HudPauseTest, ThePauseIsRefusedWhereTheGameCannotPause) {
       {.name = "a dialogue", .scene = 3, .dialogue = true},
       {.name = "the level's end", .scene = 3, .levelEnding = true},
       {.name = "no control", .scene = 3, .control = false},
-      {.name = "the hub without control", .scene = 1, .control = false},
+      {.name = "the hub without control", .scene = 1, .directorControl = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene s = Build(c.scene);
-    if (c.scene == 1) Spawn<LevelDirector>("Director")->controlEnabled = c.control;
+    if (c.scene == 1) Spawn<LevelDirector>("Director")->controlEnabled = c.directorControl;
     GameFlowManager::instance->controlEnabled = c.control;
     GameFlowManager::instance->levelEnding = c.levelEnding;
     dialogue->dialogueOpen = c.dialogue;
-    const std::string state = s.hud.hud->menuState;
+    // The title's own menu state would refuse it anyway; the scene must.
+    s.hud.hud->menuState.clear();
     PressPause();
     EXPECT_FALSE(s.hud.hud->isPaused);
-    EXPECT_EQ(s.hud.hud->menuState, state);
+    EXPECT_EQ(s.hud.hud->menuState, "");
     EXPECT_EQ(Time::timeScale(), 1.0f);
+  }
+}
+
+// The last arena and the endings pause; the hub asks its character's control, not the game flow's.
+TEST_F(HudPauseTest, ThePauseIsAllowedInTheArenaTheEndingsAndTheHub) {
+  struct Case {
+    const char* name;
+    int scene;
+    bool flowControl = true;
+  };
+  const Case cases[] = {
+      {.name = "the last arena", .scene = 15},
+      {.name = "the first ending", .scene = 18},
+      {.name = "the last ending", .scene = 23},
+      {.name = "the hub, the game flow without control", .scene = 1, .flowControl = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s = Build(c.scene);
+    if (c.scene == 1) {
+      // Only its control switch counts here.
+      const Ref<LevelDirector> director = Spawn<LevelDirector>("Director");
+      director->SetEnabled(false);
+      director->controlEnabled = true;
+    }
+    GameFlowManager::instance->controlEnabled = c.flowControl;
+    PressPause();
+    EXPECT_TRUE(s.hud.hud->isPaused);
+    EXPECT_EQ(s.hud.hud->menuState, kPauseState);
+    EXPECT_FLOAT_EQ(Time::timeScale(), HudMenuManager::kPausedTimeScale);
+    s.hud.hud->SetPaused(false);
+  }
+  EXPECT_EQ(Errors(), "");
+}
+
+// A scene whose HUD lacks the pause menu says so once and changes nothing: no volume, state or time.
+TEST_F(HudPauseTest, AHudWithoutThePauseMenuRefusesThePauseWhole) {
+  struct Case {
+    const char* name;
+    bool panels;
+    bool buttons;
+  };
+  const Case cases[] = {
+      {.name = "no menu panels", .panels = false, .buttons = true},
+      {.name = "no pause buttons", .panels = true, .buttons = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s = Build(4);
+    HudMenuManager& hud = *s.hud.hud;
+    if (!c.panels) hud.altPanels.clear();
+    if (!c.buttons) hud.pauseButtons.clear();
+    s.audio.music->SetVolume(0.5f);
+    s.hud.promptLabel->SetEnabled(true);
+    log().Clear();
+    PressPause();
+    PressPause();
+    EXPECT_FALSE(hud.isPaused);
+    EXPECT_EQ(hud.menuState, "");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(s.audio.music->volume(), 0.5f);
+    EXPECT_TRUE(s.hud.promptLabel->enabled());
+    EXPECT_TRUE(s.hud.panels[HudMenuManager::kStatusPanel]->activeSelf());
+    EXPECT_EQ(log().Count(LogLevel::Error), 1) << Errors();
+    EXPECT_EQ(log().Count(LogLevel::Error, "scene 4 has no pause menu"), 1) << "said once for the scene";
+    if (!c.panels) {
+      hud.SetPaused(false);
+      EXPECT_EQ(s.audio.music->volume(), 0.5f) << "nor half resumed";
+    }
   }
 }
 
@@ -196,6 +273,15 @@ TEST_F(HudPauseTest, TheButtonsAndTheStatusPanelFollowTheScene) {
     EXPECT_FALSE(s.liveButton->GetComponent<BoxCollider>()->enabled());
     EXPECT_EQ(s.liveButton->color(), Color::grey());
     EXPECT_TRUE(s.returnCollider->enabled());
+  }
+  {
+    SCOPED_TRACE("scene 6 gives a grey button its colour and clicks back");
+    Scene s = Build(6);
+    s.liveButton->SetColor(Color::grey());
+    s.liveButton->GetComponent<BoxCollider>()->SetEnabled(false);
+    s.hud.hud->RefreshPauseButtons();
+    EXPECT_TRUE(s.liveButton->GetComponent<BoxCollider>()->enabled());
+    EXPECT_EQ(s.liveButton->color(), Color::white());
   }
   {
     SCOPED_TRACE("the last arena");

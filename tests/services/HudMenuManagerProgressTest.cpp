@@ -8,6 +8,7 @@
 #include "platform/ui/UIButtonColor.h"
 #include "platform/ui/UIKeyNavigation.h"
 #include "services/InputBindingsManager.h"
+#include "services/MenuStates.h"
 #include "services/PreferenceKeys.h"
 #include "services/SaveManager.h"
 #include "support/services/AudioRig.h"
@@ -111,11 +112,51 @@ TEST_F(HudProgressTest, OnlyTheCurrentStagesRightlyNamedButtonIsMarked) {
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(Marked(i)) << "button " << i;
   EXPECT_TRUE(hud.panels[HudMenuManager::kProgressMenuPanel]->activeSelf());
 
-  Enter(3, [this](HudRig&) { Spawn<InputBindingsManager>("Input"); });
+  // A director with control, so that only the scene refuses.
+  Ref<LevelDirector> stageDirector;
+  const HudRig stage = Enter(3, [&](HudRig&) {
+    Spawn<InputBindingsManager>("Input");
+    stageDirector = Spawn<LevelDirector>("Director");
+    stageDirector->SetEnabled(false);
+  });
   Time::SetTimeScale(1.0f);  // as a stage's start sets it
   PressProgress();
   EXPECT_EQ(HudMenuManager::instance->menuState, "");
   EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(stage.panels[HudMenuManager::kProgressMenuPanel]->activeSelf());
+  EXPECT_TRUE(stageDirector->controlEnabled);
+  EXPECT_EQ(Errors(), "");
+}
+
+// The action neither opens the menu over another (the pause) nor while the character has no control (a
+// stage exit under way), and then closes nothing either.
+TEST_F(HudProgressTest, TheProgressActionLeavesOtherMenusAndStageExitsAlone) {
+  struct Case {
+    const char* name;
+    std::string menuState;
+    bool control;
+  };
+  const Case cases[] = {
+      {.name = "over the pause menu", .menuState = std::string(kPauseState), .control = true},
+      {.name = "during a stage exit", .menuState = "", .control = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterHub(2, Buttons());
+    hud.hud->menuState = c.menuState;
+    director->controlEnabled = c.control;
+    const float timeScale = c.menuState.empty() ? 1.0f : HudMenuManager::kPausedTimeScale;
+    Time::SetTimeScale(timeScale);
+    for (int press = 0; press < 2; ++press) {
+      SCOPED_TRACE(press == 0 ? "first press" : "second press");
+      PressProgress();
+      EXPECT_EQ(hud.hud->menuState, c.menuState);
+      EXPECT_FALSE(hud.panels[HudMenuManager::kProgressMenuPanel]->activeSelf());
+      EXPECT_EQ(director->controlEnabled, c.control);
+      EXPECT_EQ(Time::timeScale(), timeScale);
+    }
+  }
+  EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

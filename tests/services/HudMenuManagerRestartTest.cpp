@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,11 +71,17 @@ TEST_F(HudTest, TheRestartReloadsTheCheckpointOrEndsTheLevelToTheSameScene) {
       EXPECT_EQ(session->loadMode, PersistentSession::kLoadTarget);
       EXPECT_EQ(session->targetScene, c.scene);
       EXPECT_EQ(session->entryType, 7);
-      ASSERT_FALSE(trace.notes().empty());
-      EXPECT_EQ(trace.notes().front(),
-                "restart: scene " + std::to_string(c.scene) + " through the level's end");
+      // Noted once the level's end is under way, not before.
+      const std::vector<std::string>& notes = trace.notes();
+      const auto restart =
+          std::ranges::find(notes, "restart: scene " + std::to_string(c.scene) + " through the level's end");
+      const auto ends =
+          std::ranges::find_if(notes, [](const std::string& n) { return n.starts_with("level: ends"); });
+      ASSERT_NE(restart, notes.end());
+      EXPECT_LT(ends, restart);
     } else {
       EXPECT_EQ(overlay->targetColor, Color::black());
+      EXPECT_NE(std::ranges::find(trace.notes(), "fade: to black over 0.5 s"), trace.notes().end());
       Frames(30, kStep);  // not yet half a second
       EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, c.scene);
       EXPECT_EQ(session->loadMode, 55);
@@ -85,6 +93,28 @@ TEST_F(HudTest, TheRestartReloadsTheCheckpointOrEndsTheLevelToTheSameScene) {
     }
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameScenes::kLoading);
   }
+}
+
+// Without a game flow the level's end cannot come: the restart says so and notes no restart.
+TEST_F(HudTest, ARestartThroughTheLevelsEndWithoutAGameFlowIsAnError) {
+  const HudRig rig = Enter(GameScenes::kFinale);
+  RunTraceRecorder trace;
+  rig.hud->StartCoroutine(HudMenuManager::kRestartFromCheckpointRoutine);
+  Frames(3, kStep);
+  for (const std::string& note : trace.notes()) EXPECT_FALSE(note.starts_with("restart")) << note;
+  EXPECT_EQ(log().Count(LogLevel::Error, "no game flow"), 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameScenes::kFinale);
+}
+
+// The session may go while the screen darkens; the restart goes on to the loading scene without it.
+TEST_F(HudTest, TheCheckpointRestartSurvivesTheSessionGoingDuringItsFade) {
+  engine().RegisterSceneBuilder(GameScenes::kLoading, [] { GameObject::Create("LoadingScreen"); });
+  const HudRig rig = Enter(3, [this](HudRig&) { Spawn<PersistentSession>("Session"); });
+  rig.hud->StartCoroutine(HudMenuManager::kRestartFromCheckpointRoutine);
+  Object::Destroy(Ref<GameObject>(&PersistentSession::instance->gameObject()));
+  Frames(40, kStep);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, GameScenes::kLoading);
+  EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

@@ -303,5 +303,25 @@ TEST_F(HudTest, TheTitleWaitsForTheSplashScreenOnItsFirstVisitOnly) {
   EXPECT_EQ(Errors(), "");
 }
 
+// The session may go while the title waits for the splash screen: the wait ends with the input given
+// back and nothing touched of the session that is gone.
+TEST_F(HudTest, TheSplashWaitOutlivesTheSession) {
+  SplashScreen::SetFinished(false);
+  Ref<ui::UICamera> camera;
+  Enter(0, [&](HudRig& rig) {
+    Spawn<PersistentSession>("Session");
+    camera = Spawn<ui::UICamera>("Interface");
+    rig.hud->eventCamera = camera;
+  });
+  Frames(2, kStep);
+  Object::Destroy(Ref<GameObject>(&PersistentSession::instance->gameObject()));
+  Frames(2, kStep);
+  ASSERT_FALSE(PersistentSession::instance);
+  SplashScreen::SetFinished(true);
+  Frames(2, kStep);
+  EXPECT_TRUE(camera->useController() && camera->useKeyboard() && camera->useMouse());
+  EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace vg::test

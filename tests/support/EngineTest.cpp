@@ -22,6 +22,7 @@ void EngineTest::SetUp() {
   m_log = std::make_unique<LogCapture>();
   RegisterClasses();
   m_engine = std::make_unique<Engine>(EngineOptions{m_dataDirectory, kSeed, true});
+  EngineStarted();
 }
 
 void EngineTest::TearDown() {
@@ -40,6 +41,7 @@ void EngineTest::Restart() {
   m_engine->Quit();
   m_engine.reset();
   m_engine = std::make_unique<Engine>(EngineOptions{m_dataDirectory, kSeed, true});
+  EngineStarted();
 }
 
 input::ScriptedInput& EngineTest::input() {

@@ -26,6 +26,8 @@ class EngineTest : public ::testing::Test {
   void TearDown() override;
   // Registers component classes before the engine starts; the platform's tests need none.
   virtual void RegisterClasses() {}
+  // Runs after each engine start (SetUp and Restart), for what a fixture pins on the new engine.
+  virtual void EngineStarted() {}
 
   Engine& engine() { return *m_engine; }
   LogCapture& log() { return *m_log; }

@@ -7,6 +7,8 @@ namespace vg::test {
 
 // Registers every game class, as the game's start does.
 void RegisterGameClasses();
+// English, whatever the machine's locale.
+void PinSystemLanguage();
 
 // A platform fixture with the whole game registered before its engine starts.
 template <class Fixture>
@@ -15,6 +17,11 @@ class WithGame : public Fixture {
   void RegisterClasses() override {
     Fixture::RegisterClasses();
     RegisterGameClasses();
+  }
+  // The game picks its texts by the system language, which a new engine reads from the machine's locale.
+  void EngineStarted() override {
+    Fixture::EngineStarted();
+    PinSystemLanguage();
   }
 };
 
