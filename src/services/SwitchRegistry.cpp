@@ -108,7 +108,7 @@ Coroutine SwitchRegistry::LightRoutine() {
   co_await WaitForSeconds{kShowTargetSeconds};
 
   camera->SetEnabled(false);
-  const Ref<PlayerController>& player = PlayerController::instance;
+  const Ref<PlayerController> player = PlayerController::instance;
   AudioManager::instance->PlaySfx(FirstClip(player->GetComponent<PlayerSoundSet>()->rewardClip));
   shown->SetEnabled(true);
   co_await WaitForSeconds{kHoldTargetSeconds};

@@ -60,5 +60,19 @@ TEST_F(AreaEntryTriggerTest, OffersItsExitWhileTheCharacterStandsInItUnlessContr
   }
 }
 
+// A stage set up while the character stands in an exit zone takes the zone's offer away with it: the
+// zone's root may go off, and a switched-off trigger reports no exit.
+TEST_F(AreaEntryTriggerTest, AStageSetUpTakesTheExitOfferAway) {
+  HubRig player = EnterWithZone();
+  director->controlEnabled = true;
+  Place(player, Vector3(kZoneAt.x, 0.0f, kZoneAt.z));
+  Frame();
+  ASSERT_TRUE(HintShown());
+  director->ApplyStage();
+  EXPECT_FALSE(HintShown());
+  EXPECT_EQ(director->exitTarget, 0);
+  EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace
 }  // namespace vg::test

@@ -165,6 +165,8 @@ void Place(GameObject& object, const Vector3& position, const Vector3& euler) {
 }  // namespace
 
 void LevelDirector::ApplyStage() {
+  // An exit zone goes off with its stage's root without a trigger exit, so its offer goes here.
+  if (exitTarget > 0) HudMenuManager::instance->ShowPanel(HudMenuManager::kHintPanel, false, 1);
   exitTarget = 0;
   RefreshTalkers();
   for (const Ref<Collider>& collider : collidersA) collider->SetEnabled(false);
