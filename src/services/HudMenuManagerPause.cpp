@@ -84,7 +84,11 @@ void HudMenuManager::Update() {
 void HudMenuManager::ToggleProgressMenu() {
   if (menuState.empty()) {
     const Ref<LevelDirector>& director = LevelDirector::instance;
-    if (director && director->controlEnabled) ShowProgressMenu(true);
+    if (!director) {
+      Debug::LogError("HudMenuManager: the hub has no LevelDirector; the progress menu does not open", this);
+    } else if (director->controlEnabled) {
+      ShowProgressMenu(true);
+    }
   } else if (menuState == kProgressMenuState) {
     ShowProgressMenu(false);
   }
@@ -128,8 +132,9 @@ void HudMenuManager::Pause(int scene) {
     player->StandUp();
   HidePrompt();
   // The screen clears at once; a fade under way keeps its target, so an unpaused fade toward black
-  // would go on from clear.
-  Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(Color::clear(), 0.0f);
+  // would go on from clear. A camera without the overlay has no fade to clear.
+  if (const Ref<ScreenFadeOverlay> overlay = Camera::main()->GetComponent<ScreenFadeOverlay>())
+    overlay->FadeTo(Color::clear(), 0.0f);
   AudioManager& audio = *AudioManager::instance;
   audio.musicSource->SetVolume(0.0f);
   audio.ambienceSource->SetVolume(0.0f);

@@ -316,6 +316,19 @@ TEST_F(HudPauseTest, WithoutAMainCameraAPauseResumes) {
   EXPECT_FALSE(s.hud.altPanels[HudMenuManager::kPauseMenuPanel]->activeSelf());
 }
 
+// A main camera without the fade overlay has no fade to clear: the pause is still whole.
+TEST_F(HudPauseTest, ACameraWithoutItsOverlayStillPausesWhole) {
+  Scene s = Build(3);
+  Object::Destroy(s.overlay);
+  Frames(1, kStep);
+  PressPause();
+  EXPECT_TRUE(s.hud.hud->isPaused);
+  EXPECT_FLOAT_EQ(Time::timeScale(), HudMenuManager::kPausedTimeScale);
+  EXPECT_EQ(s.audio.music->volume(), 0.0f);
+  EXPECT_TRUE(s.hud.altPanels[HudMenuManager::kPauseMenuPanel]->activeSelf());
+  EXPECT_EQ(Errors(), "");
+}
+
 // The menus' cooldown counts real seconds while paused and runs on below 0.
 TEST_F(HudPauseTest, TheCooldownCountsRealTimeAndIsNotClamped) {
   Scene s = Build(3);

@@ -159,5 +159,17 @@ TEST_F(HudProgressTest, TheProgressActionLeavesOtherMenusAndStageExitsAlone) {
   EXPECT_EQ(Errors(), "");
 }
 
+// A hub without its director cannot open the menu, and says why.
+TEST_F(HudProgressTest, AHubWithoutItsDirectorSaysTheMenuCannotOpen) {
+  EnterHub(2, Buttons());
+  Object::Destroy(director->gameObject());
+  Frames(1, kStep);
+  PressProgress();
+  EXPECT_EQ(hud.hud->menuState, "");
+  EXPECT_FALSE(hud.panels[HudMenuManager::kProgressMenuPanel]->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(log().Count(LogLevel::Error, "HudMenuManager: the hub has no LevelDirector"), 1) << Errors();
+}
+
 }  // namespace
 }  // namespace vg::test
