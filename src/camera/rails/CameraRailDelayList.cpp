@@ -5,11 +5,6 @@
 #include "platform/core/Core.h"
 
 namespace vg {
-namespace {
-
-bool Crossed(float from, float to, float at) { return (from <= at && at <= to) || (to <= at && at <= from); }
-
-}  // namespace
 
 void CameraRailDelayList::Reflect(ClassBuilder<CameraRailDelayList>& c) {
   c.Inherit<CameraRailPointList>();
@@ -42,8 +37,8 @@ void CameraRailDelayList::AddDelayAtControlPoint(CameraRailControlPoint& control
   RecalculatePoints();
 }
 
-Ref<CameraRailDelay> CameraRailDelayList::AddDelayBetween(CameraRailControlPoint& from, CameraRailControlPoint& to,
-                                                          float fraction) {
+Ref<CameraRailDelay> CameraRailDelayList::AddDelayBetween(CameraRailControlPoint& from,
+                                                          CameraRailControlPoint& to, float fraction) {
   Ref<CameraRailDelay> key = NewKey<CameraRailDelay>();
   AddPointBetween(*key, from, to, fraction);
   RecalculatePoints();

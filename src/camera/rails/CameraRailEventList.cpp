@@ -36,8 +36,8 @@ void CameraRailEventList::AddEventAtControlPoint(CameraRailControlPoint& control
   RecalculatePoints();
 }
 
-Ref<CameraRailEvent> CameraRailEventList::AddEventBetween(CameraRailControlPoint& from, CameraRailControlPoint& to,
-                                                          float fraction) {
+Ref<CameraRailEvent> CameraRailEventList::AddEventBetween(CameraRailControlPoint& from,
+                                                          CameraRailControlPoint& to, float fraction) {
   Ref<CameraRailEvent> key = NewKey<CameraRailEvent>();
   AddPointBetween(*key, from, to, fraction);
   RecalculatePoints();
@@ -56,8 +56,7 @@ void CameraRailEventList::CheckEvents(float p) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Ref<CameraRailEvent> key = points[i].As<CameraRailEvent>();
     if (!key) continue;
-    const float at = key->GetPercentage();
-    if (!((from <= at && at <= p) || (p <= at && at <= from))) continue;
+    if (!Crossed(from, p, key->GetPercentage())) continue;
     switch (key->eventType) {
       case EventType::ListEvent:
         RaiseEvent(*key);
@@ -79,8 +78,9 @@ void CameraRailEventList::RaiseEvent(const CameraRailEvent& key) {
 void CameraRailEventList::FireEvent(const CameraRailEvent& key) {
   const Object* context = path ? static_cast<const Object*>(path.get()) : this;
   const auto error = [&](std::string_view what) {
-    Debug::LogError(fmt::format("CameraRailEventList.FireEvent: the event key {} {}", Quoted(key.DisplayName()), what),
-                    context);
+    Debug::LogError(
+        fmt::format("CameraRailEventList.FireEvent: the event key {} {}", Quoted(key.DisplayName()), what),
+        context);
   };
   if (!key.target) {
     error("has no target");

@@ -72,6 +72,10 @@ class CameraRailPointList : public MonoBehaviour {
   static float LinearFactor(float t);
   // The smooth modes' factor: SmoothStep of the raw t, then clamped to 0..1; 1 from t = 1 on.
   static float SmoothFactor(float t);
+  // Whether a move from `from` to `to` passes over or lands on `at`, in either direction.
+  static bool Crossed(float from, float to, float at) {
+    return (from <= at && at <= to) || (to <= at && at <= from);
+  }
 
   template <class Key>
   Ref<Key> GetPointAs(int index) const {

@@ -142,10 +142,10 @@ const std::vector<Vector3>& LevelDirector::StageSpawnPoints(int stageNumber) con
 
 void LevelDirector::SetCollidersEnabled(std::span<const int> first, std::span<const int> second) {
   for (const int i : first) {
-    if (i >= 0 && i < static_cast<int>(collidersA.size())) At(collidersA, i)->SetEnabled(true);
+    if (InRange(collidersA, i)) collidersA[static_cast<std::size_t>(i)]->SetEnabled(true);
   }
   for (const int i : second) {
-    if (i >= 0 && i < static_cast<int>(collidersB.size())) At(collidersB, i)->SetEnabled(true);
+    if (InRange(collidersB, i)) collidersB[static_cast<std::size_t>(i)]->SetEnabled(true);
   }
 }
 

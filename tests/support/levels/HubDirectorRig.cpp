@@ -12,9 +12,7 @@ namespace vg::test {
 namespace {
 
 Ref<GameObject> Make(const std::string& name, const Ref<GameObject>& parent = {}) {
-  Ref<GameObject> object = GameObject::Create(name);
-  if (parent) object->transform().SetParent(&parent->transform(), false);
-  return object;
+  return parent ? HudRig::Child(parent, name) : GameObject::Create(name);
 }
 
 // A child with a localized label, as the hub's text objects carry theirs.
