@@ -10,6 +10,7 @@
 #include "levels/LevelRoom.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
+#include "levels/StageTransition.h"
 #include "levels/SwitchTarget.h"
 #include "levels/cutscenes/CutsceneF.h"
 #include "platform/core/Core.h"
@@ -30,6 +31,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<RoomSwitcher>("RoomSwitcher");
   registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
   registry.Register<ProgressPlacedObject>("ProgressPlacedObject");
+  registry.Register<StageTransition>("StageTransition");
 }
 
 }  // namespace vg
