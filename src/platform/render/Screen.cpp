@@ -14,6 +14,7 @@ struct ScreenState {
   int width = 1920;
   int height = 1080;
   bool fullScreen = true;
+  bool minimised = false;
   float dpi = 96.0f;
   std::vector<Resolution> modes{{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
 };
@@ -22,8 +23,10 @@ ScreenState& State() { return StaticState<ScreenState>("Screen"); }
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() { return State().minimised ? 0 : State().width; }
+int Screen::height() { return State().minimised ? 0 : State().height; }
+bool Screen::minimised() { return State().minimised; }
+void Screen::SetMinimised(bool minimised) { State().minimised = minimised; }
 bool Screen::fullScreen() { return State().fullScreen; }
 void Screen::SetFullScreen(bool fullScreen) { State().fullScreen = fullScreen; }
 
