@@ -11,7 +11,8 @@ class ClassBuilder;
 namespace vg::app {
 
 // Notes its object's position in the run trace once a second, in the seconds it has moved since the
-// last note (a still object writes nothing).
+// last note (a still object writes nothing); on a camera's object with the camera's field of view, or
+// its orthographic size.
 class NotePositionWhileMoving : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<NotePositionWhileMoving>& c);

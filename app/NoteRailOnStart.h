@@ -11,7 +11,7 @@ class CameraRailPath;
 namespace vg::app {
 
 // Notes a rail's length and its positions at 0, 0.5 and 1 in the trace when it starts, so a run shows
-// the tables the scene carries. Stands in until a rail animator plays the bundled rails.
+// the tables the scene carries.
 class NoteRailOnStart : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<NoteRailOnStart>& c);

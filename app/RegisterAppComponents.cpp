@@ -19,7 +19,6 @@
 #include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
 #include "StartRoutineAfter.h"
-#include "SweepRailEvents.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -43,7 +42,6 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
   registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
-  registry.Register<SweepRailEvents>("SweepRailEvents");
   registry.Register<NoteMessage>("NoteMessage");
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
 }

@@ -7,6 +7,7 @@
 #include "camera/FollowCamera.h"
 #include "levels/LevelRoom.h"
 #include "platform/core/Registry.h"
+#include "platform/render/Camera.h"
 #include "services/GameFlowManager.h"
 #include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
@@ -95,6 +96,22 @@ TEST_F(CameraCueTest, ThePositionIsNotedOnceASecondOnlyWhileTheObjectMoves) {
   Frames(16, kFrame);
   Frames(16, kFrame);
   EXPECT_THAT(trace.NotesOf("position"), ElementsAre("position: Mover at (1.50, 2.00, -7.00)"));
+}
+
+TEST_F(CameraCueTest, ACameraIsNotedWithItsFieldOfViewOrItsOrthographicSize) {
+  Ref<Camera> lens = Spawn<Camera>("Lens");
+  lens->gameObject().AddComponent<app::NotePositionWhileMoving>();
+  lens->SetFieldOfView(45.0f);
+  RunTraceRecorder trace;
+  Frames(1, kFrame);
+  lens->transform().SetPosition(Vector3(1.0f, 0.0f, 0.0f));
+  Frames(16, kFrame);
+  lens->SetOrthographic(true);
+  lens->SetOrthographicSize(3.0f);
+  lens->transform().SetPosition(Vector3(2.0f, 0.0f, 0.0f));
+  Frames(16, kFrame);
+  EXPECT_THAT(trace.NotesOf("position"), ElementsAre("position: Lens at (1.00, 0.00, 0.00), field of view 45.0",
+                                                     "position: Lens at (2.00, 0.00, 0.00), orthographic size 3.00"));
 }
 
 }  // namespace
