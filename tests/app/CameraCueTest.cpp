@@ -110,8 +110,9 @@ TEST_F(CameraCueTest, ACameraIsNotedWithItsFieldOfViewOrItsOrthographicSize) {
   lens->SetOrthographicSize(3.0f);
   lens->transform().SetPosition(Vector3(2.0f, 0.0f, 0.0f));
   Frames(16, kFrame);
-  EXPECT_THAT(trace.NotesOf("position"), ElementsAre("position: Lens at (1.00, 0.00, 0.00), field of view 45.0",
-                                                     "position: Lens at (2.00, 0.00, 0.00), orthographic size 3.00"));
+  EXPECT_THAT(trace.NotesOf("position"),
+              ElementsAre("position: Lens at (1.00, 0.00, 0.00), field of view 45.0",
+                          "position: Lens at (2.00, 0.00, 0.00), orthographic size 3.00"));
 }
 
 }  // namespace

@@ -58,9 +58,16 @@ TEST_F(CameraRailAnimatorOrientationTest, EachModeTurnsTheRiderAsItsTableSays) {
   };
   const Case cases[] = {
       {.name = "keyed", .mode = 0, .expected = {0, 30, 0}},
-      {.name = "look at the target", .mode = 1, .hasTarget = true, .targetOffset = {5, 0, 5}, .expected = {0, 45, 0}},
+      {.name = "look at the target",
+       .mode = 1,
+       .hasTarget = true,
+       .targetOffset = {5, 0, 5},
+       .expected = {0, 45, 0}},
       {.name = "look at without a target looks along z", .mode = 1, .expected = {0, 0, 0}},
-      {.name = "mouse look while editing follows the rail", .mode = 2, .playing = false, .expected = {0, 90, 0}},
+      {.name = "mouse look while editing follows the rail",
+       .mode = 2,
+       .playing = false,
+       .expected = {0, 90, 0}},
       {.name = "follow the rail", .mode = 3, .expected = {0, 90, 0}},
       {.name = "follow the rail rolls against its tilt", .mode = 3, .tilt = 10, .expected = {0, 90, -10}},
       {.name = "follow the rail backward", .mode = 4, .expected = {0, -90, 0}},
@@ -146,7 +153,10 @@ TEST_F(CameraRailAnimatorOrientationTest, TheMouseLookTurnsByTheMousesPlaceOnThe
       {.name = "the right edge", .mouse = {1920, 540}, .expected = {0, 90, 0}},
       {.name = "the left edge", .mouse = {0, 540}, .expected = {0, -90, 0}},
       {.name = "the top edge", .mouse = {960, 1080}, .expected = {-90, 0, 0}},
-      {.name = "the bottom edge under a pitch limit of 30", .mouse = {960, 0}, .pitchMax = 30, .expected = {30, 0, 0}},
+      {.name = "the bottom edge under a pitch limit of 30",
+       .mouse = {960, 0},
+       .pitchMax = 30,
+       .expected = {30, 0, 0}},
       {.name = "a minimised window", .mouse = {0, 0}, .minimised = true, .expected = {0, 0, 0}},
   };
   animator->orientationMode = CameraRailAnimator::kMouseLook;

@@ -32,7 +32,8 @@ Quaternion CameraRailAnimator::GetOrientation(int mode, float p, bool normalised
     }
     case kLookAtTarget: {
       if (!lookTarget) return Quaternion::LookRotation(kForward, upVector);
-      return Quaternion::LookRotation(lookTarget->position() - GetPath()->GetPathPosition(p, false), upVector);
+      return Quaternion::LookRotation(lookTarget->position() - GetPath()->GetPathPosition(p, false),
+                                      upVector);
     }
     case kMouseLook:
       // Editing has no mouse to follow: the rail's direction alone, as in following the rail.
