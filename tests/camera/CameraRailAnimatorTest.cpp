@@ -14,6 +14,8 @@
 #include "camera/rails/CameraRailEventList.h"
 #include "camera/rails/CameraRailFov.h"
 #include "camera/rails/CameraRailFovList.h"
+#include "camera/rails/CameraRailSpeed.h"
+#include "camera/rails/CameraRailSpeedList.h"
 #include "platform/render/Camera.h"
 #include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
@@ -431,6 +433,69 @@ TEST_F(CameraRailAnimatorTest, ListKeysActOnceAfterAnyNumberOfEnables) {
     GameObject::DestroyImmediate(holder.get());
     GameObject::DestroyImmediate(&rider->gameObject());
   }
+}
+
+TEST_F(CameraRailAnimatorTest, SpeedKeysOverrideTheSpeedAndTheSettersWarnButStore) {
+  Ref<CameraRailPath> rail = Straight();
+  Ref<CameraRailAnimator> animator = Animate(*rail, Rider());
+  animator->SetSpeed(0.0f);
+  EXPECT_EQ(animator->GetSpeed(), animator->minimumSpeed);
+  animator->SetSpeed(4.0f);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "speed keys"), 0);
+
+  KeyAt<CameraRailSpeed>(*rail->speedList(), 0.0f, [](CameraRailSpeed& k) { k.SetSpeed(5.0f); });
+  Frame(kStep);
+  EXPECT_NEAR(animator->GetDuration(), rail->totalArcLength() / 5.0f, 1e-4f);
+  EXPECT_NEAR(animator->GetElapsedTime(), animator->GetPercentage() * animator->GetDuration(), 1e-6f);
+  animator->SetSpeed(3.0f);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "speed keys"), 1);
+  EXPECT_EQ(animator->GetSpeed(), 3.0f);
+
+  animator->SetDuration(-1.0f);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "follows from the speed"), 1);
+  EXPECT_EQ(animator->GetDuration(), 0.0f);
+  animator->animationMode = CameraRailAnimator::kStill;
+  animator->SetDuration(7.0f);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "follows from the speed"), 1);
+  EXPECT_EQ(animator->GetDuration(), 7.0f);
+
+  animator->SetUnnormalisedTiming(true);
+  EXPECT_FALSE(rail->normalised());
+  animator->SetUnnormalisedTiming(false);
+  EXPECT_FALSE(animator->GetUnnormalisedTiming());
+  EXPECT_FALSE(rail->normalised());
+}
+
+TEST_F(CameraRailAnimatorTest, APreviewPutsTheObjectBackWhereItWas) {
+  Ref<CameraRailPath> rail = Straight();
+  Ref<Transform> rider = Rider();
+  rider->SetPosition(Vector3(1, 2, 3));
+  const Quaternion turned = Quaternion::Euler(0, 90, 0);
+  rider->SetRotation(turned);
+  Ref<CameraRailAnimator> animator =
+      Animate(*rail, rider, [](CameraRailAnimator& a) { a.playOnStart = false; });
+  animator->SetPreviewing(true);
+  animator->Seek(0.5f);
+  EXPECT_EQ(rider->position(), rail->GetPathPosition(0.5f, false));
+  animator->SetPreviewing(false);
+  EXPECT_FALSE(animator->IsPreviewing());
+  EXPECT_EQ(rider->position(), Vector3(1, 2, 3));
+  EXPECT_EQ(rider->rotation(), turned);
+}
+
+// A still animator set to no duration: a frame without time leaves it in place, the next one ends it.
+TEST_F(CameraRailAnimatorTest, NoDurationEndsAtOnceAndNeverLeavesThePercentageNaN) {
+  Ref<CameraRailAnimator> animator = Animate(*Straight(), Rider(), [](CameraRailAnimator& a) {
+    a.animationMode = CameraRailAnimator::kStill;
+    a.SetDuration(0.0f);
+  });
+  AnimatorEventLog events(*animator);
+  Frames(3, 0.0f);
+  EXPECT_EQ(animator->GetPercentage(), 0.0f);
+  Frame(kStep);
+  EXPECT_EQ(animator->GetPercentage(), 1.0f);
+  Frame(kStep);
+  EXPECT_THAT(events.lines, ElementsAre("started", "finished"));
 }
 
 TEST_F(CameraRailAnimatorTest, TheTraceNotesEachEventOnce) {
