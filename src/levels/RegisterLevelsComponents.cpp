@@ -5,8 +5,10 @@
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
 #include "levels/hub/AreaEntryTrigger.h"
+#include "levels/hub/CollectiblePickup.h"
 #include "levels/hub/LevelDirector.h"
 #include "levels/hub/RoomSwitcher.h"
+#include "levels/hub/ZoneMusicTrigger.h"
 #include "levels/LevelRoom.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
@@ -32,6 +34,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
   registry.Register<ProgressPlacedObject>("ProgressPlacedObject");
   registry.Register<StageTransition>("StageTransition");
+  registry.Register<CollectiblePickup>("CollectiblePickup");
+  registry.Register<ZoneMusicTrigger>("ZoneMusicTrigger");
 }
 
 }  // namespace vg
