@@ -112,7 +112,10 @@ TEST_F(ZoneMusicTriggerTest, LeavingBringsBackTheScenesOwnMusicOrFadesItOut) {
     Seconds(0.5f);  // half way into the change
     zone->OnTriggerExit(*playerCollider);
     EXPECT_FALSE(rig.manager->sceneMusicSuppressed);
-    Seconds(3.1f);
+    Seconds(2.5f);
+    // A fade-out takes its 3 s; the way back has switched and risen again by now.
+    EXPECT_TRUE(rig.music->isPlaying());
+    Seconds(0.6f);
     if (c.back) {
       EXPECT_EQ(Music(), *c.back);
       EXPECT_TRUE(rig.music->isPlaying());
