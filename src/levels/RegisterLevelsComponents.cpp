@@ -7,7 +7,7 @@
 #include "levels/hub/AreaEntryTrigger.h"
 #include "levels/hub/LevelDirector.h"
 #include "levels/hub/RoomSwitcher.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageTransition.h"
