@@ -1,6 +1,7 @@
 #include "levels/RegisterLevelsComponents.h"
 
 #include "levels/CheckpointRespawn.h"
+#include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
@@ -25,6 +26,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
+  registry.Register<CheckpointTrigger>("CheckpointTrigger");
   registry.Register<InteractionPromptController>("InteractionPromptController");
   registry.Register<SwitchTarget>("SwitchTarget");
   registry.Register<CutsceneF>("CutsceneF");
