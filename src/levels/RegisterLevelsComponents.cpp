@@ -1,6 +1,7 @@
 #include "levels/RegisterLevelsComponents.h"
 
 #include "levels/CheckpointRespawn.h"
+#include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
@@ -8,8 +9,8 @@
 #include "levels/hub/CollectiblePickup.h"
 #include "levels/hub/LevelDirector.h"
 #include "levels/hub/RoomSwitcher.h"
+#include "levels/hub/LevelRoom.h"
 #include "levels/hub/ZoneMusicTrigger.h"
-#include "levels/LevelRoom.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageTransition.h"
@@ -27,6 +28,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
+  registry.Register<CheckpointTrigger>("CheckpointTrigger");
   registry.Register<InteractionPromptController>("InteractionPromptController");
   registry.Register<SwitchTarget>("SwitchTarget");
   registry.Register<CutsceneF>("CutsceneF");
