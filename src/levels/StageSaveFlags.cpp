@@ -15,7 +15,7 @@ namespace {
 using Flag = bool SaveData::*;
 using Counter = int SaveData::*;
 
-constexpr std::array<Flag, kSideStages * kPickupsPerSideStage> kPickups = {
+constexpr std::array<Flag, kSidePickupFlags> kPickups = {
     &SaveData::sideStageItemFound1,  &SaveData::sideStageItemFound2,  &SaveData::sideStageItemFound3,
     &SaveData::sideStageItemFound4,  &SaveData::sideStageItemFound5,  &SaveData::sideStageItemFound6,
     &SaveData::sideStageItemFound7,  &SaveData::sideStageItemFound8,  &SaveData::sideStageItemFound9,
@@ -37,8 +37,8 @@ constexpr std::array<Flag, kSideStages * kPickupsPerSideStage> kPickups = {
     &SaveData::sideStageItemFound55, &SaveData::sideStageItemFound56, &SaveData::sideStageItemFound57,
     &SaveData::sideStageItemFound58, &SaveData::sideStageItemFound59, &SaveData::sideStageItemFound60};
 constexpr std::array<Counter, kHubStages> kHubClears = {&SaveData::hubStageCount1, &SaveData::hubStageCount2,
-                                                         &SaveData::hubStageCount3, &SaveData::hubStageCount4,
-                                                         &SaveData::hubStageCount5};
+                                                        &SaveData::hubStageCount3, &SaveData::hubStageCount4,
+                                                        &SaveData::hubStageCount5};
 constexpr std::array<Counter, kSideStages> kSideClears = {
     &SaveData::sideStageCount1, &SaveData::sideStageCount2, &SaveData::sideStageCount3,
     &SaveData::sideStageCount4, &SaveData::sideStageCount5, &SaveData::sideStageCount6};
@@ -60,8 +60,12 @@ std::optional<int> SideStageIndex(int buildIndex) {
   return std::nullopt;
 }
 
-bool& StagePickupTaken(SaveData& save, int index) { return FieldAt(save, kPickups, index, "side pickup flag"); }
-int& HubStageClears(SaveData& save, int stage) { return FieldAt(save, kHubClears, stage, "hub stage counter"); }
+bool& StagePickupTaken(SaveData& save, int index) {
+  return FieldAt(save, kPickups, index, "side pickup flag");
+}
+int& HubStageClears(SaveData& save, int stage) {
+  return FieldAt(save, kHubClears, stage, "hub stage counter");
+}
 int& SideStageClears(SaveData& save, int sideStage) {
   return FieldAt(save, kSideClears, sideStage, "side stage counter");
 }

@@ -16,6 +16,7 @@ namespace StageSaveFlags {
 inline constexpr int kPickupsPerSideStage = 10;
 inline constexpr int kSideStages = 6;
 inline constexpr int kHubStages = 5;
+inline constexpr int kSidePickupFlags = kSideStages * kPickupsPerSideStage;
 
 // The side stage (0 to 5) of a build index among GameScenes::kSideStages; none for any other scene.
 std::optional<int> SideStageIndex(int buildIndex);

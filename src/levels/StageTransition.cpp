@@ -35,8 +35,8 @@ void ShowClear(const StageTransition& self, std::string_view stage, int count, s
                float seconds) {
   RunTrace::Note("stage", fmt::format("{} cleared, count {}{}", stage, count, suffix));
   if (const Ref<HudMenuManager>& hud = HudMenuManager::instance) {
-    hud->ShowTimedMessage(StageTransition::kClearMessageKey, seconds, fmt::format("{}{}", count, suffix), false,
-                          "", false);
+    hud->ShowTimedMessage(StageTransition::kClearMessageKey, seconds, fmt::format("{}{}", count, suffix),
+                          false, "", false);
   } else {
     Debug::LogError("StageTransition.CompleteStage: no HudMenuManager to show the clear", &self);
   }
@@ -61,8 +61,9 @@ void Unlock(const StageTransition& self, std::optional<std::string_view> achieve
   if (const Ref<AchievementTracker>& tracker = AchievementTracker::instance) {
     tracker->Unlock(*achievement);
   } else {
-    Debug::LogError(fmt::format("StageTransition.CompleteStage: no AchievementTracker to unlock {}", *achievement),
-                    &self);
+    Debug::LogError(
+        fmt::format("StageTransition.CompleteStage: no AchievementTracker to unlock {}", *achievement),
+        &self);
   }
 }
 
@@ -138,8 +139,8 @@ void StageTransition::CompleteHubStage(int oldTotal) {
   PlayClearSound(*this, rig ? rig.get() : nullptr);
   // A counter that already held more than the most leaves the totals alone.
   if (count <= kHubMostClears) RaiseTotals(save, oldTotal);
-  SaveManager::SaveCheckpoint(0, Vector3(save.checkpointX, save.checkpointY, save.checkpointZ), GameScenes::kHub,
-                              stage, true, false);
+  SaveManager::SaveCheckpoint(0, Vector3(save.checkpointX, save.checkpointY, save.checkpointZ),
+                              GameScenes::kHub, stage, true, false);
   director.RefreshTalkers();
 }
 

@@ -124,7 +124,8 @@ TEST_F(SidePickupTest, ATouchInTheFirstSecondIsIgnoredAndALaterOneCollectsATenth
     float touchAt;  // seconds after the level loaded
     bool collects = false;
   };
-  const Case cases[] = {{.name = "0.8 s", .touchAt = 0.8f}, {.name = "1.2 s", .touchAt = 1.2f, .collects = true}};
+  const Case cases[] = {{.name = "0.8 s", .touchAt = 0.8f},
+                        {.name = "1.2 s", .touchAt = 1.2f, .collects = true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveManager::current = {};
@@ -272,8 +273,8 @@ class HubPickupTest : public HubTransitionsTest {
       // The director's own pickups of the stage, ten apart.
       for (int k = 0; k < LevelDirector::kPickupsPerStage; ++k) {
         const Vector3 at(20.0f + 10.0f * static_cast<float>(k), 0.0f, 20.0f);
-        pickups[static_cast<std::size_t>(k)] = MakePickup(
-            hub.pickups[static_cast<std::size_t>(stage)][static_cast<std::size_t>(k)], at);
+        pickups[static_cast<std::size_t>(k)] =
+            MakePickup(hub.pickups[static_cast<std::size_t>(stage)][static_cast<std::size_t>(k)], at);
       }
     });
   }
@@ -311,7 +312,8 @@ TEST_F(HubPickupTest, AHubPickupSetsItsStageFlagSavesAndCountsTheClear) {
   EXPECT_TRUE(reward->gameObject().activeSelf());
   EXPECT_FALSE(reward->parent());
   EXPECT_THAT(trace.NotesOf("pickup"), ElementsAre("pickup: Pickup05 collected in hub stage 2"));
-  EXPECT_THAT(trace.NotesOf("saved"), ElementsAre(HasSubstr("scene 1, room 2"), HasSubstr("scene 1, room 2")));
+  EXPECT_THAT(trace.NotesOf("saved"),
+              ElementsAre(HasSubstr("scene 1, room 2"), HasSubstr("scene 1, room 2")));
 }
 
 TEST_F(HubPickupTest, OnlyTheHubsFourNamesSetAFlagButEveryTouchedPickupIsTakenAndCounted) {

@@ -67,15 +67,16 @@ void CollectiblePickup::Reflect(ClassBuilder<CollectiblePickup>& c) {
 
 void CollectiblePickup::Awake() {
   if (transform().childCount() == 0) {
-    Debug::LogError(fmt::format("CollectiblePickup: {} has no item (child 0) to hand over", gameObject().name()),
-                    this);
+    Debug::LogError(
+        fmt::format("CollectiblePickup: {} has no item (child 0) to hand over", gameObject().name()), this);
     return;
   }
   item = transform().GetChild(0);
 }
 
+// Hub pickups are hidden by the director.
 void CollectiblePickup::Start() {
-  if (ActiveScene() <= GameScenes::kOpening || !IsCollected()) return;
+  if (HubWay(ActiveScene()) || !IsCollected()) return;
   RunTrace::Note("pickup", fmt::format("{} already collected", gameObject().name()));
   gameObject().SetActive(false);
 }
@@ -119,9 +120,9 @@ Coroutine CollectiblePickup::TriggerEnterRoutine(Ref<Collider> other) {
 void CollectiblePickup::CollectInHub() {
   const Ref<LevelDirector>& director = LevelDirector::instance;
   if (!director) {
-    Debug::LogError(fmt::format("CollectiblePickup: {} is in a hub without its director; not taken",
-                                gameObject().name()),
-                    this);
+    Debug::LogError(
+        fmt::format("CollectiblePickup: {} is in a hub without its director; not taken", gameObject().name()),
+        this);
     return;
   }
   const int stage = director->stage;
@@ -130,8 +131,8 @@ void CollectiblePickup::CollectInHub() {
     reward->gameObject().SetActive(true);
     reward->SetParent({});
   } else {
-    Debug::LogError(fmt::format("CollectiblePickup: {} has no reward (child 1) to leave", gameObject().name()),
-                    this);
+    Debug::LogError(
+        fmt::format("CollectiblePickup: {} has no reward (child 1) to leave", gameObject().name()), this);
   }
   // A name that is none of the hub's four sets no flag: the pickup comes back with the next visit.
   SaveData& save = SaveManager::current;

@@ -19,7 +19,9 @@ constexpr int kMusicChannel = 0;  // FadeRoutine's channel of the music
 
 }  // namespace
 
-void ZoneMusicTrigger::Reflect(ClassBuilder<ZoneMusicTrigger>& c) { c.Field("clipName", &ZoneMusicTrigger::clipName); }
+void ZoneMusicTrigger::Reflect(ClassBuilder<ZoneMusicTrigger>& c) {
+  c.Field("clipName", &ZoneMusicTrigger::clipName);
+}
 
 std::optional<std::string_view> ZoneMusicTrigger::ReturnMusic(int buildIndex) {
   switch (buildIndex) {
