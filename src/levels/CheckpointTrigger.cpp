@@ -55,7 +55,7 @@ void CheckpointTrigger::OnTriggerEnter(Collider& other) {
 
 void CheckpointTrigger::PassRight() {
   GameFlowManager& flow = *GameFlowManager::instance;
-  std::string note = "passed to the right: ";
+  std::string note = fmt::format("the player right of {}: ", name());
   if (rightRoom) {
     const int i = IndexOf(flow, rightRoom);
     if (i >= 0) {
@@ -80,7 +80,7 @@ void CheckpointTrigger::PassRight() {
 
 void CheckpointTrigger::PassLeft() {
   GameFlowManager& flow = *GameFlowManager::instance;
-  std::string note = "passed to the left: ";
+  std::string note = fmt::format("the player left of {}: ", name());
   if (leftRoom) {
     const int i = IndexOf(flow, leftRoom);
     if (i >= 0) {
@@ -116,8 +116,8 @@ bool CheckpointTrigger::SaveCooldownElapsed() {
 
 void CheckpointTrigger::SaveCheckpoint() {
   if (!CooldownOver()) {
-    RunTrace::Note("checkpoint",
-                   fmt::format("not saved again: this trigger saved {:.1f} s ago", Time::time() - lastSaveTime));
+    RunTrace::Note("checkpoint", fmt::format("not saved again: this trigger saved {:.1f} s ago",
+                                             Time::time() - lastSaveTime));
     return;
   }
   const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(), 0.0f);
