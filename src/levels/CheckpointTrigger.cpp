@@ -35,6 +35,14 @@ void SwitchContents(const GameFlowManager& flow, LevelRoom& room, bool on) {
   if (room.contentRoot && flow.roomsControlContents) room.SetContentsActive(on);
 }
 
+// The room on the side the player is not on goes off, its contents even when the level does not list it.
+void SwitchOff(GameFlowManager& flow, const Ref<LevelRoom>& room, std::string& note) {
+  if (!room) return;
+  const int i = IndexOf(flow, room);
+  if (i >= 0) SwitchRoom(flow, i, false, note);
+  SwitchContents(flow, *room, false);
+}
+
 }  // namespace
 
 void CheckpointTrigger::Reflect(ClassBuilder<CheckpointTrigger>& c) {
@@ -69,11 +77,7 @@ void CheckpointTrigger::PassRight() {
     flow.currentRoom = static_cast<int>(flow.rooms.size()) - 1;
     NotifyRoomObjects();
   }
-  if (leftRoom) {
-    const int i = IndexOf(flow, leftRoom);
-    if (i >= 0) SwitchRoom(flow, i, false, note);
-    SwitchContents(flow, *leftRoom, false);
-  }
+  SwitchOff(flow, leftRoom, note);
   RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
   SaveCheckpoint();
 }
@@ -96,11 +100,7 @@ void CheckpointTrigger::PassLeft() {
     flow.currentRoom = 0;
     NotifyRoomObjects();
   }
-  if (rightRoom) {
-    const int i = IndexOf(flow, rightRoom);
-    if (i >= 0) SwitchRoom(flow, i, false, note);
-    SwitchContents(flow, *rightRoom, false);
-  }
+  SwitchOff(flow, rightRoom, note);
   RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
 }
 
