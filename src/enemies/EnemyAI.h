@@ -18,8 +18,9 @@ class Transform;
 // The enemy controller. For now what the rooms, the player and the scripted events ask of it: its kind,
 // state and animator, the object its room switches, its patrol points, the body collider that the
 // player's death switches off, and the way back to its spawn state (its behaviour comes with the
-// enemies). Other pieces name two of its fields differently: their patrolPoints is waypoints, their
-// bodyObject is cachedGameObject.
+// enemies).
+//
+// Other parts of the game call `waypoints` `patrolPoints` and `cachedGameObject` `bodyObject`.
 class EnemyAI : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<EnemyAI>& c);
