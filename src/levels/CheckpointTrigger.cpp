@@ -35,6 +35,14 @@ void SwitchContents(const GameFlowManager& flow, LevelRoom& room, bool on) {
   if (room.contentRoot && flow.roomsControlContents) room.SetContentsActive(on);
 }
 
+// The room on the side the player is not on goes off, its contents even when the level does not list it.
+void SwitchOff(GameFlowManager& flow, const Ref<LevelRoom>& room, std::string& note) {
+  if (!room) return;
+  const int i = IndexOf(flow, room);
+  if (i >= 0) SwitchRoom(flow, i, false, note);
+  SwitchContents(flow, *room, false);
+}
+
 }  // namespace
 
 void CheckpointTrigger::Reflect(ClassBuilder<CheckpointTrigger>& c) {
@@ -55,7 +63,7 @@ void CheckpointTrigger::OnTriggerEnter(Collider& other) {
 
 void CheckpointTrigger::PassRight() {
   GameFlowManager& flow = *GameFlowManager::instance;
-  std::string note = "passed to the right: ";
+  std::string note = fmt::format("the player right of {}: ", name());
   if (rightRoom) {
     const int i = IndexOf(flow, rightRoom);
     if (i >= 0) {
@@ -69,18 +77,14 @@ void CheckpointTrigger::PassRight() {
     flow.currentRoom = static_cast<int>(flow.rooms.size()) - 1;
     NotifyRoomObjects();
   }
-  if (leftRoom) {
-    const int i = IndexOf(flow, leftRoom);
-    if (i >= 0) SwitchRoom(flow, i, false, note);
-    SwitchContents(flow, *leftRoom, false);
-  }
+  SwitchOff(flow, leftRoom, note);
   RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
   SaveCheckpoint();
 }
 
 void CheckpointTrigger::PassLeft() {
   GameFlowManager& flow = *GameFlowManager::instance;
-  std::string note = "passed to the left: ";
+  std::string note = fmt::format("the player left of {}: ", name());
   if (leftRoom) {
     const int i = IndexOf(flow, leftRoom);
     if (i >= 0) {
@@ -96,11 +100,7 @@ void CheckpointTrigger::PassLeft() {
     flow.currentRoom = 0;
     NotifyRoomObjects();
   }
-  if (rightRoom) {
-    const int i = IndexOf(flow, rightRoom);
-    if (i >= 0) SwitchRoom(flow, i, false, note);
-    SwitchContents(flow, *rightRoom, false);
-  }
+  SwitchOff(flow, rightRoom, note);
   RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
 }
 
@@ -116,8 +116,8 @@ bool CheckpointTrigger::SaveCooldownElapsed() {
 
 void CheckpointTrigger::SaveCheckpoint() {
   if (!CooldownOver()) {
-    RunTrace::Note("checkpoint",
-                   fmt::format("not saved again: this trigger saved {:.1f} s ago", Time::time() - lastSaveTime));
+    RunTrace::Note("checkpoint", fmt::format("not saved again: this trigger saved {:.1f} s ago",
+                                             Time::time() - lastSaveTime));
     return;
   }
   const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(), 0.0f);

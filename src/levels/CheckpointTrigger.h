@@ -18,8 +18,8 @@ class CheckpointTrigger : public MonoBehaviour {
   static void Reflect(ClassBuilder<CheckpointTrigger>& c);
   void OnTriggerEnter(Collider& other) override;
 
-  Ref<LevelRoom> rightRoom;  // setting: on by a pass to the right, off by a pass to the left; may be empty
-  Ref<LevelRoom> leftRoom;   // setting: on by a pass to the left, off by a pass to the right; may be empty
+  Ref<LevelRoom> rightRoom;   // setting: on by a pass to the right, off by a pass to the left; may be empty
+  Ref<LevelRoom> leftRoom;    // setting: on by a pass to the left, off by a pass to the right; may be empty
   float lastSaveTime = 0.0f;  // game time of this trigger's last checkpoint save; 0 until the first
 
   static constexpr float kSaveCooldownSeconds = 30.0f;

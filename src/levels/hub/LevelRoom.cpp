@@ -1,6 +1,7 @@
 #include "levels/hub/LevelRoom.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "bosses/Boss.h"
@@ -46,17 +47,10 @@ void LevelRoom::Awake() {
 }
 
 const std::vector<Vector3>* LevelRoom::PatrolList(int enemy) const {
-  switch (enemy) {
-    case 0: return &patrolPoints0;
-    case 1: return &patrolPoints1;
-    case 2: return &patrolPoints2;
-    case 3: return &patrolPoints3;
-    case 4: return &patrolPoints4;
-    case 5: return &patrolPoints5;
-    case 6: return &patrolPoints6;
-    case 7: return &patrolPoints7;
-    default: return nullptr;
-  }
+  const std::array<const std::vector<Vector3>*, kPatrolLists> lists{
+      &patrolPoints0, &patrolPoints1, &patrolPoints2, &patrolPoints3,
+      &patrolPoints4, &patrolPoints5, &patrolPoints6, &patrolPoints7};
+  return enemy >= 0 && enemy < kPatrolLists ? lists[static_cast<std::size_t>(enemy)] : nullptr;
 }
 
 void LevelRoom::AssignPatrolPoints() {
@@ -72,7 +66,9 @@ void LevelRoom::AssignPatrolPoints() {
 
 void LevelRoom::SetContentsActive(bool active) {
   if (!GameFlowManager::instance->roomsControlContents || !contentRoot) return;
-  const bool justLoaded = Time::timeSinceLevelLoad() < kLoadGraceSeconds && ActiveScene() != GameScenes::kLastScene;
+  // The last scene's enemies come on beside the player too.
+  const bool justLoaded =
+      Time::timeSinceLevelLoad() < kLoadGraceSeconds && ActiveScene() != GameScenes::kLastScene;
   const Ref<Transform> player = PlayerController::InstanceTransform();
   for (const Ref<EnemyAI>& enemy : enemies) {
     if (!enemy || !enemy->cachedGameObject) continue;
@@ -99,7 +95,8 @@ void LevelRoom::Start() {
 
 bool LevelRoom::InClearedBossRoom() {
   const int scene = ActiveScene();
-  const auto* arena = std::find(std::begin(GameScenes::kBossArenas), std::end(GameScenes::kBossArenas), scene);
+  const auto* arena =
+      std::find(std::begin(GameScenes::kBossArenas), std::end(GameScenes::kBossArenas), scene);
   if (arena == std::end(GameScenes::kBossArenas)) return false;
   return HubSaveFlags::BossStageCleared(SaveManager::current,
                                         static_cast<int>(arena - std::begin(GameScenes::kBossArenas)));
