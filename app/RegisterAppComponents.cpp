@@ -16,7 +16,6 @@
 #include "NotePositionWhileMoving.h"
 #include "NoteRailOnStart.h"
 #include "PlaySoundOnEvent.h"
-#include "SaveCheckpointAfter.h"
 #include "ShowHudTextAfter.h"
 #include "StartRoutineAfter.h"
 #include "platform/core/Core.h"
@@ -32,7 +31,6 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<LogOnAction>("LogOnAction");
   registry.Register<EnterLevelAfter>("EnterLevelAfter");
   registry.Register<EndLevelAfter>("EndLevelAfter");
-  registry.Register<SaveCheckpointAfter>("SaveCheckpointAfter");
   registry.Register<ShowHudTextAfter>("ShowHudTextAfter");
   registry.Register<ChangeHealthAfter>("ChangeHealthAfter");
   registry.Register<HandOverItemAfter>("HandOverItemAfter");

@@ -1,12 +1,48 @@
 #include "enemies/EnemyAI.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
 
 namespace vg {
 
-void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) { c.Field("kind", &EnemyAI::kind); }
+void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
+  c.Field("kind", &EnemyAI::kind);
+  c.Field("active", &EnemyAI::active);
+  c.Field("waypoints", &EnemyAI::waypoints);
+  c.Field("keepsOwnPatrol", &EnemyAI::keepsOwnPatrol);
+  c.Field("spawnFacingLeft", &EnemyAI::spawnFacingLeft);
+  c.Field("animator", &EnemyAI::animator);
+  c.Field("state", &EnemyAI::state);
+  c.Method("ResetToSpawn", &EnemyAI::ResetToSpawn);
+}
 
-void EnemyAI::Awake() { bodyCollider = gameObject().GetComponent<Collider>(); }
+void EnemyAI::Awake() {
+  cachedTransform = &transform();
+  cachedGameObject = &gameObject();
+  bodyCollider = gameObject().GetComponent<Collider>();
+  spawnParent = transform().parent();
+  spawnPosition = transform().position();
+}
+
+void EnemyAI::OnDisable() { active = false; }
+
+void EnemyAI::ResetToSpawn() {
+  active = true;
+  Transform& own = transform();
+  own.SetParent(spawnParent);
+  own.SetPosition(spawnPosition);
+  own.SetRotation(Quaternion::Euler(0.0f, spawnFacingLeft ? 270.0f : 90.0f, 0.0f));
+  if (bodyCollider) bodyCollider->SetEnabled(true);
+  state = kStateIdle;
+}
+
+bool EnemyAI::IsPlayerInFront() const {
+  const Ref<Transform> player = PlayerController::InstanceTransform();
+  if (!player) return false;
+  const Vector3 fromPlayer = transform().position() - player->position();
+  return Vector3::Angle(transform().forward(), fromPlayer) > 90.0f;
+}
 
 }  // namespace vg

@@ -1,21 +1,52 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/MonoBehaviour.h"
+#include "platform/core/Vector3.h"
 
 namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Animator;
 class Collider;
+class GameObject;
+class Transform;
 
-// The enemy controller. For now its kind and the body collider that the player's death switches off.
+// The enemy controller. For now what the rooms, the player and the scripted events ask of it: its kind,
+// state and animator, the object its room switches, its patrol points, the body collider that the
+// player's death switches off, and the way back to its spawn state (its behaviour comes with the
+// enemies).
+//
+// Other parts of the game call `waypoints` `patrolPoints` and `cachedGameObject` `bodyObject`.
 class EnemyAI : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<EnemyAI>& c);
   void Awake() override;
+  void OnDisable() override;
 
-  int kind = 0;                // 0 to 29
-  Ref<Collider> bodyCollider;  // the object's own collider, found on waking
+  // The state names; a new controller and a reset start in kStateIdle.
+  static constexpr char kStateIdle[] = "Idle";
+
+  int kind = 0;                    // setting: 0 to 29
+  bool active = false;             // the enemy acts only from its reset until the component is disabled
+  Ref<Transform> cachedTransform;  // awake: its own transform
+  Ref<Collider> bodyCollider;      // awake: the object's own collider
+  Ref<Transform> spawnParent;      // awake: the parent it woke under
+  Vector3 spawnPosition;           // awake: where it woke
+  std::vector<Vector3> waypoints;  // setting: the patrol points, in order; its room may replace them
+  bool keepsOwnPatrol = false;     // setting: its room leaves the waypoints as they are
+  bool spawnFacingLeft = true;     // setting: a reset turns it to face left (yaw 270), else right (90)
+  Ref<Animator> animator;          // setting
+  std::string state = kStateIdle;
+  Ref<GameObject> cachedGameObject;  // awake: its own object, which its room switches on and off
+
+  // Back where and as it woke, facing its spawn side, with its body collider on, and active.
+  void ResetToSpawn();
+  // Whether the side-view player stands in the half-plane the enemy faces.
+  bool IsPlayerInFront() const;
 };
 
 }  // namespace vg

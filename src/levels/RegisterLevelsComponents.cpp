@@ -1,13 +1,16 @@
 #include "levels/RegisterLevelsComponents.h"
 
 #include "levels/CheckpointRespawn.h"
+#include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
 #include "levels/hub/AreaEntryTrigger.h"
+#include "levels/hub/CollectiblePickup.h"
 #include "levels/hub/LevelDirector.h"
 #include "levels/hub/RoomSwitcher.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
+#include "levels/hub/ZoneMusicTrigger.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageTransition.h"
@@ -25,6 +28,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
+  registry.Register<CheckpointTrigger>("CheckpointTrigger");
   registry.Register<InteractionPromptController>("InteractionPromptController");
   registry.Register<SwitchTarget>("SwitchTarget");
   registry.Register<CutsceneF>("CutsceneF");
@@ -32,6 +36,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
   registry.Register<ProgressPlacedObject>("ProgressPlacedObject");
   registry.Register<StageTransition>("StageTransition");
+  registry.Register<CollectiblePickup>("CollectiblePickup");
+  registry.Register<ZoneMusicTrigger>("ZoneMusicTrigger");
 }
 
 }  // namespace vg

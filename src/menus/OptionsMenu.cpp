@@ -1,7 +1,7 @@
 #include "menus/OptionsMenu.h"
 
 #include "levels/hub/LevelDirector.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "platform/core/Core.h"
 #include "services/GameFlowManager.h"
 

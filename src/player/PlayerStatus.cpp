@@ -8,7 +8,7 @@
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "enemies/EnemyAI.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CapsuleCollider.h"

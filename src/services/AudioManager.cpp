@@ -28,7 +28,7 @@ void AudioManager::Reflect(ClassBuilder<AudioManager>& c) {
   c.Coroutine(kFadeRoutine, &AudioManager::FadeRoutine);
   c.Coroutine(kFadeInAmbience, &AudioManager::FadeInAmbience);
   c.Coroutine("ChangeAmbience", &AudioManager::ChangeAmbience);
-  c.Coroutine("CrossfadeMusic", &AudioManager::CrossfadeMusic);
+  c.Coroutine(kCrossfadeMusic, &AudioManager::CrossfadeMusic);
   RegisterInstance(c);
 }
 

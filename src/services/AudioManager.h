@@ -107,7 +107,10 @@ class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
   static constexpr char kFadeRoutine[] = "FadeRoutine";
   static constexpr char kFadeInAmbience[] = "FadeInAmbience";
   Coroutine ChangeAmbience(int index);
+  // Fades the music out over a second, switches to the scene clip of that name and fades it in over
+  // another; with no such clip the previous one comes back. Started by name, as the music zones do.
   Coroutine CrossfadeMusic(std::string clipName);
+  static constexpr char kCrossfadeMusic[] = "CrossfadeMusic";
 
  private:
   static constexpr float kFadeOutSeconds = 3.0f;

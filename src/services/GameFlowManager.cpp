@@ -7,7 +7,7 @@
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "dialogue/DialogueSequencer.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "menus/OptionsMenu.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"

@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 #include "world/GroundSurface.h"
 #include "world/IceGround.h"
+#include "world/ObjectResetter.h"
 #include "world/VisibilityToggle.h"
 
 namespace vg {
@@ -11,6 +12,7 @@ namespace vg {
 void RegisterWorldComponents(Registry& registry) {
   registry.Register<GroundSurface>("GroundSurface");
   registry.Register<IceGround>("IceGround");
+  registry.Register<ObjectResetter>("ObjectResetter");
   registry.Register<VisibilityToggle>("VisibilityToggle");
 }
 

@@ -5,7 +5,7 @@
 #include "app/NotePositionWhileMoving.h"
 #include "app/RegisterAppComponents.h"
 #include "camera/FollowCamera.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Camera.h"
 #include "services/GameFlowManager.h"

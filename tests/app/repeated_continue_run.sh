@@ -8,7 +8,8 @@ export VELLUMGATE_DATA
 trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 echo "first run"
 "$player" play --seconds 12 --quiet 2>&1 || { echo "repeated_continue_run: the first run failed" >&2; exit 1; }
+# Each continue ends before stage 4's room boundary, whose checkpoint the next continue would start from.
 for run in second third; do
   echo "$run run"
-  "$player" play --continue --seconds 12 --quiet 2>&1 || { echo "repeated_continue_run: the $run run failed" >&2; exit 1; }
+  "$player" play --continue --seconds 8 --quiet 2>&1 || { echo "repeated_continue_run: the $run run failed" >&2; exit 1; }
 done

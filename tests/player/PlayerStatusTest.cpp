@@ -7,7 +7,7 @@
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "enemies/EnemyAI.h"
-#include "levels/LevelRoom.h"
+#include "levels/hub/LevelRoom.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/saves/SaveGame.h"

@@ -117,6 +117,8 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
   // Reached by name.
   void RefreshProgressLabel();
   static constexpr char kRefreshProgressLabel[] = "RefreshProgressLabel";
+  // Each hub character picks its dialogue again from the saved progress, without speaking.
+  void RefreshTalkers() const;
   // Invoked by name by the dialogue when the object starts moving.
   void HideFirstObjectB();
   static constexpr char kHideFirstObjectB[] = "HideFirstObjectB";
@@ -145,7 +147,6 @@ class LevelDirector : public MonoBehaviour, public Singleton<LevelDirector> {
   static constexpr float kStartFadeSeconds = 2.0f;
   static constexpr int kLastBossStage = 5;
 
-  void RefreshTalkers() const;
   // The text key of the localized label under the object.
   void SetTextKey(GameObject& object, std::string_view key) const;
   // A component the set-up needs on or under an object it is given. A missing one is one error, and only

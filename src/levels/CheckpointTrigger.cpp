@@ -1,0 +1,156 @@
+#include "levels/CheckpointTrigger.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "levels/hub/LevelRoom.h"
+#include "platform/core/Core.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "player/PlayerController.h"
+#include "services/GameFlowManager.h"
+#include "services/GameTags.h"
+#include "services/SaveManager.h"
+#include "world/ObjectResetter.h"
+
+namespace vg {
+namespace {
+
+// The first index of the room in the level's list; -1 when the level does not list it.
+int IndexOf(const GameFlowManager& flow, const Ref<LevelRoom>& room) {
+  for (std::size_t i = 0; i < flow.rooms.size(); ++i) {
+    if (flow.rooms[i] == room) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void SwitchRoom(GameFlowManager& flow, int index, bool on, std::string& note) {
+  flow.SetRoomActive(index, on);
+  if (flow.rooms[static_cast<std::size_t>(index)]->extras) flow.SetRoomExtrasActive(index, on);
+  note += fmt::format("room {} {}, ", index, on ? "on" : "off");
+}
+
+void SwitchContents(const GameFlowManager& flow, LevelRoom& room, bool on) {
+  if (room.contentRoot && flow.roomsControlContents) room.SetContentsActive(on);
+}
+
+// The room on the side the player is not on goes off, its contents even when the level does not list it.
+void SwitchOff(GameFlowManager& flow, const Ref<LevelRoom>& room, std::string& note) {
+  if (!room) return;
+  const int i = IndexOf(flow, room);
+  if (i >= 0) SwitchRoom(flow, i, false, note);
+  SwitchContents(flow, *room, false);
+}
+
+}  // namespace
+
+void CheckpointTrigger::Reflect(ClassBuilder<CheckpointTrigger>& c) {
+  c.Field("rightRoom", &CheckpointTrigger::rightRoom);
+  c.Field("leftRoom", &CheckpointTrigger::leftRoom);
+  c.Field("lastSaveTime", &CheckpointTrigger::lastSaveTime);
+}
+
+void CheckpointTrigger::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject().CompareTag(kPlayerTag)) return;
+  const float playerX = PlayerController::instance->cachedTransform->position().x;
+  if (playerX > transform().position().x) {
+    PassRight();
+  } else {
+    PassLeft();
+  }
+}
+
+void CheckpointTrigger::PassRight() {
+  GameFlowManager& flow = *GameFlowManager::instance;
+  std::string note = fmt::format("the player right of {}: ", name());
+  if (rightRoom) {
+    const int i = IndexOf(flow, rightRoom);
+    if (i >= 0) {
+      SwitchRoom(flow, i, true, note);
+      flow.currentRoom = i - 1;
+      NotifyRoomObjects();
+    }
+    // Also for a room the level does not list: its enemies are the room's own.
+    SwitchContents(flow, *rightRoom, true);
+  } else {
+    flow.currentRoom = static_cast<int>(flow.rooms.size()) - 1;
+    NotifyRoomObjects();
+  }
+  SwitchOff(flow, leftRoom, note);
+  RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
+  SaveCheckpoint();
+}
+
+void CheckpointTrigger::PassLeft() {
+  GameFlowManager& flow = *GameFlowManager::instance;
+  std::string note = fmt::format("the player left of {}: ", name());
+  if (leftRoom) {
+    const int i = IndexOf(flow, leftRoom);
+    if (i >= 0) {
+      SwitchRoom(flow, i, true, note);
+      flow.currentRoom = i + 1;
+      NotifyRoomObjects();
+    }
+    // Every listing of the room, and none for a room the level does not list.
+    for (const Ref<LevelRoom>& room : flow.rooms) {
+      if (room == leftRoom) SwitchContents(flow, *room, true);
+    }
+  } else {
+    flow.currentRoom = 0;
+    NotifyRoomObjects();
+  }
+  SwitchOff(flow, rightRoom, note);
+  RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
+}
+
+bool CheckpointTrigger::CooldownOver() const {
+  return lastSaveTime == 0.0f || Time::time() - lastSaveTime >= kSaveCooldownSeconds;
+}
+
+bool CheckpointTrigger::SaveCooldownElapsed() {
+  if (!CooldownOver()) return false;
+  lastSaveTime = Time::time();
+  return true;
+}
+
+void CheckpointTrigger::SaveCheckpoint() {
+  if (!CooldownOver()) {
+    RunTrace::Note("checkpoint", fmt::format("not saved again: this trigger saved {:.1f} s ago",
+                                             Time::time() - lastSaveTime));
+    return;
+  }
+  const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(), 0.0f);
+  const int scene = SceneManager::GetActiveScene().buildIndex;
+  if (SaveManager::SaveCheckpoint(0, position, scene, GameFlowManager::instance->currentRoom, true, false)) {
+    lastSaveTime = Time::time();
+  } else {
+    RunTrace::Note("checkpoint", "not saved: the game refused the save; the next pass tries again");
+  }
+}
+
+void CheckpointTrigger::NotifyRoomObjects() {
+  const GameFlowManager& flow = *GameFlowManager::instance;
+  if (!InRange(flow.rooms, flow.currentRoom) || !flow.rooms[static_cast<std::size_t>(flow.currentRoom)]) {
+    Debug::LogWarning(fmt::format("CheckpointTrigger: the current room {} is not one of the level's {} rooms",
+                                  flow.currentRoom, flow.rooms.size()),
+                      this);
+    return;
+  }
+  const LevelRoom& room = *flow.rooms[static_cast<std::size_t>(flow.currentRoom)];
+  for (const Ref<ObjectResetter>& resetter : room.gameObject().GetComponentsInChildren<ObjectResetter>()) {
+    resetter->ResetAll();
+  }
+}
+
+float CheckpointTrigger::VolumeBottom() const {
+  const Ref<Collider> volume = gameObject().GetComponent<Collider>();
+  return volume ? volume->bounds().min().y : transform().position().y;
+}
+
+float CheckpointTrigger::GetSaveHeight() const {
+  const PlayerController& player = *PlayerController::instance;
+  return player.HasSurfaceContact() ? player.cachedTransform->position().y : VolumeBottom();
+}
+
+}  // namespace vg

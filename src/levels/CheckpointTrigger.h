@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+
+template <class T>
+class ClassBuilder;
+class Collider;
+class LevelRoom;
+
+// A trigger volume on the boundary between two rooms. The side of its x the player is on as it enters
+// says which way the player is passing: the room on that side comes on, the one on the other side goes
+// off, the current room moves and the new current room's spawners restart. A pass to the right also
+// saves a checkpoint, at most once every 30 s of game time per trigger.
+class CheckpointTrigger : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<CheckpointTrigger>& c);
+  void OnTriggerEnter(Collider& other) override;
+
+  Ref<LevelRoom> rightRoom;   // setting: on by a pass to the right, off by a pass to the left; may be empty
+  Ref<LevelRoom> leftRoom;    // setting: on by a pass to the left, off by a pass to the right; may be empty
+  float lastSaveTime = 0.0f;  // game time of this trigger's last checkpoint save; 0 until the first
+
+  static constexpr float kSaveCooldownSeconds = 30.0f;
+
+  // Whether this trigger may save again; when it may, takes the present time as its last save.
+  bool SaveCooldownElapsed();
+  // Restarts the spawners of the current room.
+  void NotifyRoomObjects();
+  // The player's height while it stands on something, else the bottom of the trigger volume.
+  float GetSaveHeight() const;
+
+ private:
+  bool CooldownOver() const;
+  void PassRight();
+  void PassLeft();
+  // Saves at the player's x on the floor of the volume; the cooldown starts only with a save written,
+  // so that a save the game refuses (the player hurt, a boss still fighting) is tried again next pass.
+  void SaveCheckpoint();
+  float VolumeBottom() const;
+};
+
+}  // namespace vg
