@@ -4,7 +4,6 @@
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
 #include "EndHubDialogueAfter.h"
-#include "EndSlideOnEvent.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
 #include "HandOverItemAfter.h"
@@ -41,7 +40,6 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<CameraCueAfter>("CameraCueAfter");
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
-  registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
   registry.Register<SweepRailEvents>("SweepRailEvents");
   registry.Register<NoteMessage>("NoteMessage");

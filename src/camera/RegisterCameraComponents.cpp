@@ -23,6 +23,7 @@
 #include "camera/rails/CameraRailSpeedList.h"
 #include "camera/rails/CameraRailTilt.h"
 #include "camera/rails/CameraRailTiltList.h"
+#include "camera/StageCameraAnchor.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -31,6 +32,7 @@ namespace vg {
 void RegisterCameraComponents(Registry& registry) {
   registry.Register<FollowCamera>("FollowCamera");
   registry.Register<CameraAnchor>("CameraAnchor");
+  registry.Register<StageCameraAnchor>("StageCameraAnchor");
   registry.Register<MouseLookToggle>("MouseLookToggle");
   registry.Register<FreeFlyCamera>("FreeFlyCamera");
   registry.Register<OrbitMouseCamera>("OrbitMouseCamera");

@@ -29,4 +29,13 @@ void PlayerTrace::KnockedBack(float side) {
 
 void PlayerTrace::Frozen(bool frozen) { RunTrace::Note(kKind, frozen ? "frozen" : "thawed"); }
 
+void PlayerTrace::DeathEnded(bool restart) {
+  RunTrace::Note(kKind, restart ? "death ends: restart from the checkpoint"
+                                : "death ends with health left: back to the checkpoint");
+}
+
+void PlayerTrace::FootstepsSound(int clipGroup) {
+  RunTrace::Note(kKind, fmt::format("footsteps sound (clip group {})", clipGroup));
+}
+
 }  // namespace vg

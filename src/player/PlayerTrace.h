@@ -15,6 +15,10 @@ class PlayerTrace {
   // side: +1 pushed to the right, -1 to the left.
   static void KnockedBack(float side);
   static void Frozen(bool frozen);
+  // The death animation's end: restart from the checkpoint, or the checkpoint sequence with health left.
+  static void DeathEnded(bool restart);
+  // The first footstep a model sounds, with the ground's clip group.
+  static void FootstepsSound(int clipGroup);
 };
 
 }  // namespace vg

@@ -2,8 +2,11 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "world/ActivatorTriggerState.h"
+#include "world/FootstepEventMarker.h"
 #include "world/GroundSurface.h"
 #include "world/IceGround.h"
+#include "world/ObjectListActivator.h"
 #include "world/VisibilityToggle.h"
 
 namespace vg {
@@ -11,6 +14,9 @@ namespace vg {
 void RegisterWorldComponents(Registry& registry) {
   registry.Register<GroundSurface>("GroundSurface");
   registry.Register<IceGround>("IceGround");
+  registry.Register<ObjectListActivator>("ObjectListActivator");
+  registry.Register<ActivatorTriggerState>("ActivatorTriggerState");
+  registry.Register<FootstepEventMarker>("FootstepEventMarker");
   registry.Register<VisibilityToggle>("VisibilityToggle");
 }
 
