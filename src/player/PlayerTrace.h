@@ -15,6 +15,11 @@ class PlayerTrace {
   // side: +1 pushed to the right, -1 to the left.
   static void KnockedBack(float side);
   static void Frozen(bool frozen);
+  // The energy's lines: a draw begins (with the energy it starts from), a draw stops at full, an item
+  // use shows its state.
+  static void DrawStarted(float energy, float maxEnergy);
+  static void DrawFull(float energy);
+  static void ItemUsed(int item, int state);
 };
 
 }  // namespace vg

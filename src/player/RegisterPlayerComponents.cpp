@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "player/AnimatorIntSetter.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerCharacterLogic.h"
@@ -45,6 +46,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
   registry.Register<PlayerInputFeeder>("PlayerInputFeeder", kAfterHubPlacement);
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
+  registry.Register<AnimatorIntSetter>("AnimatorIntSetter");
   registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }
 
