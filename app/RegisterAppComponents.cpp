@@ -1,5 +1,6 @@
 #include "RegisterAppComponents.h"
 
+#include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
@@ -40,6 +41,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<CameraCueAfter>("CameraCueAfter");
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
+  registry.Register<AllowEnergyDrawAfter>("AllowEnergyDrawAfter");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
   registry.Register<SweepRailEvents>("SweepRailEvents");
   registry.Register<NoteMessage>("NoteMessage");

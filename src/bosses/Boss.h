@@ -24,6 +24,8 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static constexpr char kModeWaiting[] = "Waiting";
   // The beaten boss once the player has taken its reward (scene 9).
   static constexpr char kModeRewardTaken[] = "RewardTaken";
+  // The kind-4 boss at close contact with the player, who cannot hold up item 1 meanwhile.
+  static constexpr char kModeContact[] = "Contact";
   Ref<Transform> cachedTransform;  // taken on creation; the player is pushed away from its side
   float holdTimer = 0.0f;          // seconds the player has been held; the boss lets go at 4
 

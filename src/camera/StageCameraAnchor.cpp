@@ -42,7 +42,7 @@ void StageCameraAnchor::FinishStage() {
   AchievementTracker::instance->Unlock(kFinaleAchievement);
   PlayerAnimation& animation = *PlayerAnimation::instance;
   animation.ReturnToIdle();
-  animation.StartCoroutine("TurnRoutine", Value(true));
+  animation.StartCoroutine(PlayerAnimation::kTurnRoutine, Value(true));
   SaveManager::SaveCheckpoint(0, kHubCheckpoint, GameScenes::kHub, kHubRoom, true, false);
   flow.EndLevel(GameScenes::kHub, kHubEntryType, kHubRoom);
 }

@@ -26,7 +26,7 @@ enum SoundEvent { kFootstep = 0, kEventClip = 1, kEventClipB = 2, kActionClip = 
 // The thrown objects: an item-0 use in the air keeps the player's actions.
 constexpr int kThrownItem = 0;
 constexpr int kGuideExerciseClip = 1;
-constexpr std::string_view kExerciseDoneSubtitle = "Subtitle.ExerciseDone";
+constexpr std::string_view kThrowExerciseDoneSubtitle = "Subtitle.ThrowExerciseDone";
 constexpr float kEventClipCooldown = 2.0f;
 constexpr int kActionClipIndex = 1;
 constexpr float kReenableDelay = 0.1f;
@@ -56,7 +56,7 @@ void PlayerEventRouter::OnEquipmentEvent(int event) {
         actions.scriptedMode = 0;
         const SoundSet& guide = *CheckpointRespawn::instance->guide->GetComponent<SoundSet>();
         AudioManager::instance->PlaySfx(ClipAt(guide.clipList, kGuideExerciseClip));
-        HudMenuManager::instance->ShowSubtitle(kExerciseDoneSubtitle);
+        HudMenuManager::instance->ShowSubtitle(kThrowExerciseDoneSubtitle);
         return;
       }
       if (equipment.currentItemType == kThrownItem) {

@@ -118,7 +118,7 @@ void ControlAndActionsBack() {
   GameFlowManager::instance->controlEnabled = true;
 }
 
-void Face(bool right) { PlayerAnimation::instance->StartCoroutine("TurnRoutine", Value(right)); }
+void Face(bool right) { PlayerAnimation::instance->StartCoroutine(PlayerAnimation::kTurnRoutine, Value(right)); }
 
 }  // namespace
 

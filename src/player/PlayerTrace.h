@@ -19,6 +19,11 @@ class PlayerTrace {
   static void DeathEnded(bool restart);
   // The first footstep a model sounds, with the ground's clip group.
   static void FootstepsSound(int clipGroup);
+  // The energy's lines: a draw begins (with the energy it starts from), a draw stops at full, an item
+  // use shows its state.
+  static void DrawStarted(float energy, float maxEnergy);
+  static void DrawFull(float energy);
+  static void ItemUsed(int item, int state);
 };
 
 }  // namespace vg

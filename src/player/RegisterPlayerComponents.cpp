@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "player/AnimatorIntSetter.h"
 #include "player/FollowLight.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
@@ -49,6 +50,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
   registry.Register<PlayerInputFeeder>("PlayerInputFeeder", kAfterHubPlacement);
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
+  registry.Register<AnimatorIntSetter>("AnimatorIntSetter");
   registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }
 

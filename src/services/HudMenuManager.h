@@ -135,6 +135,8 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // of 0 or less only the panel shows).
   void ShowTimedMessage(std::string_view key, float duration, std::string_view suffix, bool showIcon,
                         std::string_view iconSprite, bool saveBanner);
+  // The timed message's text emptied and made clear, and its icon hidden.
+  void ClearTimedMessage();
   // As many item slots as items owned, in order; the no-item widget while none is.
   void RefreshItemSlots();
   // The status panel's health bar, energy bar and item icon (its first three children), which the

@@ -330,7 +330,7 @@ TEST_F(PlayerEventRouterTest, EquipmentEventsInAndOutOfAnExercise) {
     if (c.closesExercise) {
       EXPECT_EQ(rig.State(), 0);
       EXPECT_EQ(played.Names(), std::vector<std::string>{"guide 1"});
-      EXPECT_EQ(HudMenuManager::instance->currentSubtitleKey, "Subtitle.ExerciseDone");
+      EXPECT_EQ(HudMenuManager::instance->currentSubtitleKey, "Subtitle.ThrowExerciseDone");
     }
     EXPECT_EQ(Errors(), "");
   }
