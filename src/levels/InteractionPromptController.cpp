@@ -27,22 +27,27 @@ void InteractionPromptController::ShowPrompt(bool show) {
   HudMenuManager& hud = *HudMenuManager::instance;
   ui::UILabel& label = *hud.PromptLabel();
   ui::UISprite& icon = *hud.PromptIcon();
-  InputBindingsManager& bindings = *InputBindingsManager::instance;
+  // Hiding needs no key or device: a scene without the bindings still hides its prompt.
+  InputBindingsManager* bindings = InputBindingsManager::instance.get();
   const PersistentSession* session = PersistentSession::instance.get();
   if (session != nullptr && session->inputMode == 0) {
-    const auto& keys = bindings.actions.interact.Bindings();
-    label.SetText(fmt::format("[{}]", keys.empty() ? std::string() : keys.front().Name()));
+    if (bindings != nullptr) {
+      const auto& keys = bindings->actions.interact.Bindings();
+      label.SetText(fmt::format("[{}]", keys.empty() ? std::string() : keys.front().Name()));
+    }
     label.SetEnabled(show);
     icon.SetEnabled(false);
     return;
   }
   label.SetEnabled(false);
-  if (bindings.activeDevice == input::InputDevice::Null() && !input::InputManager::devices().empty()) {
-    bindings.activeDevice = input::InputManager::devices().front();
+  if (bindings != nullptr) {
+    if (bindings->activeDevice == input::InputDevice::Null() && !input::InputManager::devices().empty()) {
+      bindings->activeDevice = input::InputManager::devices().front();
+    }
+    const bool playStation = bindings->activeDevice &&
+                             bindings->activeDevice->deviceStyle() == input::InputDeviceStyle::PlayStation4;
+    icon.SetSpriteName(playStation ? kPlayStationIcon : kPadIcon);
   }
-  const bool playStation =
-      bindings.activeDevice && bindings.activeDevice->deviceStyle() == input::InputDeviceStyle::PlayStation4;
-  icon.SetSpriteName(playStation ? kPlayStationIcon : kPadIcon);
   icon.SetEnabled(show);
 }
 
