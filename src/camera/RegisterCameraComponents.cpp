@@ -5,6 +5,7 @@
 #include "camera/FreeFlyCamera.h"
 #include "camera/MouseLookToggle.h"
 #include "camera/OrbitMouseCamera.h"
+#include "camera/StageCameraAnchor.h"
 #include "camera/rails/CameraRailAnimator.h"
 #include "camera/rails/CameraRailControlPoint.h"
 #include "camera/rails/CameraRailDelay.h"
@@ -23,7 +24,6 @@
 #include "camera/rails/CameraRailSpeedList.h"
 #include "camera/rails/CameraRailTilt.h"
 #include "camera/rails/CameraRailTiltList.h"
-#include "camera/StageCameraAnchor.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 

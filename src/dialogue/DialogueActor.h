@@ -23,10 +23,10 @@ class DialogueActor : public MonoBehaviour, public Singleton<DialogueActor> {
   static void Reflect(ClassBuilder<DialogueActor>& c);
   void Awake() override;
 
-  Ref<Animator> performer;          // setting
-  Ref<Animator> partner;            // setting
-  Ref<GameObject> handoverObject;   // setting
-  Ref<AudioClip> handoverClip;      // setting: played when the handover object is shown
+  Ref<Animator> performer;         // setting
+  Ref<Animator> partner;           // setting
+  Ref<GameObject> handoverObject;  // setting
+  Ref<AudioClip> handoverClip;     // setting: played when the handover object is shown
 };
 
 }  // namespace vg

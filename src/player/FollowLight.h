@@ -19,8 +19,8 @@ class FollowLight : public MonoBehaviour {
   Ref<Transform> cachedTransform;
   Ref<Light> childLight;  // the first light of the object or its children, detached while it sinks
   float targetHeight = 0.0f;
-  bool armed = true;            // the ending has not run yet
-  Ref<AudioClip> startClip;     // setting
+  bool armed = true;         // the ending has not run yet
+  Ref<AudioClip> startClip;  // setting
 };
 
 }  // namespace vg

@@ -178,7 +178,8 @@ void PlayerEventRouter::DeathEnd() {
   if (restart) {
     HudMenuManager::instance->StartCoroutine(HudMenuManager::kRestartFromCheckpointRoutine);
   } else {
-    CheckpointRespawn::instance->StartCoroutine(CheckpointRespawn::kRunEventRoutine, Value(kCheckpointSequence));
+    CheckpointRespawn::instance->StartCoroutine(CheckpointRespawn::kRunEventRoutine,
+                                                Value(kCheckpointSequence));
   }
   if (ActiveScene() == GameScenes::kThirdBossArena) {
     AudioManager::instance->PlaySfx(FirstClip(Boss::instance->GetComponent<SoundSet>()->clip10));

@@ -20,7 +20,13 @@ namespace vg {
 
 namespace {
 
-enum EquipmentEvent { kUseStarts = 0, kUseEnds = 1, kThrow = 2, kEquipmentOperation = 3, kUseEndsFreeing = 4 };
+enum EquipmentEvent {
+  kUseStarts = 0,
+  kUseEnds = 1,
+  kThrow = 2,
+  kEquipmentOperation = 3,
+  kUseEndsFreeing = 4
+};
 enum SoundEvent { kFootstep = 0, kEventClip = 1, kEventClipB = 2, kActionClip = 3 };
 
 // The thrown objects: an item-0 use in the air keeps the player's actions.

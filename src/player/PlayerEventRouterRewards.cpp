@@ -104,7 +104,9 @@ void TimedMessage(std::string_view key, std::string_view suffix = {}) {
   HudMenuManager::instance->ShowTimedMessage(key, kMessageSeconds, suffix, false, "", false);
 }
 
-void Save(const Vector3& at, int scene, int room) { SaveManager::SaveCheckpoint(0, at, scene, room, true, false); }
+void Save(const Vector3& at, int scene, int room) {
+  SaveManager::SaveCheckpoint(0, at, scene, room, true, false);
+}
 int CurrentRoom() { return GameFlowManager::instance->currentRoom; }
 Vector3 PlayerPosition() { return PlayerController::instance->cachedTransform->position(); }
 
@@ -118,7 +120,9 @@ void ControlAndActionsBack() {
   GameFlowManager::instance->controlEnabled = true;
 }
 
-void Face(bool right) { PlayerAnimation::instance->StartCoroutine(PlayerAnimation::kTurnRoutine, Value(right)); }
+void Face(bool right) {
+  PlayerAnimation::instance->StartCoroutine(PlayerAnimation::kTurnRoutine, Value(right));
+}
 
 }  // namespace
 
@@ -160,7 +164,8 @@ void PlayerEventRouter::ShowStageReward(int scene) {
     reward = &*TargetPrompt().hiddenObject;
   } else if (scene == GameScenes::kIceStage) {
     const SaveData& record = SaveManager::current;
-    setCount = std::min(kSetSize, 1 + int{record.eventFlag8} + int{record.eventFlag9} + int{record.eventFlag10});
+    setCount =
+        std::min(kSetSize, 1 + int{record.eventFlag8} + int{record.eventFlag9} + int{record.eventFlag10});
     reward = &StageReward();
     message = kSetRewardMessage;
     suffix = fmt::format("{}{}", setCount, kSetCounterText);
@@ -182,10 +187,12 @@ void PlayerEventRouter::ShowEndingReward() {
   GameObject& reward = StageReward();
   reward.transform().SetPosition(AbovePlayer(kAboveHead));
   // The player's own object carries the sound set here.
-  AudioManager::instance->PlaySfx(FirstClip(PlayerActionLogic::instance->GetComponent<PlayerSoundSet>()->rewardClip));
+  AudioManager::instance->PlaySfx(
+      FirstClip(PlayerActionLogic::instance->GetComponent<PlayerSoundSet>()->rewardClip));
   const bool health = reward.name() == kHealthRewardName;
   TimedMessage(health ? kHealthRewardMessage : kEnergyRewardMessage);
-  HudMenuManager::instance->StartCoroutine(HudMenuManager::kUpgradeBarRoutine, Value(health ? kHealthBar : kEnergyBar));
+  HudMenuManager::instance->StartCoroutine(HudMenuManager::kUpgradeBarRoutine,
+                                           Value(health ? kHealthBar : kEnergyBar));
 }
 
 void PlayerEventRouter::ShowPerformanceReward() {
@@ -259,8 +266,8 @@ void PlayerEventRouter::CollectActivatorReward() {
   DialogueSequencer::instance->dialogueOpen = false;
   ObjectListActivator& activator = *GameFlowManager::instance->GetComponent<ObjectListActivator>();
   SaveData& record = SaveManager::current;
-  bool SaveData::* const setFlags[kSetSize] = {&SaveData::eventFlag8, &SaveData::eventFlag9,
-                                                &SaveData::eventFlag10};
+  bool SaveData::*const setFlags[kSetSize] = {&SaveData::eventFlag8, &SaveData::eventFlag9,
+                                              &SaveData::eventFlag10};
   if (activator.exitId >= 0 && activator.exitId < kSetSize) record.*setFlags[activator.exitId] = true;
   Save(PlayerPosition(), GameScenes::kIceStage, CurrentRoom());
   GameObject& trigger = activator.gateCollider->gameObject();
@@ -284,7 +291,8 @@ void PlayerEventRouter::CollectBossReward() {
   pieces.SetVisible(true);
   PlayerAnimation::instance->ReturnToIdle();
   Face(boss.cachedTransform->position().x > PlayerPosition().x);
-  HudMenuManager::instance->ShowSubtitle(record.bossStageCleared3 ? kBossRewardAgainSubtitle : kBossRewardSubtitle);
+  HudMenuManager::instance->ShowSubtitle(record.bossStageCleared3 ? kBossRewardAgainSubtitle
+                                                                  : kBossRewardSubtitle);
 }
 
 void PlayerEventRouter::CollectFinaleBossReward() {
@@ -305,7 +313,7 @@ void PlayerEventRouter::CollectEndingReward() {
   const FollowLight& light = *reward.GetComponent<FollowLight>();
   light.childLight->transform().SetParent(Ref<Transform>(&reward.transform()));
   HudMenuManager::instance->ShowSubtitle(reward.name() == kHealthRewardName ? kHealthRewardSubtitle
-                                                                              : kEnergyRewardSubtitle);
+                                                                            : kEnergyRewardSubtitle);
 }
 
 void PlayerEventRouter::CollectPerformanceReward() {

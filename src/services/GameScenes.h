@@ -18,7 +18,8 @@ inline constexpr int kThirdSideStage = 6;
 inline constexpr int kIceStage = 8;
 inline constexpr int kFifthSideStage = 10;
 // The side stages, away from the hub's stages.
-inline constexpr int kSideStages[] = {kFirstStage, 4, kThirdSideStage, kIceStage, kFifthSideStage, kSwitchStage};
+inline constexpr int kSideStages[] = {kFirstStage,     4,           kThirdSideStage, kIceStage,
+                                      kFifthSideStage, kSwitchStage};
 // The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.
@@ -30,8 +31,8 @@ inline constexpr int kThirdBossArena = 9;
 inline constexpr int kFourthBossArena = 11;
 inline constexpr int kFifthBossArena = 13;
 // Every boss's arena, the last one included.
-inline constexpr int kBossArenas[] = {kFirstBossArena, kSecondBossArena, kThirdBossArena, kFourthBossArena,
-                                      kFifthBossArena, kLastBossArena};
+inline constexpr int kBossArenas[] = {kFirstBossArena,  kSecondBossArena, kThirdBossArena,
+                                      kFourthBossArena, kFifthBossArena,  kLastBossArena};
 // The story reel, a scene of cutscenes only.
 inline constexpr int kStoryReel = 16;
 // Every scene change but the return to the title goes through it.

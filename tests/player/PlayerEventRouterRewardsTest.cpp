@@ -69,14 +69,30 @@ TEST_F(PlayerEventRouterRewardsTest, TheIceStageCountsTheSetAndUnlocksItAtThree)
     bool achievement;
   };
   const Case cases[] = {
-      {.name = "none found", .flag8 = false, .flag9 = false, .flag10 = false,
-       .message = "message: Message.SetPieceFound: 1 / 3", .achievement = false},
-      {.name = "one found", .flag8 = false, .flag9 = true, .flag10 = false,
-       .message = "message: Message.SetPieceFound: 2 / 3", .achievement = false},
-      {.name = "two found", .flag8 = true, .flag9 = false, .flag10 = true,
-       .message = "message: Message.SetPieceFound: 3 / 3", .achievement = true},
-      {.name = "all three found", .flag8 = true, .flag9 = true, .flag10 = true,
-       .message = "message: Message.SetPieceFound: 3 / 3", .achievement = true},
+      {.name = "none found",
+       .flag8 = false,
+       .flag9 = false,
+       .flag10 = false,
+       .message = "message: Message.SetPieceFound: 1 / 3",
+       .achievement = false},
+      {.name = "one found",
+       .flag8 = false,
+       .flag9 = true,
+       .flag10 = false,
+       .message = "message: Message.SetPieceFound: 2 / 3",
+       .achievement = false},
+      {.name = "two found",
+       .flag8 = true,
+       .flag9 = false,
+       .flag10 = true,
+       .message = "message: Message.SetPieceFound: 3 / 3",
+       .achievement = true},
+      {.name = "all three found",
+       .flag8 = true,
+       .flag9 = true,
+       .flag10 = true,
+       .message = "message: Message.SetPieceFound: 3 / 3",
+       .achievement = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,10 +252,18 @@ TEST_F(PlayerEventRouterRewardsTest, TheEndingsRewardMovesWithoutShowingAndGrows
     bool health;
   };
   const Case cases[] = {
-      {.name = "health", .scene = 18, .rewardName = "HealthReward", .message = "message: Message.HealthGrown",
-       .subtitle = "Subtitle.HealthGrown", .health = true},
-      {.name = "energy", .scene = 23, .rewardName = "EnergyReward", .message = "message: Message.EnergyGrown",
-       .subtitle = "Subtitle.EnergyGrown", .health = false},
+      {.name = "health",
+       .scene = 18,
+       .rewardName = "HealthReward",
+       .message = "message: Message.HealthGrown",
+       .subtitle = "Subtitle.HealthGrown",
+       .health = true},
+      {.name = "energy",
+       .scene = 23,
+       .rewardName = "EnergyReward",
+       .message = "message: Message.EnergyGrown",
+       .subtitle = "Subtitle.EnergyGrown",
+       .health = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,12 +311,21 @@ TEST_F(PlayerEventRouterRewardsTest, ThePromptsRewardSetsItsStagesFlagsAndSaves)
     bool SaveData::*secondFlag;
   };
   const Case cases[] = {
-      {.name = "the first boss's arena", .scene = 5, .saved = "saved: checkpoint in scene 1, room 1",
-       .flag = &SaveData::eventFlag3, .secondFlag = &SaveData::eventFlag3},
-      {.name = "scene 6", .scene = 6, .saved = "saved: checkpoint in scene 6, room 2",
-       .flag = &SaveData::eventFlag4, .secondFlag = &SaveData::eventFlag4},
-      {.name = "scene 10", .scene = 10, .saved = "saved: checkpoint in scene 10, room 2",
-       .flag = &SaveData::eventFlag7, .secondFlag = &SaveData::eventFlag6},
+      {.name = "the first boss's arena",
+       .scene = 5,
+       .saved = "saved: checkpoint in scene 1, room 1",
+       .flag = &SaveData::eventFlag3,
+       .secondFlag = &SaveData::eventFlag3},
+      {.name = "scene 6",
+       .scene = 6,
+       .saved = "saved: checkpoint in scene 6, room 2",
+       .flag = &SaveData::eventFlag4,
+       .secondFlag = &SaveData::eventFlag4},
+      {.name = "scene 10",
+       .scene = 10,
+       .saved = "saved: checkpoint in scene 10, room 2",
+       .flag = &SaveData::eventFlag7,
+       .secondFlag = &SaveData::eventFlag6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,7 +399,8 @@ TEST_F(PlayerEventRouterRewardsTest, ThePerformancesObjectCountsAPickupAndSavesT
 TEST_F(PlayerEventRouterRewardsTest, TheFifthBossAndTheFinaleSaveTheHub) {
   {
     SCOPED_TRACE("the fifth boss");
-    const PlayerRig rig = EnterWithRouter(13, [](PlayerRig&) { GameObject::Create("Boss")->AddComponent<Boss>(); });
+    const PlayerRig rig =
+        EnterWithRouter(13, [](PlayerRig&) { GameObject::Create("Boss")->AddComponent<Boss>(); });
     flow->bossDefeated = true;
     RunTraceRecorder trace;
     router->OnSceneEvent(13);

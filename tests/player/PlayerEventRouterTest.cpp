@@ -42,7 +42,11 @@ TEST_F(PlayerEventRouterTest, TheAttacksEndIdlesOnlyAStillOrSlidingPlayer) {
       {.name = "running", .speed = 4.0f, .acceleration = 35.0f, .jumping = false, .idles = false},
       {.name = "running backwards", .speed = -4.0f, .acceleration = 35.0f, .jumping = false, .idles = false},
       {.name = "on slippery ground", .speed = 4.0f, .acceleration = 5.0f, .jumping = false, .idles = true},
-      {.name = "at the slippery bound", .speed = 4.0f, .acceleration = 10.0f, .jumping = false, .idles = true},
+      {.name = "at the slippery bound",
+       .speed = 4.0f,
+       .acceleration = 10.0f,
+       .jumping = false,
+       .idles = true},
       {.name = "still in a jump", .speed = 0.0f, .acceleration = 35.0f, .jumping = true, .idles = false},
   };
   for (const Case& c : cases) {
@@ -74,11 +78,20 @@ TEST_F(PlayerEventRouterTest, TheDeathsEndRestartsOnlyWithoutHealth) {
     bool bossSound;
   };
   const Case cases[] = {
-      {.name = "no health", .scene = 3, .health = 0.0f, .note = "restart: from the last checkpoint",
+      {.name = "no health",
+       .scene = 3,
+       .health = 0.0f,
+       .note = "restart: from the last checkpoint",
        .bossSound = false},
-      {.name = "health left", .scene = 3, .health = 1.0f, .note = "story: scripted event 2",
+      {.name = "health left",
+       .scene = 3,
+       .health = 1.0f,
+       .note = "story: scripted event 2",
        .bossSound = false},
-      {.name = "health left in the third arena", .scene = 9, .health = 2.0f, .note = "story: scripted event 2",
+      {.name = "health left in the third arena",
+       .scene = 9,
+       .health = 2.0f,
+       .note = "story: scripted event 2",
        .bossSound = true},
   };
   for (const Case& c : cases) {
@@ -95,8 +108,8 @@ TEST_F(PlayerEventRouterTest, TheDeathsEndRestartsOnlyWithoutHealth) {
     router->OnSceneEvent(5);
     EXPECT_THAT(trace.notes(), Contains(c.note));
     EXPECT_THAT(trace.notes(), Contains(c.health <= 0.0f ? "player: death ends: restart from the checkpoint"
-                                                          : "player: death ends with health left: back to "
-                                                            "the checkpoint"));
+                                                         : "player: death ends with health left: back to "
+                                                           "the checkpoint"));
     EXPECT_EQ(played.Names() == std::vector<std::string>{"boss clip10"}, c.bossSound);
     EXPECT_EQ(Errors(), "");
   }
@@ -121,9 +134,8 @@ TEST_F(PlayerEventRouterTest, TheReleaseGivesThePlayerBackHittable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ref<FollowCamera> camera;
-    const PlayerRig rig = EnterWithRouter(3, [&](PlayerRig&) {
-      camera = GameObject::Create("Camera")->AddComponent<FollowCamera>();
-    });
+    const PlayerRig rig = EnterWithRouter(
+        3, [&](PlayerRig&) { camera = GameObject::Create("Camera")->AddComponent<FollowCamera>(); });
     camera->distance = 4.0f;
     camera->baseHeightOffset = 5.0f;
     const Ref<GameObject> held = GameObject::Create("Held");
@@ -161,6 +173,10 @@ TEST_F(PlayerEventRouterTest, TheSmallSceneEventsEndWhatTheirClipsEnd) {
     std::function<void(const PlayerRig&)> check;
   };
   const auto event = [](int e) { return [e](PlayerEventRouter& router) { router.OnSceneEvent(e); }; };
+  const auto inADoubleJump = [](const PlayerRig& rig) {
+    rig.controller->isJumping = true;
+    rig.controller->isDoubleJumping = true;
+  };
   const Case cases[] = {
       {.name = "the hit window opens",
        .fire = [](PlayerEventRouter& router) { router.OpenHitWindow(); },
@@ -168,23 +184,15 @@ TEST_F(PlayerEventRouterTest, TheSmallSceneEventsEndWhatTheirClipsEnd) {
        .check = [](const PlayerRig& rig) { EXPECT_TRUE(rig.actions->hitWindowOpen); }},
       {.name = "the jump ends",
        .fire = event(1),
-       .before =
-           [](const PlayerRig& rig) {
-             rig.controller->isJumping = true;
-             rig.controller->isDoubleJumping = true;
-           },
+       .before = inADoubleJump,
        .check =
            [](const PlayerRig& rig) {
              EXPECT_FALSE(rig.controller->isJumping);
-             EXPECT_TRUE(rig.controller->isDoubleJumping);
+             EXPECT_TRUE(rig.controller->isDoubleJumping) << "only the jump's own flag";
            }},
       {.name = "the double jump ends",
        .fire = event(2),
-       .before =
-           [](const PlayerRig& rig) {
-             rig.controller->isJumping = true;
-             rig.controller->isDoubleJumping = true;
-           },
+       .before = inADoubleJump,
        .check =
            [](const PlayerRig& rig) {
              EXPECT_FALSE(rig.controller->isJumping);
@@ -282,26 +290,106 @@ TEST_F(PlayerEventRouterTest, EquipmentEventsInAndOutOfAnExercise) {
     bool closesExercise;
   };
   const Case cases[] = {
-      {.name = "a throw starts on the ground", .event = 0, .itemType = 0, .grounded = true, .scriptedMode = 0,
-       .dead = false, .itemActive = true, .actionsEnabled = false, .useFinished = false, .closesExercise = false},
-      {.name = "a throw starts in the air", .event = 0, .itemType = 0, .grounded = false, .scriptedMode = 0,
-       .dead = false, .itemActive = true, .actionsEnabled = true, .useFinished = false, .closesExercise = false},
-      {.name = "the shield starts in the air", .event = 0, .itemType = 1, .grounded = false, .scriptedMode = 0,
-       .dead = false, .itemActive = true, .actionsEnabled = false, .useFinished = false, .closesExercise = false},
-      {.name = "a start in an exercise", .event = 0, .itemType = 1, .grounded = true, .scriptedMode = 1,
-       .dead = false, .itemActive = false, .actionsEnabled = true, .useFinished = false, .closesExercise = false},
-      {.name = "a throw ends", .event = 1, .itemType = 0, .grounded = true, .scriptedMode = 0, .dead = false,
-       .itemActive = true, .actionsEnabled = false, .useFinished = true, .closesExercise = false},
-      {.name = "the shield ends", .event = 1, .itemType = 1, .grounded = true, .scriptedMode = 0, .dead = false,
-       .itemActive = false, .actionsEnabled = true, .useFinished = false, .closesExercise = false},
-      {.name = "the exercise ends", .event = 1, .itemType = 1, .grounded = true, .scriptedMode = 2,
-       .dead = false, .itemActive = true, .actionsEnabled = false, .useFinished = false, .closesExercise = true},
-      {.name = "a use ends", .event = 4, .itemType = 0, .grounded = true, .scriptedMode = 0, .dead = false,
-       .itemActive = false, .actionsEnabled = true, .useFinished = false, .closesExercise = false},
-      {.name = "a use ends in an exercise", .event = 4, .itemType = 0, .grounded = true, .scriptedMode = 1,
-       .dead = false, .itemActive = true, .actionsEnabled = false, .useFinished = false, .closesExercise = false},
-      {.name = "a dead player's start", .event = 0, .itemType = 1, .grounded = true, .scriptedMode = 0,
-       .dead = true, .itemActive = false, .actionsEnabled = true, .useFinished = false, .closesExercise = false},
+      {.name = "a throw starts on the ground",
+       .event = 0,
+       .itemType = 0,
+       .grounded = true,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = false,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "a throw starts in the air",
+       .event = 0,
+       .itemType = 0,
+       .grounded = false,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = true,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "the shield starts in the air",
+       .event = 0,
+       .itemType = 1,
+       .grounded = false,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = false,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "a start in an exercise",
+       .event = 0,
+       .itemType = 1,
+       .grounded = true,
+       .scriptedMode = 1,
+       .dead = false,
+       .itemActive = false,
+       .actionsEnabled = true,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "a throw ends",
+       .event = 1,
+       .itemType = 0,
+       .grounded = true,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = false,
+       .useFinished = true,
+       .closesExercise = false},
+      {.name = "the shield ends",
+       .event = 1,
+       .itemType = 1,
+       .grounded = true,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = false,
+       .actionsEnabled = true,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "the exercise ends",
+       .event = 1,
+       .itemType = 1,
+       .grounded = true,
+       .scriptedMode = 2,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = false,
+       .useFinished = false,
+       .closesExercise = true},
+      {.name = "a use ends",
+       .event = 4,
+       .itemType = 0,
+       .grounded = true,
+       .scriptedMode = 0,
+       .dead = false,
+       .itemActive = false,
+       .actionsEnabled = true,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "a use ends in an exercise",
+       .event = 4,
+       .itemType = 0,
+       .grounded = true,
+       .scriptedMode = 1,
+       .dead = false,
+       .itemActive = true,
+       .actionsEnabled = false,
+       .useFinished = false,
+       .closesExercise = false},
+      {.name = "a dead player's start",
+       .event = 0,
+       .itemType = 1,
+       .grounded = true,
+       .scriptedMode = 0,
+       .dead = true,
+       .itemActive = false,
+       .actionsEnabled = true,
+       .useFinished = false,
+       .closesExercise = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,7 +429,8 @@ TEST_F(PlayerEventRouterTest, TheThrowEventThrowsAndEvent3DoesNothing) {
   const PlayerRig rig = EnterWithRouter(3);
   const auto inFlight = [&] {
     int active = 0;
-    for (const Ref<Transform>& thrown : rig.equipment->projectilePool) active += thrown->gameObject().activeSelf();
+    for (const Ref<Transform>& thrown : rig.equipment->projectilePool)
+      active += thrown->gameObject().activeSelf();
     return active;
   };
   const int before = inFlight();
