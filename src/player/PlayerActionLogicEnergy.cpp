@@ -304,8 +304,7 @@ void PlayerActionLogic::ScriptedUse() {
     return;
   PlayerAnimation::instance->SetState(26);
   equipment.AddEnergy(-equipment.maxEnergy);
-  constexpr int kTimedMessagePanel = 1;
-  HudMenuManager::instance->ShowPanel(kTimedMessagePanel, false, 1);
+  HudMenuManager::instance->ShowPanel(HudMenuManager::kMessagePanel, false, 1);
   PlayerTrace::ItemUsed(0, 26);
 }
 

@@ -88,19 +88,30 @@ TEST_F(BundledPlayerClipsTest, TheSlidesEventEndsTheSlide) {
   }
 }
 
-// A death by a hit plays its clip to the end, whose event restarts the level from the checkpoint.
+// A death by a hit plays its clip to the end, whose event restarts the level from the checkpoint: the
+// front death (also the crush) is a short fall, the back death a second long.
 TEST_F(BundledPlayerClipsTest, TheDeathClipsEndRestartsTheLevel) {
-  for (const int reaction : {18, 50}) {
-    SCOPED_TRACE(reaction);
+  struct Case {
+    std::string_view name;
+    int reaction;
+    int deathState;
+    int framesBefore;  // frames of 1/64 s without the restart
+  };
+  const Case cases[] = {
+      {.name = "from in front", .reaction = 18, .deathState = 51, .framesBefore = 2},
+      {.name = "from behind", .reaction = 50, .deathState = 28, .framesBefore = 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const PlayerRig rig = EnterWithBundledClips();
     Seconds(0.25f);
     RunTraceRecorder trace;
     rig.status->health = 1.0f;
-    rig.status->TakeDamage(1.0f, reaction);
-    EXPECT_EQ(rig.State(), reaction == 18 ? 51 : 28);
-    Seconds(0.875f);
+    rig.status->TakeDamage(1.0f, c.reaction);
+    EXPECT_EQ(rig.State(), c.deathState);
+    Frames(c.framesBefore, kStep);
     EXPECT_THAT(trace.notes(), Not(Contains("restart: from the last checkpoint"))) << "not yet";
-    Seconds(0.125f);
+    Frames(2, kStep);
     EXPECT_THAT(trace.notes(), Contains("player: death ends: restart from the checkpoint"));
     EXPECT_THAT(trace.notes(), Contains("restart: from the last checkpoint"));
     EXPECT_EQ(Errors(), "");

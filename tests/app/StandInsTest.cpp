@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/AllowEnergyDrawAfter.h"
 #include "app/ChangeHealthAfter.h"
 #include "app/EndWalkInAfter.h"
 #include "app/HandOverItemAfter.h"
@@ -214,6 +215,19 @@ TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
   EXPECT_TRUE(rig.controller->isHurt);
   EXPECT_EQ(trace.NotesOf("player"),
             (std::vector<std::string>{"player: hurt (state 90)", "player: knocked back to the left"}));
+  EXPECT_EQ(Errors(), "");
+}
+
+// The energy lesson's stand-in lets the player draw from its time on and keeps the lesson in the record.
+TEST_F(StandInsTest, TheEnergyLessonAllowsDrawingOnTime) {
+  const PlayerRig rig = Enter();
+  Spawn<app::AllowEnergyDrawAfter>("Lesson")->seconds = 0.5f;
+  Seconds(0.25f);
+  EXPECT_FALSE(rig.actions->canDrawEnergy) << "not yet";
+  EXPECT_FALSE(SaveManager::current.dialogueFlag1);
+  Seconds(0.5f);
+  EXPECT_TRUE(rig.actions->canDrawEnergy);
+  EXPECT_TRUE(SaveManager::current.dialogueFlag1);
   EXPECT_EQ(Errors(), "");
 }
 
