@@ -1,6 +1,7 @@
 #include "player/PlayerEventRouter.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"

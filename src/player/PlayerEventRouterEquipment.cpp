@@ -1,5 +1,7 @@
 // The router's equipment and sound events, and the routine that gives the actions back after a use.
 
+#include <string_view>
+
 #include "levels/CheckpointRespawn.h"
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"

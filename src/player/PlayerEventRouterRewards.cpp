@@ -10,6 +10,7 @@
 //   24          the performer's handed-over object             a pickup and the performance flag
 //   14 (taken)  the finale stage's finish
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
