@@ -10,7 +10,6 @@
 #include "camera/StageCameraAnchor.h"
 #include "dialogue/DialogueActor.h"
 #include "levels/InteractionPromptController.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -33,19 +32,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 const Vector3 kAboveHead{-0.25f, 2.0f, 0.0f};
-
-// An animator that keeps the state integer, for the characters the rewards set.
-Ref<Animator> StateAnimator(const Ref<GameObject>& object) {
-  AnimatorControllerData data;
-  data.parameters.resize(1);
-  data.parameters[0].name = PlayerAnimation::kStateParameter;
-  data.parameters[0].type = AnimatorControllerParameterType::Int;
-  data.states.resize(1);
-  data.states[0].name = "Any";
-  Ref<Animator> animator = object->AddComponent<Animator>();
-  animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(std::move(data)));
-  return animator;
-}
 
 int StateOf(const Ref<Animator>& animator) { return animator->GetInteger(PlayerAnimation::kStateParameter); }
 
@@ -334,7 +320,7 @@ TEST_F(PlayerEventRouterRewardsTest, ThePromptsRewardSetsItsStagesFlagsAndSaves)
     Ref<Animator> target;
     Ref<GameObject> item;
     const PlayerRig rig = EnterWithRouter(c.scene, [&](PlayerRig&) {
-      target = StateAnimator(GameObject::Create("Chest"));
+      target = PlayerRig::AddStateAnimator(GameObject::Create("Chest"));
       const Ref<GameObject> zone = GameObject::Create("Zone");
       zone->transform().SetParent(Ref<Transform>(&target->transform()));
       item = GameObject::Create("Item");
@@ -372,7 +358,7 @@ TEST_F(PlayerEventRouterRewardsTest, ThePerformancesObjectCountsAPickupAndSavesT
   Ref<DialogueActor> actor;
   const PlayerRig rig = EnterWithRouter(24, [&](PlayerRig&) {
     actor = GameObject::Create("Actor")->AddComponent<DialogueActor>();
-    actor->partner = StateAnimator(GameObject::Create("Partner"));
+    actor->partner = PlayerRig::AddStateAnimator(GameObject::Create("Partner"));
     actor->handoverObject = GameObject::Create("Flute");
     actor->handoverObject->SetActive(false);
     actor->handoverClip = Clip("handover");
