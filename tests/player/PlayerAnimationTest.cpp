@@ -6,28 +6,13 @@
 #include "bosses/Boss.h"
 #include "platform/core/Value.h"
 #include "platform/input/KeyCode.h"
-#include "services/InputBindingsManager.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
 namespace {
 
-class PlayerAnimationTest : public PlayerTest {
- protected:
-  // The player in play with actions on, standing on the ground. The controller's own frame is off, so
-  // that the movement flags a case sets stay as set.
-  PlayerRig Play(const std::function<void(PlayerRig&)>& extra = {}) {
-    PlayerRig rig = Enter({}, [&](PlayerRig& built) {
-      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
-      if (extra) extra(built);
-    });
-    rig.controller->SetEnabled(false);
-    rig.controller->surfaceContact = true;
-    rig.actions->actionsEnabled = true;
-    return rig;
-  }
-};
+class PlayerAnimationTest : public PlayerTest {};
 
 // The state goes straight to the model's animator and stays until the next one.
 TEST_F(PlayerAnimationTest, SetStateWritesTheAnimatorsStateInteger) {
@@ -324,7 +309,7 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play();
+    PlayerRig rig = EnterInPlay();
     c.set(rig);
     rig.animation->SetState(7);
     if (c.run) input().Press(input::KeyCode::D);
@@ -343,8 +328,8 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
 TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
   struct Case {
     const char* name;
-    int bossKind = -1;          // -1: no boss
-    bool talking = false;       // the dialogue is open
+    int bossKind = -1;     // -1: no boss
+    bool talking = false;  // the dialogue is open
     std::function<void(PlayerRig&)> set = [](PlayerRig&) {};
     bool keepsCapsule = false;  // the fallback is off and nothing else puts the capsule back
     int state;
@@ -379,7 +364,7 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play([&](PlayerRig&) {
+    PlayerRig rig = EnterInPlay({}, [&](PlayerRig&) {
       if (c.bossKind >= 0) Spawn<Boss>("Boss")->kind = c.bossKind;
     });
     rig.actions->actionsEnabled = false;
@@ -397,7 +382,7 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
 // ceiling puts it back at the next frame, but not while crouched or with item 1 in use; with control off
 // it is back at once.
 TEST_F(PlayerAnimationTest, TheCapsuleFollowsTheJumpsLift) {
-  PlayerRig rig = Play();
+  PlayerRig rig = EnterInPlay();
   rig.controller->isJumping = true;
   rig.controller->surfaceContact = false;
   rig.animator->SetFloat(PlayerAnimation::kCapsuleLiftParameter, 0.35f);
@@ -471,7 +456,7 @@ TEST_F(PlayerAnimationTest, ModelOffsetsForWallsAndPushes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play();
+    PlayerRig rig = EnterInPlay();
     rig.controller->isWallSliding = c.wall;
     rig.controller->wallOnRight = c.wallOnRight;
     rig.controller->isPushing = c.push;
