@@ -207,17 +207,26 @@ TEST_F(PlayerAnimationTest, AttackStatesWithAndWithoutItem4) {
   }
 }
 
-// Every frame with actions on the driver shows the locomotion: idle standing, running from |input| 0.8
-// (72 with item 4 in use), the ladder, free-move and rope states by their velocity or input, and pushing.
+// Every frame with actions on the driver shows the locomotion: idle standing (not over a landing or a
+// ground attack, nor a throw before its end), running from |input| 0.8 (72 with item 4 in use), the ladder,
+// free-move and rope states by their velocity or input, and pushing.
 TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
   struct Case {
     const char* name;
     std::function<void(PlayerRig&)> set;
     bool run = false;  // moving with the run key held
+    int before = 7;
     int state;
   };
   const Case cases[] = {
       {.name = "idle", .set = [](PlayerRig&) {}, .state = 0},
+      {.name = "landing", .set = [](PlayerRig&) {}, .before = 39, .state = 39},
+      {.name = "ground attack", .set = [](PlayerRig&) {}, .before = 19, .state = 19},
+      {.name = "throw going on", .set = [](PlayerRig&) {}, .before = 67, .state = 67},
+      {.name = "throw finished",
+       .set = [](PlayerRig& r) { r.equipment->useFinished = true; },
+       .before = 26,
+       .state = 0},
       {.name = "run", .set = [](PlayerRig&) {}, .run = true, .state = 2},
       {.name = "run with item 4",
        .set =
@@ -311,12 +320,13 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
     SCOPED_TRACE(c.name);
     PlayerRig rig = EnterInPlay();
     c.set(rig);
-    rig.animation->SetState(7);
+    rig.animation->SetState(c.before);
     if (c.run) input().Press(input::KeyCode::D);
     Frame(kStep);
     rig.body->SetVelocity(Vector3(c.run ? 5.0f : 0.0f, 0.0f, 0.0f));
     rig.animation->Update();
     EXPECT_EQ(rig.State(), c.state);
+    EXPECT_FALSE(rig.equipment->useFinished && c.state == 0) << "an idle after a throw clears its end";
     input().Release(input::KeyCode::D);
   }
 }
