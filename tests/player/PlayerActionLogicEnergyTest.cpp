@@ -12,7 +12,6 @@
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
-#include "services/InputBindingsManager.h"
 #include "services/SaveManager.h"
 #include "services/SoundSet.h"
 #include "support/MathPrinters.h"
@@ -29,18 +28,11 @@ constexpr KeyCode kRecharge = KeyCode::Q;
 constexpr KeyCode kUseItem = KeyCode::K;
 constexpr KeyCode kCrouch = KeyCode::C;
 
-// The player in play on the ground, allowed to draw, with half its energy; the controller's own frame is
-// off, so that the movement flags a case sets stay as set.
+// The player in play on the ground, allowed to draw, with half its energy and item 0 chosen.
 class PlayerActionLogicEnergyTest : public PlayerTest {
  protected:
   PlayerRig Play(const PlayerRigOptions& options = {}, const std::function<void(PlayerRig&)>& extra = {}) {
-    PlayerRig rig = Enter(options, [&](PlayerRig& built) {
-      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
-      if (extra) extra(built);
-    });
-    rig.controller->SetEnabled(false);
-    rig.controller->surfaceContact = true;
-    rig.actions->actionsEnabled = true;
+    PlayerRig rig = EnterInPlay(options, extra);
     rig.actions->canDrawEnergy = true;
     rig.equipment->maxEnergy = 100.0f;
     rig.equipment->energy = 50.0f;

@@ -6,28 +6,13 @@
 #include "bosses/Boss.h"
 #include "platform/core/Value.h"
 #include "platform/input/KeyCode.h"
-#include "services/InputBindingsManager.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
 namespace {
 
-class PlayerAnimationTest : public PlayerTest {
- protected:
-  // The player in play with actions on, standing on the ground. The controller's own frame is off, so
-  // that the movement flags a case sets stay as set.
-  PlayerRig Play(const std::function<void(PlayerRig&)>& extra = {}) {
-    PlayerRig rig = Enter({}, [&](PlayerRig& built) {
-      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
-      if (extra) extra(built);
-    });
-    rig.controller->SetEnabled(false);
-    rig.controller->surfaceContact = true;
-    rig.actions->actionsEnabled = true;
-    return rig;
-  }
-};
+class PlayerAnimationTest : public PlayerTest {};
 
 // The state goes straight to the model's animator and stays until the next one.
 TEST_F(PlayerAnimationTest, SetStateWritesTheAnimatorsStateInteger) {
@@ -222,17 +207,26 @@ TEST_F(PlayerAnimationTest, AttackStatesWithAndWithoutItem4) {
   }
 }
 
-// Every frame with actions on the driver shows the locomotion: idle standing, running from |input| 0.8
-// (72 with item 4 in use), the ladder, free-move and rope states by their velocity or input, and pushing.
+// Every frame with actions on the driver shows the locomotion: idle standing (not over a landing or a
+// ground attack, nor a throw before its end), running from |input| 0.8 (72 with item 4 in use), the ladder,
+// free-move and rope states by their velocity or input, and pushing.
 TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
   struct Case {
     const char* name;
     std::function<void(PlayerRig&)> set;
     bool run = false;  // moving with the run key held
+    int before = 7;
     int state;
   };
   const Case cases[] = {
       {.name = "idle", .set = [](PlayerRig&) {}, .state = 0},
+      {.name = "landing", .set = [](PlayerRig&) {}, .before = 39, .state = 39},
+      {.name = "ground attack", .set = [](PlayerRig&) {}, .before = 19, .state = 19},
+      {.name = "throw going on", .set = [](PlayerRig&) {}, .before = 67, .state = 67},
+      {.name = "throw finished",
+       .set = [](PlayerRig& r) { r.equipment->useFinished = true; },
+       .before = 26,
+       .state = 0},
       {.name = "run", .set = [](PlayerRig&) {}, .run = true, .state = 2},
       {.name = "run with item 4",
        .set =
@@ -324,14 +318,15 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play();
+    PlayerRig rig = EnterInPlay();
     c.set(rig);
-    rig.animation->SetState(7);
+    rig.animation->SetState(c.before);
     if (c.run) input().Press(input::KeyCode::D);
     Frame(kStep);
     rig.body->SetVelocity(Vector3(c.run ? 5.0f : 0.0f, 0.0f, 0.0f));
     rig.animation->Update();
     EXPECT_EQ(rig.State(), c.state);
+    EXPECT_FALSE(rig.equipment->useFinished && c.state == 0) << "an idle after a throw clears its end";
     input().Release(input::KeyCode::D);
   }
 }
@@ -343,8 +338,8 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
 TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
   struct Case {
     const char* name;
-    int bossKind = -1;          // -1: no boss
-    bool talking = false;       // the dialogue is open
+    int bossKind = -1;     // -1: no boss
+    bool talking = false;  // the dialogue is open
     std::function<void(PlayerRig&)> set = [](PlayerRig&) {};
     bool keepsCapsule = false;  // the fallback is off and nothing else puts the capsule back
     int state;
@@ -379,7 +374,7 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play([&](PlayerRig&) {
+    PlayerRig rig = EnterInPlay({}, [&](PlayerRig&) {
       if (c.bossKind >= 0) Spawn<Boss>("Boss")->kind = c.bossKind;
     });
     rig.actions->actionsEnabled = false;
@@ -397,7 +392,7 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
 // ceiling puts it back at the next frame, but not while crouched or with item 1 in use; with control off
 // it is back at once.
 TEST_F(PlayerAnimationTest, TheCapsuleFollowsTheJumpsLift) {
-  PlayerRig rig = Play();
+  PlayerRig rig = EnterInPlay();
   rig.controller->isJumping = true;
   rig.controller->surfaceContact = false;
   rig.animator->SetFloat(PlayerAnimation::kCapsuleLiftParameter, 0.35f);
@@ -471,7 +466,7 @@ TEST_F(PlayerAnimationTest, ModelOffsetsForWallsAndPushes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerRig rig = Play();
+    PlayerRig rig = EnterInPlay();
     rig.controller->isWallSliding = c.wall;
     rig.controller->wallOnRight = c.wallOnRight;
     rig.controller->isPushing = c.push;
