@@ -1,10 +1,10 @@
 #include "RegisterAppComponents.h"
 
+#include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
 #include "EndLevelAfter.h"
 #include "EndHubDialogueAfter.h"
-#include "EndSlideOnEvent.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
 #include "HandOverItemAfter.h"
@@ -38,7 +38,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<CameraCueAfter>("CameraCueAfter");
   registry.Register<NotePositionWhileMoving>("NotePositionWhileMoving");
   registry.Register<EndWalkInAfter>("EndWalkInAfter");
-  registry.Register<EndSlideOnEvent>("EndSlideOnEvent");
+  registry.Register<AllowEnergyDrawAfter>("AllowEnergyDrawAfter");
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
   registry.Register<NoteMessage>("NoteMessage");
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");

@@ -12,6 +12,7 @@ void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
   c.Field("effectObjects", &ArenaObjectSetup::effectObjects);
   c.Field("clearHiddenObjects", &ArenaObjectSetup::clearHiddenObjects);
   c.Field("kind4Components", &ArenaObjectSetup::kind4Components);
+  c.Field("rewardObject", &ArenaObjectSetup::rewardObject);
 }
 
 }  // namespace vg

@@ -11,9 +11,11 @@ class ClassBuilder;
 class Component;
 class GameObject;
 
-// The objects of a boss arena, on the boss's object. For now the lists that a cleared stage hides.
+// The objects of a boss arena, on the boss's object. For now the lists that a cleared stage hides and
+// the reward the player is shown after the fight.
 //
-// The game flow's arena set-up names these lists by their place in the component:
+// The player's reward events know this component as BossArenaProps. The game flow's arena set-up names
+// these lists by their place in the component:
 //   shockwaveObjects    propsA   (kind 0)
 //   throwObjects        propsB   (kind 0)
 //   targetObjects       propsC   (kind 2)
@@ -32,6 +34,8 @@ class ArenaObjectSetup : public MonoBehaviour {
   std::vector<Ref<GameObject>> effectObjects;
   std::vector<Ref<GameObject>> clearHiddenObjects;
   std::vector<Ref<Component>> kind4Components;
+  // Shown above the player when the beaten boss's reward appears, hidden when the player takes it.
+  Ref<GameObject> rewardObject;
 };
 
 }  // namespace vg

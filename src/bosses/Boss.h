@@ -22,6 +22,10 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   std::string mode;  // the boss's current mode; its routines and the player's contacts compare it
   // Waiting for the encounter to begin, as the boss starts and as the kind-2 intro holds it.
   static constexpr char kModeWaiting[] = "Waiting";
+  // The beaten boss once the player has taken its reward (scene 9).
+  static constexpr char kModeRewardTaken[] = "RewardTaken";
+  // The kind-4 boss at close contact with the player, who cannot hold up item 1 meanwhile.
+  static constexpr char kModeContact[] = "Contact";
   Ref<Transform> cachedTransform;  // taken on creation; the player is pushed away from its side
   float holdTimer = 0.0f;          // seconds the player has been held; the boss lets go at 4
 

@@ -5,6 +5,7 @@
 #include "camera/FreeFlyCamera.h"
 #include "camera/MouseLookToggle.h"
 #include "camera/OrbitMouseCamera.h"
+#include "camera/StageCameraAnchor.h"
 #include "camera/rails/CameraRailAnimator.h"
 #include "camera/rails/CameraRailControlPoint.h"
 #include "camera/rails/CameraRailDelay.h"
@@ -31,6 +32,7 @@ namespace vg {
 void RegisterCameraComponents(Registry& registry) {
   registry.Register<FollowCamera>("FollowCamera");
   registry.Register<CameraAnchor>("CameraAnchor");
+  registry.Register<StageCameraAnchor>("StageCameraAnchor");
   registry.Register<MouseLookToggle>("MouseLookToggle");
   registry.Register<FreeFlyCamera>("FreeFlyCamera");
   registry.Register<OrbitMouseCamera>("OrbitMouseCamera");

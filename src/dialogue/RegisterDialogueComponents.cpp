@@ -1,6 +1,7 @@
 #include "dialogue/RegisterDialogueComponents.h"
 
 #include "dialogue/CompanionFollower.h"
+#include "dialogue/DialogueActor.h"
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcConversation.h"
 #include "dialogue/NpcTalker.h"
@@ -14,6 +15,7 @@ void RegisterDialogueComponents(Registry& registry) {
   registry.Register<CompanionFollower>("CompanionFollower");
   registry.Register<NpcTalker>("NpcTalker");
   registry.Register<NpcConversation>("NpcConversation");
+  registry.Register<DialogueActor>("DialogueActor");
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyAI.h"
 #include "enemies/FleeingCreatureAI.h"
+#include "enemies/PositionResetter.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -10,6 +11,7 @@ namespace vg {
 void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<EnemyAI>("EnemyAI");
   registry.Register<FleeingCreatureAI>("FleeingCreatureAI");
+  registry.Register<PositionResetter>("PositionResetter");
 }
 
 }  // namespace vg

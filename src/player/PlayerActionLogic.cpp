@@ -96,8 +96,6 @@ void PlayerActionLogic::SetTrailsActive(bool active) {
   }
 }
 
-void PlayerActionLogic::StopEnergyDraw() { isDrawingEnergy = false; }
-
 void PlayerActionLogic::SetBossHold(bool hold) {
   if (hold) {
     PlayerController& controller = *PlayerController::instance;

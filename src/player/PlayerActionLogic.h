@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Coroutine.h"
@@ -50,6 +51,17 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   static constexpr float kStuckSeconds = 3.0f;
   // |moveX| from which the player runs.
   static constexpr float kRunInput = 0.8f;
+  // Energy sources: colliders on layer 14 within this radius, drawn from at these rates a second (the
+  // faster one with a weapon model other than the first shown).
+  static constexpr int kEnergySourceMask = 0x4000;
+  static constexpr float kDrawRadius = 6.0f;
+  static constexpr float kDrawRate = 30.0f;
+  static constexpr float kUpgradedDrawRate = 45.0f;
+  // Energy a use of item 0 costs, item 1 drains a second, and the boost jump of item 2 costs.
+  static constexpr float kItem0Cost = 25.0f;
+  static constexpr float kItem1Drain = 10.0f;
+  static constexpr float kBoostCost = 20.0f;
+  static constexpr float kBoostJumpForce = 18.0f;
 
   bool actionsEnabled = false;     // off until the scene start or a sequence gives the player its actions
   Ref<Transform> cachedTransform;  // taken on creation
@@ -91,8 +103,10 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   bool ActionsEnabled() const { return actionsEnabled; }
   // Every weapon trail shown or hidden; missing entries are skipped.
   void SetTrailsActive(bool active);
-  // Ends the energy draw. For now only the flag; the draw's effects come with it.
+  // Ends a running energy draw: the source's look back, the loop and both draw effects off.
   void StopEnergyDraw();
+  // The transform of the buffer's first collider; none when that slot is empty.
+  static Ref<Transform> FirstFound(std::span<const Ref<Collider>> buffer);
   // true holds the player for the boss; false lets go and, for the bosses that count the hold, restarts it.
   void SetBossHold(bool hold);
   bool CanReturnToIdle() const;
@@ -116,6 +130,32 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   void SlideStep();
   void UpdateFacingTarget();
   void TurnModel();
+
+  // Energy drawing and equipment use.
+  // The exercises that run while control is off: 1 a use of item 0 at full energy, 2 a draw to full.
+  void RunScriptedMode();
+  void ScriptedUse();
+  void ScriptedDraw();
+  // r: the energy ratio taken once before this frame's draw and use.
+  void DrawEnergy(float r);
+  // The overlap query into overlapResults, a stale buffer cleared; foundSource from it. The count.
+  int FindSource();
+  // The first frame of a draw: the source shows its drawing look and the loop starts.
+  void BeginDraw(const Ref<Transform>& source, bool startClip);
+  // One frame's gain at `rate`, the bar showing r, and both effects on.
+  void DrawFrame(float rate, float r);
+  // The source's idle look back, when it is still there.
+  static void RestoreLook(const Ref<Transform>& source);
+  void HideDrawEffects();
+  void StopHoldLoop();
+  void UseEquipment(float r);
+  void UseItem0();
+  void UseItem1(float r);
+  // Items 3 and 4: the use switches them on and off, at no cost.
+  void ToggleItem(int type, float needed);
+  // Item 2's jump; false when the press falls back to the normal jump.
+  bool BoostJump();
+  float EnergyRatio() const;
 };
 
 }  // namespace vg

@@ -37,8 +37,10 @@ Quaternion Yaw(float degrees) { return Quaternion::Euler(0.0f, degrees, 0.0f); }
 void PlayerActionLogic::Update() {
   // A scene without the input manager gives the player nothing to act on.
   if (!InputBindingsManager::instance) return;
-  // The scripted exercises that run while control is off come with the equipment's lessons.
-  if (!GameFlowManager::instance->controlEnabled || Paused()) return;
+  if (!GameFlowManager::instance->controlEnabled || Paused()) {
+    RunScriptedMode();
+    return;
+  }
   if (!PlayerAnimation::instance->isDead) Watchdog();
   const PlayerController& controller = *PlayerController::instance;
   const bool attached = controller.isOnLadder || controller.isOnRope || controller.freeMoveActive ||
@@ -101,7 +103,10 @@ bool PlayerActionLogic::FrameActions() {
     controller.isWallSliding = false;
   }
   if (!Attack()) return false;
-  // Energy drawing and equipment use come with the equipment's actions.
+  // The draw and the use both see the energy as it was before this frame changed it.
+  const float r = EnergyRatio();
+  DrawEnergy(r);
+  if (!isDrawingEnergy) UseEquipment(r);
   Interact();
   return true;
 }
@@ -175,7 +180,8 @@ bool PlayerActionLogic::RequestJump() {
       !HudMenuManager::instance->menuState.empty() || !HandsFree()) {
     return true;
   }
-  // The boost jump of item 2 comes with the equipment's actions.
+  if (BoostJump()) return true;
+  // Without the boost's energy, or in the air, item 2 jumps as the others do.
   float force = 0.0f;
   if (controller.isWallSliding) {
     force = 12.0f;

@@ -37,7 +37,7 @@ void PlayerAnimation::Reflect(ClassBuilder<PlayerAnimation>& c) {
   c.Field("slideVariant", &P::slideVariant);
   c.Field("frontHurtState", &P::frontHurtState);
   c.Field("backHurtState", &P::backHurtState);
-  c.Coroutine("TurnRoutine", &P::TurnRoutine);
+  c.Coroutine(kTurnRoutine, &P::TurnRoutine);
   RegisterInstance(c);
 }
 
@@ -217,8 +217,8 @@ Coroutine PlayerAnimation::TurnRoutine(bool faceRight) {
   const Quaternion start = model->rotation();
   const Quaternion target = Quaternion::Euler(0.0f, faceRight ? 90.0f : -90.0f, 0.0f);
   float elapsed = 0.0f;
-  while (elapsed < 0.5f) {
-    model->SetRotation(Quaternion::Slerp(start, target, elapsed * 2.0f));
+  while (elapsed < kTurnSeconds) {
+    model->SetRotation(Quaternion::Slerp(start, target, elapsed / kTurnSeconds));
     co_await NextFrame{};
     if (!model) co_return;
     elapsed += Time::deltaTime();

@@ -12,17 +12,21 @@ template <class T>
 class ClassBuilder;
 class Animator;
 class CapsuleCollider;
+struct Vector3;
 
-// The side-view player's animation driver: the animator's state integer, the capsule's shape while
-// jumping, and the death flag that triggers, enemies and sequences test before they act on the player.
+// The side-view player's animation driver: the animator's state integer, chosen every frame for the
+// locomotion (idle, run, ladder, rope, free move, push) and after actions; the capsule's shape while
+// jumping; the model's sideways offset while pushing or sliding down a wall; and the death flag that
+// triggers, enemies and sequences test before they act on the player.
 //
 // Other parts of the game name some members differently; these are the same members:
 //   toggledPose                    isDead
-//   TurnToFace                     TurnRoutine (the model's turn, started by name)
+//   TurnToFace                     TurnRoutine (the model's turn, started by name as kTurnRoutine)
 class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> {
  public:
   static void Reflect(ClassBuilder<PlayerAnimation>& c);
   void Awake() override;
+  void Update() override;
 
   // The animator's parameters: the state integer, and the float that lifts the capsule in a jump.
   static constexpr std::string_view kStateParameter = "AnimStateParameter";
@@ -40,6 +44,10 @@ class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> 
 
   // Boss scenes show the boss idle (1) until the boss is beaten; kind 5 keeps it for good.
   static constexpr int kBossKeepsIdle = 5;
+  // The name TurnRoutine is started by, with the side to face (true: right).
+  static constexpr char kTurnRoutine[] = "TurnRoutine";
+  // Seconds the turn takes.
+  static constexpr float kTurnSeconds = 0.5f;
 
   void SetState(int state);
   int State() const;
@@ -68,6 +76,15 @@ class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> 
   bool IdleAllowedByState() const;
   // Turns the model to face right or left in half a second; started by name with the side.
   Coroutine TurnRoutine(bool faceRight);
+
+ private:
+  // The frame's steps. Actions off: the idle fallback, the capsule and the walk-in; the frame ends there.
+  void ActionsOffStep();
+  void GroundLocomotion();
+  void ClimbStates();
+  void UpdateCapsule();
+  void UpdateModelOffset();
+  void SetCapsuleCenter(const Vector3& center);
 };
 
 }  // namespace vg

@@ -53,6 +53,9 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   static constexpr int kProjectileTemplate = 0;
   static constexpr int kItem1Object = 1;
   static constexpr int kBoostEffect = 2;
+  // The energy draw's two effects: one on the player, one hung from `anchor`.
+  static constexpr int kDrawEffect = 4;
+  static constexpr int kDrawAnchorEffect = 5;
   static constexpr int kSecondaryTemplate = 6;
   static constexpr int kReceivedItem = 9;
   static constexpr int kItem4Effect = 10;

@@ -10,6 +10,7 @@ namespace vg {
 namespace {
 
 constexpr char kKind[] = "player";
+constexpr char kEnergy[] = "energy";
 
 }  // namespace
 
@@ -28,5 +29,26 @@ void PlayerTrace::KnockedBack(float side) {
 }
 
 void PlayerTrace::Frozen(bool frozen) { RunTrace::Note(kKind, frozen ? "frozen" : "thawed"); }
+
+void PlayerTrace::DeathEnded(bool restart) {
+  RunTrace::Note(kKind, restart ? "death ends: restart from the checkpoint"
+                                : "death ends with health left: back to the checkpoint");
+}
+
+void PlayerTrace::FootstepsSound(int clipGroup) {
+  RunTrace::Note(kKind, fmt::format("footsteps sound (clip group {})", clipGroup));
+}
+
+void PlayerTrace::DrawStarted(float energy, float maxEnergy) {
+  RunTrace::Note(kEnergy, fmt::format("draw started at {:.0f} of {:.0f}", energy, maxEnergy));
+}
+
+void PlayerTrace::DrawFull(float energy) {
+  RunTrace::Note(kEnergy, fmt::format("draw stopped full at {:.0f}", energy));
+}
+
+void PlayerTrace::ItemUsed(int item, int state) {
+  RunTrace::Note(kEnergy, fmt::format("item {} used (state {})", item, state));
+}
 
 }  // namespace vg

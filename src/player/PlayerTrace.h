@@ -15,6 +15,15 @@ class PlayerTrace {
   // side: +1 pushed to the right, -1 to the left.
   static void KnockedBack(float side);
   static void Frozen(bool frozen);
+  // The death animation's end: restart from the checkpoint, or the checkpoint sequence with health left.
+  static void DeathEnded(bool restart);
+  // The first footstep a model sounds, with the ground's clip group.
+  static void FootstepsSound(int clipGroup);
+  // The energy's lines: a draw begins (with the energy it starts from), a draw stops at full, an item
+  // use shows its state.
+  static void DrawStarted(float energy, float maxEnergy);
+  static void DrawFull(float energy);
+  static void ItemUsed(int item, int state);
 };
 
 }  // namespace vg

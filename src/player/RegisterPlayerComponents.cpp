@@ -2,6 +2,8 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "player/AnimatorIntSetter.h"
+#include "player/FollowLight.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerCharacterLogic.h"
@@ -9,6 +11,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
+#include "player/PlayerEventRouter.h"
 #include "player/PlayerInputFeeder.h"
 #include "player/PlayerOrbitCamera.h"
 #include "player/PlayerOutfit.h"
@@ -39,12 +42,15 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerStatus>("PlayerStatus", kSetUpBeforeGameFlow);
   registry.Register<PlayerEquipment>("PlayerEquipment", kSetUpBeforeGameFlow);
   registry.Register<PlayerOutfit>("PlayerOutfit");
+  registry.Register<PlayerEventRouter>("PlayerEventRouter");
+  registry.Register<FollowLight>("FollowLight");
   registry.Register<PlayerCharacterRig>("PlayerCharacterRig");
   registry.Register<PlayerCharacterLogic>("PlayerCharacterLogic");
   registry.Register<PlayerCutsceneEvents>("PlayerCutsceneEvents");
   registry.Register<PlayerOrbitCamera>("PlayerOrbitCamera");
   registry.Register<PlayerInputFeeder>("PlayerInputFeeder", kAfterHubPlacement);
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
+  registry.Register<AnimatorIntSetter>("AnimatorIntSetter");
   registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
 }
 

@@ -13,14 +13,26 @@ inline constexpr int kOpening = 2;
 inline constexpr int kFirstStage = 3;
 // The stage of the switch registry, dark until its light is changed.
 inline constexpr int kSwitchStage = 12;
+// The side stages with a story reward of their own; the ice stage's ground is slippery.
+inline constexpr int kThirdSideStage = 6;
+inline constexpr int kIceStage = 8;
+inline constexpr int kFifthSideStage = 10;
 // The side stages, away from the hub's stages.
-inline constexpr int kSideStages[] = {3, 4, 6, 8, 10, 12};
+inline constexpr int kSideStages[] = {kFirstStage,     4,           kThirdSideStage, kIceStage,
+                                      kFifthSideStage, kSwitchStage};
 // The finale, with a camera controller of its own.
 inline constexpr int kFinale = 14;
 // The last boss's arena.
 inline constexpr int kLastBossArena = 15;
+// The boss arenas in the story's order.
+inline constexpr int kFirstBossArena = 5;
+inline constexpr int kSecondBossArena = 7;
+inline constexpr int kThirdBossArena = 9;
+inline constexpr int kFourthBossArena = 11;
+inline constexpr int kFifthBossArena = 13;
 // Every boss's arena, the last one included.
-inline constexpr int kBossArenas[] = {5, 7, 9, 11, 13, kLastBossArena};
+inline constexpr int kBossArenas[] = {kFirstBossArena,  kSecondBossArena, kThirdBossArena,
+                                      kFourthBossArena, kFifthBossArena,  kLastBossArena};
 // The story reel, a scene of cutscenes only.
 inline constexpr int kStoryReel = 16;
 // Every scene change but the return to the title goes through it.

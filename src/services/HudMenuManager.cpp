@@ -63,7 +63,7 @@ void HudMenuManager::Reflect(ClassBuilder<HudMenuManager>& c) {
   c.Field("inventoryNavigation", &HudMenuManager::inventoryNavigation);
   c.Field("clickEffectPrefab", &HudMenuManager::clickEffectPrefab);
   c.Method(kCloseDialogue, &HudMenuManager::CloseDialogue);
-  c.Coroutine("UpgradeBarRoutine", &HudMenuManager::UpgradeBarRoutine);
+  c.Coroutine(kUpgradeBarRoutine, &HudMenuManager::UpgradeBarRoutine);
   c.Coroutine("UnlockButtonsRoutine", &HudMenuManager::UnlockButtonsRoutine);
   c.Method("SetPaused", &HudMenuManager::SetPaused);
   c.Method("ShowProgressMenu", &HudMenuManager::ShowProgressMenu);

@@ -135,6 +135,8 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // of 0 or less only the panel shows).
   void ShowTimedMessage(std::string_view key, float duration, std::string_view suffix, bool showIcon,
                         std::string_view iconSprite, bool saveBanner);
+  // The timed message's text emptied and made clear, and its icon hidden.
+  void ClearTimedMessage();
   // As many item slots as items owned, in order; the no-item widget while none is.
   void RefreshItemSlots();
   // The status panel's health bar, energy bar and item icon (its first three children), which the
@@ -142,6 +144,10 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   Ref<ui::UIProgressBar> HealthBar() const;
   Ref<ui::UIProgressBar> EnergyBar() const;
   Ref<ui::UISprite> ItemIcon() const;
+  // The interaction prompt's key label and button icon (under the prompt panel), which the prompt
+  // controllers fill and show.
+  Ref<ui::UILabel> PromptLabel() const;
+  Ref<ui::UISprite> PromptIcon() const;
   void SetPanel9ChildActive(bool active, bool firstChild);
   // Selects the buttons under root that a controller starts on.
   void SelectButtonsUnder(const Ref<GameObject>& root);
@@ -168,6 +174,7 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   // Routines started by name. which 0 grows the health bar, any other the energy bar; the new maximum
   // goes into the record and fills the bar.
   Coroutine UpgradeBarRoutine(int which);
+  static constexpr char kUpgradeBarRoutine[] = "UpgradeBarRoutine";
   // Half a real second later, enables the back buttons of the save list again.
   Coroutine UnlockButtonsRoutine();
   // The restart from the last checkpoint, started by this name (the player's death of cause 2 and its
@@ -198,8 +205,6 @@ class HudMenuManager : public MonoBehaviour, public Singleton<HudMenuManager> {
   void Resume(int scene);
   void HidePrompt();
   void FillProgressCounters();
-  Ref<ui::UILabel> PromptLabel() const;
-  Ref<ui::UISprite> PromptIcon() const;
   Coroutine TimedMessageRoutine(std::string key, float duration, std::string suffix, bool showIcon,
                                 std::string iconSprite);
   Coroutine SaveBannerRoutine(float duration);

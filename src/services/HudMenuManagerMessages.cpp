@@ -85,6 +85,14 @@ Coroutine HudMenuManager::FadeInHoldOut(Ref<ui::UILabel> label, float duration) 
   label->SetColor(Color::clear());
 }
 
+void HudMenuManager::ClearTimedMessage() {
+  const Ref<ui::UILabel> label = At(labels, kMessageLabel);
+  label->SetText("");
+  label->SetColor(Color::clear());
+  const Ref<ui::UISprite> icon = MessageIcon();
+  if (icon->enabled()) icon->SetEnabled(false);
+}
+
 Ref<ui::UISprite> HudMenuManager::MessageIcon() const {
   return At(panels, kMessagePanel)->transform().GetChild(1)->GetComponent<ui::UISprite>();
 }

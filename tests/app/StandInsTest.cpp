@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,14 +8,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/AllowEnergyDrawAfter.h"
 #include "app/ChangeHealthAfter.h"
-#include "app/EndSlideOnEvent.h"
 #include "app/EndWalkInAfter.h"
 #include "app/HandOverItemAfter.h"
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
 #include "app/StartRoutineAfter.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
@@ -61,13 +58,6 @@ class StandInsTest : public PlayerTest {
     PlayerTest::RegisterClasses();
     app::RegisterAppComponents(Registry::Instance());
     Registry::Instance().Register<Receiver>("StandInReceiver");
-  }
-
-  // The bundled scenes' player animator, as its file has it.
-  static std::optional<AnimatorControllerData> BundledPlayerAnimator(std::string& error) {
-    std::ifstream file(VG_CONTENT_DIR "/animators/player.json");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return AnimatorController::Parse(text, "animators/player.json", error);
   }
 };
 
@@ -228,56 +218,17 @@ TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
   EXPECT_EQ(Errors(), "");
 }
 
-// The bundled slides end with their clip's event: the player gets its actions back just before the clip
-// ends, in either slide; a dead player's slide is not ended.
-TEST_F(StandInsTest, TheSlidesEventEndsTheSlide) {
-  struct Case {
-    std::string_view name;
-    int slides;  // started before this one
-    bool dead;
-    bool ends;
-  };
-  const Case cases[] = {
-      {.name = "slide", .slides = 0, .dead = false, .ends = true},
-      {.name = "the other slide", .slides = 1, .dead = false, .ends = true},
-      {.name = "dead", .slides = 0, .dead = true, .ends = false},
-  };
-  std::string error;
-  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
-  ASSERT_TRUE(bundled) << error;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PlayerRig rig = Enter({}, [&](PlayerRig& built) {
-      built.animator->SetRuntimeAnimatorController(Object::New<AnimatorController>(*bundled));
-      built.model->AddComponent<app::EndSlideOnEvent>();
-    });
-    Seconds(0.25f);  // settled on the ground: a landing ends any interaction itself
-    for (int i = 0; i < c.slides; ++i) {
-      rig.animation->StartSlide();
-      Seconds(1.0f);
-    }
-    if (c.dead) rig.animation->isDead = true;
-    rig.animation->StartSlide();
-    EXPECT_EQ(rig.State(), c.slides == 0 ? 71 : 77);
-    Seconds(0.5f);
-    EXPECT_TRUE(rig.controller->isInteracting) << "not yet";
-    EXPECT_FALSE(rig.actions->actionsEnabled);
-    Seconds(0.25f);
-    EXPECT_EQ(rig.controller->isInteracting, !c.ends);
-    EXPECT_EQ(rig.actions->actionsEnabled, c.ends);
-    EXPECT_EQ(Errors(), "");
-  }
-}
-
-// The bundled animator shows the poses the player's death, vanishing, crushing and reaching set, beside
-// the hurt and slide poses.
-TEST_F(StandInsTest, TheBundledPlayerAnimatorHasTheDeathAndReachPoses) {
-  std::string error;
-  const std::optional<AnimatorControllerData> bundled = BundledPlayerAnimator(error);
-  ASSERT_TRUE(bundled) << error;
-  for (const int state : {28, 43, 51, 53, 18, 50, 90, 91, 71, 77}) {
-    EXPECT_GE(bundled->SelectedState(state), 0) << "state " << state;
-  }
+// The energy lesson's stand-in lets the player draw from its time on and keeps the lesson in the record.
+TEST_F(StandInsTest, TheEnergyLessonAllowsDrawingOnTime) {
+  const PlayerRig rig = Enter();
+  Spawn<app::AllowEnergyDrawAfter>("Lesson")->seconds = 0.5f;
+  Seconds(0.25f);
+  EXPECT_FALSE(rig.actions->canDrawEnergy) << "not yet";
+  EXPECT_FALSE(SaveManager::current.dialogueFlag1);
+  Seconds(0.5f);
+  EXPECT_TRUE(rig.actions->canDrawEnergy);
+  EXPECT_TRUE(SaveManager::current.dialogueFlag1);
+  EXPECT_EQ(Errors(), "");
 }
 
 // A kind the stand-in does not know is refused with an error that shows the scene file's text escaped,

@@ -26,14 +26,7 @@ using input::KeyCode;
 class PlayerActionLogicTest : public PlayerTest {
  protected:
   PlayerRig Play(const std::function<void(PlayerRig&)>& extra = {}, const PlayerRigOptions& options = {}) {
-    PlayerRig rig = Enter(options, [&](PlayerRig& built) {
-      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
-      if (extra) extra(built);
-    });
-    rig.controller->SetEnabled(false);
-    rig.controller->surfaceContact = true;
-    rig.actions->actionsEnabled = true;
-    return rig;
+    return EnterInPlay(options, extra);
   }
 
   // A press seen by one frame; the frame is shorter than a physics step, so nothing consumes a jump.
@@ -332,8 +325,16 @@ TEST_F(PlayerActionLogicTest, ModelFacesAwayFromTheWallItSlidesDown) {
   const Case cases[] = {
       {.name = "facing right", .facingRight = true, .wallSliding = false, .wallOnRight = true, .yaw = 90},
       {.name = "facing left", .facingRight = false, .wallSliding = false, .wallOnRight = false, .yaw = -90},
-      {.name = "wall on the right", .facingRight = true, .wallSliding = true, .wallOnRight = true, .yaw = -90},
-      {.name = "wall on the left", .facingRight = false, .wallSliding = true, .wallOnRight = false, .yaw = 90},
+      {.name = "wall on the right",
+       .facingRight = true,
+       .wallSliding = true,
+       .wallOnRight = true,
+       .yaw = -90},
+      {.name = "wall on the left",
+       .facingRight = false,
+       .wallSliding = true,
+       .wallOnRight = false,
+       .yaw = 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "dialogue/DialogueSequencer.h"
 #include "services/GameFlowManager.h"
+#include "services/InputBindingsManager.h"
 #include "support/GameTest.h"
 #include "support/player/PlayerRig.h"
 #include "support/services/AudioRig.h"
@@ -30,6 +31,20 @@ class PlayerTest : public GameTest {
       if (extra) extra(rig);
     });
     Frame(kStep);
+    return rig;
+  }
+
+  // As Enter, with the player in play: the input manager, actions on, standing on the ground. The
+  // controller's own frame is off, so that the movement flags a case sets stay as set.
+  PlayerRig EnterInPlay(const PlayerRigOptions& options = {},
+                        const std::function<void(PlayerRig&)>& extra = {}) {
+    PlayerRig rig = Enter(options, [&](PlayerRig& built) {
+      GameObject::Create("Bindings")->AddComponent<InputBindingsManager>();
+      if (extra) extra(built);
+    });
+    rig.controller->SetEnabled(false);
+    rig.controller->surfaceContact = true;
+    rig.actions->actionsEnabled = true;
     return rig;
   }
 

@@ -23,14 +23,17 @@ Ref<GameObject> Child(const Ref<GameObject>& parent, const std::string& name) {
   return HudRig::Child(parent, name);
 }
 
-// The two parameters the player's components read and write.
-Ref<AnimatorController> PlayerAnimatorController() {
+// The state integer, and with the lift the capsule's float: the parameters the player's components read
+// and write.
+Ref<AnimatorController> StateController(bool withLift) {
   AnimatorControllerData data;
-  data.parameters.resize(2);
+  data.parameters.resize(withLift ? 2 : 1);
   data.parameters[0].name = PlayerAnimation::kStateParameter;
   data.parameters[0].type = AnimatorControllerParameterType::Int;
-  data.parameters[1].name = PlayerAnimation::kCapsuleLiftParameter;
-  data.parameters[1].type = AnimatorControllerParameterType::Float;
+  if (withLift) {
+    data.parameters[1].name = PlayerAnimation::kCapsuleLiftParameter;
+    data.parameters[1].type = AnimatorControllerParameterType::Float;
+  }
   data.states.resize(1);
   data.states[0].name = "Any";
   return Object::New<AnimatorController>(std::move(data));
@@ -72,7 +75,8 @@ Ref<GameObject> BuildHolder(std::vector<Ref<GameObject>>& objects) {
     objects[static_cast<std::size_t>(pooled)]->AddComponent<SphereCollider>();
   }
   objects[1]->AddComponent<BoxCollider>();
-  for (const int effect : {2, 3, 4, 5, 13, 14}) AddParticles(objects[static_cast<std::size_t>(effect)], false);
+  for (const int effect : {2, 3, 4, 5, 13, 14})
+    AddParticles(objects[static_cast<std::size_t>(effect)], false);
   for (const int effect : {11, 15}) AddParticles(objects[static_cast<std::size_t>(effect)], true);
   return holder;
 }
@@ -111,7 +115,7 @@ PlayerRig PlayerRig::Build(const PlayerRigOptions& options) {
 
   rig.model = Child(rig.player, "Model");
   rig.animator = rig.model->AddComponent<Animator>();
-  rig.animator->SetRuntimeAnimatorController(PlayerAnimatorController());
+  rig.animator->SetRuntimeAnimatorController(StateController(true));
   rig.bodyRenderer = Child(rig.model, "Body")->AddComponent<SkinnedMeshRenderer>();
   for (int i = 0; i < kPieceCount; ++i) {
     Ref<GameObject> piece = Child(rig.model, "Piece " + std::to_string(i));
@@ -121,7 +125,7 @@ PlayerRig PlayerRig::Build(const PlayerRigOptions& options) {
   for (int i = 0; i < kTrailCount; ++i) rig.trails.push_back(BuildTrail(rig.model, i));
 
   rig.climbFigure = Child(rig.player, "ClimbFigure");
-  rig.climbFigure->AddComponent<Animator>()->SetRuntimeAnimatorController(PlayerAnimatorController());
+  rig.climbFigure->AddComponent<Animator>()->SetRuntimeAnimatorController(StateController(true));
   Child(rig.climbFigure, "Figure")->AddComponent<SkinnedMeshRenderer>();
 
   for (int i = 0; i < PlayerOutfit::kMaterialCount; ++i) {
@@ -156,6 +160,12 @@ PlayerRig PlayerRig::Build(const PlayerRigOptions& options) {
   rig.outfit->bodyRenderer = rig.bodyRenderer;
   rig.outfit->materials = rig.materials;
   return rig;
+}
+
+Ref<Animator> PlayerRig::AddStateAnimator(const Ref<GameObject>& object) {
+  Ref<Animator> animator = object->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(StateController(false));
+  return animator;
 }
 
 int PlayerRig::State() const { return animator->GetInteger(PlayerAnimation::kStateParameter); }

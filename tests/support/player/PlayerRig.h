@@ -79,6 +79,9 @@ struct PlayerRig {
   std::optional<HudRig> hud;
 
   static PlayerRig Build(const PlayerRigOptions& options = {});
+  // An animator on the object that keeps only the state integer, as the characters and targets have
+  // whose state the player's components set.
+  static Ref<Animator> AddStateAnimator(const Ref<GameObject>& object);
 
   // The animator's state integer.
   int State() const;
