@@ -13,8 +13,9 @@ namespace vg::StageAchievements {
 
 // Achievements 45 to 50: the tenth clear of side scene 3, 4, 6, 8, 10 or 12.
 inline constexpr int kFirstSideStage = 45;
-// Achievements 60 to 64: the fourth clear of hub stage 0 to 4.
-inline constexpr int kFirstHubStage = 60;
+// Achievements 20 to 24: the fourth clear of hub stage 0 to 4, the hub prefix "ACH_2" and the stage's
+// digit. (60 to 66 are the pickups' achievements: their prefix "ACH_6" and the number of pickups.)
+inline constexpr int kFirstHubStage = 20;
 
 // None for a scene that is no side stage.
 inline std::optional<std::string_view> SideStage(int buildIndex) {

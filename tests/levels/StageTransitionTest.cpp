@@ -123,7 +123,7 @@ TEST_F(StageTransitionTest, CountsEachClearUnlocksAtItsThresholdShowsTheCountAnd
        .before = 3,
        .after = 4,
        .shown = ": 4 / 4",
-       .achievement = kAchievementIds[61]},
+       .achievement = kAchievementIds[21]},
       {.name = "fifth clear of hub stage 2: the counter stays, the achievement comes again",
        .hub = true,
        .stage = 2,
@@ -132,7 +132,7 @@ TEST_F(StageTransitionTest, CountsEachClearUnlocksAtItsThresholdShowsTheCountAnd
        .copy = 1,
        .after = 4,
        .shown = ": 4 / 4",
-       .achievement = kAchievementIds[61]},
+       .achievement = kAchievementIds[21]},
       {.name = "hub stage 0 from 1", .hub = true, .stage = 0, .before = 1, .after = 2, .shown = ": 2 / 4"},
       {.name = "hub stage 4 holding more than the most",
        .hub = true,
@@ -204,8 +204,8 @@ TEST_F(StageTransitionTest, TheClearAchievementsAreAmongTheGamesIdentifiers) {
   EXPECT_EQ(StageAchievements::SideStage(3), "ACH_45");
   EXPECT_EQ(StageAchievements::SideStage(12), "ACH_50");
   EXPECT_EQ(StageAchievements::SideStage(5), std::nullopt);
-  EXPECT_EQ(StageAchievements::HubStage(0), "ACH_60");
-  EXPECT_EQ(StageAchievements::HubStage(4), "ACH_64");
+  EXPECT_EQ(StageAchievements::HubStage(0), "ACH_20");
+  EXPECT_EQ(StageAchievements::HubStage(4), "ACH_24");
   EXPECT_EQ(StageAchievements::HubStage(5), std::nullopt);
 }
 
