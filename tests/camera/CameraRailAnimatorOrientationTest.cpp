@@ -78,7 +78,10 @@ TEST_F(CameraRailAnimatorOrientationTest, EachModeTurnsTheRiderAsItsTableSays) {
   const auto keyed = [](float t) { return Q::Lerp(Q::identity(), Q::Euler(0, 90, 0), t); };
   const Case cases[] = {
       {.name = "keyed, read at the parameter", .mode = 0, .at = 0.2f, .expected = keyed(u)},
-      {.name = "keyed, asked with a parameter", .mode = 0, .at = 0.2f, .normalised = true,
+      {.name = "keyed, asked with a parameter",
+       .mode = 0,
+       .at = 0.2f,
+       .normalised = true,
        .expected = keyed(0.2f)},
       {.name = "look at the target",
        .mode = 1,

@@ -273,13 +273,15 @@ TEST_F(CameraRailAnimatorTest, AZeroPauseNearTheEndHoldsThereAndHandsOverOnlyAft
 // The place a zero pause was reached at has been passed: a control point there fires before the pause
 // holds, and again neither lost nor repeated when played on.
 TEST_F(CameraRailAnimatorTest, AZeroPauseOnAControlPointStillPassesThePoint) {
-  Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}}, {{5, 0, 0}}, {{10, 0, 0}}});
+  const Vector3 third(5.0f / 3, 0, 0);
+  Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}, third}, {{5, 0, 0}, third}, {{10, 0, 0}, third}});
   ASSERT_NEAR(rail->GetControlPoint(1)->percentage, 0.5f, 1e-4f);
   Delay(*rail, 0.5f, 0.0f);
   Ref<CameraRailAnimator> animator = Animate(*rail, Rider(), [](CameraRailAnimator& a) { a.speed = 4.0f; });
   AnimatorEventLog events(*animator);
 
   while (events.Count("paused") == 0 && Time::frameCount() < 100) Frame(kStep);
+  ASSERT_EQ(events.Count("paused"), 1);
   EXPECT_EQ(events.Count("point 1"), 1);
   animator->Play();
   Frames(5, kStep);
@@ -312,7 +314,9 @@ TEST_F(CameraRailAnimatorTest, AStopFromAHandlerEndsTheFrameStepAtTheStart) {
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {.name = "a list event's handler", .fromPoint = false, .events = {"point", "point 0", "list Mark", "stopped"}},
+      {.name = "a list event's handler",
+       .fromPoint = false,
+       .events = {"point", "point 0", "list Mark", "stopped"}},
       {.name = "a control point's handler", .fromPoint = true, .events = {"point", "point 0", "stopped"}},
   };
   for (const Case& c : cases) {
@@ -320,8 +324,7 @@ TEST_F(CameraRailAnimatorTest, AStopFromAHandlerEndsTheFrameStepAtTheStart) {
     Ref<CameraRailPath> rail = Straight();
     ListEvent(*rail, 0.3f, "Mark");
     Ref<Transform> rider = Rider();
-    Ref<CameraRailAnimator> animator =
-        Animate(*rail, rider, [](CameraRailAnimator& a) { a.speed = 2.0f; });
+    Ref<CameraRailAnimator> animator = Animate(*rail, rider, [](CameraRailAnimator& a) { a.speed = 2.0f; });
     Frame(kStep);
     AnimatorEventLog events(*animator);
     bool stopped = false;

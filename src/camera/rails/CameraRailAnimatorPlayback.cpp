@@ -94,8 +94,8 @@ void CameraRailAnimator::Advance(bool move) {
   const float frameTime = Time::deltaTime();
   // The blend runs on the clock, also while the percentage holds below.
   if (move && smoothOrientationChange) {
-    orientationBlendTimer =
-        orientationBlendTimer < orientationBlendTime ? orientationBlendTimer + frameTime : orientationBlendTime;
+    orientationBlendTimer = orientationBlendTimer < orientationBlendTime ? orientationBlendTimer + frameTime
+                                                                         : orientationBlendTime;
   }
   // Looking from ahead follows the target's place on the rail, not the clock.
   if (orientationMode == kLookFromAhead) return;
