@@ -147,8 +147,8 @@ void CameraRailAnimator::OnEnable() {
 
 void CameraRailAnimator::Start() {
   OnRailReady();
-  // Not at wake: a scene wakes its objects in order, so a camera listed after this one is enabled only
-  // by now. A camera found on the object is one the scene has.
+  // Not at wake: a scene wakes its objects in order, so a camera listed after this object is enabled
+  // only by now. A camera found on the animated object is one the scene has.
   if (!animatedCamera && Camera::allCameras().empty()) {
     Debug::LogWarning(kNoCameraWarning, this);
     isCamera = false;
