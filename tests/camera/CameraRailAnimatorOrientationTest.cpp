@@ -44,62 +44,113 @@ class CameraRailAnimatorOrientationTest : public GameTest {
   Ref<CameraRailAnimator> animator;
 };
 
+// The keys run from 0 at the start to 90 at the end, read at u = PercentageToParameter (p): asked at 0.2,
+// where u and p part, reading the keys at p would turn the rider differently.
 TEST_F(CameraRailAnimatorOrientationTest, EachModeTurnsTheRiderAsItsTableSays) {
+  using Q = Quaternion;
   struct Case {
     std::string name;
     int mode;
+    float at = 0.5f;
+    bool normalised = false;
     bool hasTarget = false;
-    Vector3 targetOffset{};  // from the rail's place at 0.5
-    float tilt = 0.0f;
+    Vector3 targetOffset{};  // from the rail's place at `at`
+    Vector3 upVector{0, 1, 0};
+    float tiltFrom = 0.0f;
+    float tiltTo = 0.0f;
     bool playing = true;
     Vector3 fixedDirection{0, 0, 1};
-    float railYaw = 0.0f;
-    Vector3 expected{};  // Euler angles
+    Vector3 railTurn{};  // Euler angles of the rail object
+    Quaternion expected;
   };
+  CameraRailOrientationList& orientations = *rail->orientationList();
+  orientations.orientationInterpolation = CameraRailOrientationInterpolation::Linear;
+  CameraRailTiltList& tilts = *rail->tiltList();
+  tilts.interpolation = CameraRailTiltList::CameraRailInterpolation::Linear;
+  for (const float p : {0.0f, 1.0f}) {
+    KeyAt<CameraRailOrientation>(orientations, p,
+                                 [p](CameraRailOrientation& k) { k.rotation = Q::Euler(0, 90 * p, 0); });
+  }
+  Ref<CameraRailTilt> tiltFrom = KeyAt<CameraRailTilt>(tilts, 0.0f, [](CameraRailTilt&) {});
+  Ref<CameraRailTilt> tiltTo = KeyAt<CameraRailTilt>(tilts, 1.0f, [](CameraRailTilt&) {});
+  const float u = rail->PercentageToParameter(0.2f);
+  ASSERT_GT(Mathf::Abs(u - 0.2f), 0.005f);
+  const auto keyed = [](float t) { return Q::Lerp(Q::identity(), Q::Euler(0, 90, 0), t); };
   const Case cases[] = {
-      {.name = "keyed", .mode = 0, .expected = {0, 30, 0}},
+      {.name = "keyed, read at the parameter", .mode = 0, .at = 0.2f, .expected = keyed(u)},
+      {.name = "keyed, asked with a parameter",
+       .mode = 0,
+       .at = 0.2f,
+       .normalised = true,
+       .expected = keyed(0.2f)},
       {.name = "look at the target",
        .mode = 1,
        .hasTarget = true,
        .targetOffset = {5, 0, 5},
-       .expected = {0, 45, 0}},
-      {.name = "look at without a target looks along z", .mode = 1, .expected = {0, 0, 0}},
+       .expected = Q::Euler(0, 45, 0)},
+      {.name = "look at the target with x up",
+       .mode = 1,
+       .hasTarget = true,
+       .targetOffset = {0, 0, 5},
+       .upVector = {1, 0, 0},
+       .expected = Q::Euler(0, 0, -90)},
+      {.name = "look at without a target looks along z", .mode = 1, .expected = Q::identity()},
       {.name = "mouse look while editing follows the rail",
        .mode = 2,
        .playing = false,
-       .expected = {0, 90, 0}},
-      {.name = "follow the rail", .mode = 3, .expected = {0, 90, 0}},
-      {.name = "follow the rail rolls against its tilt", .mode = 3, .tilt = 10, .expected = {0, 90, -10}},
-      {.name = "follow the rail backward", .mode = 4, .expected = {0, -90, 0}},
-      {.name = "look from ahead without a target", .mode = 5, .expected = {0, 0, 0}},
-      {.name = "no turn", .mode = 6, .expected = {0, 0, 0}},
-      {.name = "no turn on a turned rail", .mode = 6, .railYaw = 90, .expected = {0, 90, 0}},
-      {.name = "fixed direction", .mode = 7, .fixedDirection = {0, 0, -1}, .expected = {0, 180, 0}},
+       .expected = Q::Euler(0, 90, 0)},
+      {.name = "follow the rail", .mode = 3, .expected = Q::Euler(0, 90, 0)},
+      {.name = "follow the rail rolls against its tilt",
+       .mode = 3,
+       .tiltFrom = 10,
+       .tiltTo = 10,
+       .expected = Q::Euler(0, 90, -10)},
+      {.name = "follow the rail reads the tilt at the parameter",
+       .mode = 3,
+       .at = 0.2f,
+       .tiltTo = 90,
+       .expected = Q::Euler(0, 90, -90 * u)},
+      // The tilt turns about the rail object's forward, here x; the rail's stored direction stays +x.
+      {.name = "follow the rail on a turned rail tilts about its forward",
+       .mode = 3,
+       .tiltFrom = 10,
+       .tiltTo = 10,
+       .railTurn = {0, 90, 0},
+       .expected = Q::Euler(0, 90, 0) * Q::Euler(-10, 0, 0) * Q::Euler(0, 90, 0)},
+      {.name = "follow the rail backward", .mode = 4, .expected = Q::Euler(0, -90, 0)},
+      {.name = "look from ahead without a target", .mode = 5, .expected = Q::identity()},
+      {.name = "no turn", .mode = 6, .expected = Q::identity()},
+      {.name = "no turn on a turned rail", .mode = 6, .railTurn = {0, 90, 0}, .expected = Q::Euler(0, 90, 0)},
+      {.name = "fixed direction", .mode = 7, .fixedDirection = {0, 0, -1}, .expected = Q::Euler(0, 180, 0)},
       {.name = "fixed direction on a turned rail",
        .mode = 7,
        .fixedDirection = {0, 0, -1},
-       .railYaw = 90,
-       .expected = {0, 270, 0}},
-      {.name = "own rotation", .mode = 8, .expected = {10, 20, 0}},
-      {.name = "a mode past the last", .mode = 9, .expected = {0, 0, 0}},
-      {.name = "a negative mode", .mode = -1, .expected = {0, 0, 0}},
+       .railTurn = {0, 90, 0},
+       .expected = Q::Euler(0, 270, 0)},
+      // The mode's turn, then the rail's: a roll about the mode's own forward.
+      {.name = "fixed direction on a rolled rail",
+       .mode = 7,
+       .fixedDirection = {1, 0, 0},
+       .railTurn = {0, 0, 90},
+       .expected = Q::Euler(0, 90, 90)},
+      {.name = "own rotation", .mode = 8, .expected = Q::Euler(10, 20, 0)},
+      {.name = "a mode past the last", .mode = 9, .expected = Q::identity()},
+      {.name = "a negative mode", .mode = -1, .expected = Q::identity()},
   };
-  KeyAt<CameraRailOrientation>(*rail->orientationList(), 0.5f,
-                               [](CameraRailOrientation& k) { k.rotation = Quaternion::Euler(0, 30, 0); });
-  Ref<CameraRailTilt> tilt =
-      KeyAt<CameraRailTilt>(*rail->tiltList(), 0.5f, [](CameraRailTilt& k) { k.tilt = 0.0f; });
-  rider->SetRotation(Quaternion::Euler(10, 20, 0));
+  rider->SetRotation(Q::Euler(10, 20, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rail->transform().SetRotation(Quaternion::Euler(0, c.railYaw, 0));
+    rail->transform().SetRotation(Q::Euler(c.railTurn));
     animator->orientationMode = c.mode;
     animator->lookTarget = c.hasTarget ? target : Ref<Transform>();
-    target->SetPosition(rail->GetPathPosition(0.5f) + c.targetOffset);
-    tilt->tilt = c.tilt;
+    animator->upVector = c.upVector;
+    target->SetPosition(rail->GetPathPosition(c.at) + c.targetOffset);
+    tiltFrom->tilt = c.tiltFrom;
+    tiltTo->tilt = c.tiltTo;
     animator->fixedDirection = c.fixedDirection;
     Application::SetIsPlaying(c.playing);
-    const Quaternion turn = animator->GetAnimationRotation(0.5f, false);
-    ExpectTurn(turn, Quaternion::Euler(c.expected));
+    const Quaternion turn = animator->GetAnimationRotation(c.at, c.normalised);
+    ExpectTurn(turn, c.expected);
     EXPECT_FALSE(std::isnan(turn.w));
   }
 }
@@ -121,7 +172,16 @@ TEST_F(CameraRailAnimatorOrientationTest, AChangeOfModeBlendsSmoothlyFromTheOldR
   EXPECT_EQ(animator->orientationBlendTimer, 0.0f);
   EXPECT_EQ(animator->GetOrientationMode(), CameraRailAnimator::kLookAtTarget);
   ExpectTurn(animator->GetAnimationRotation(p, false), Quaternion::Euler(0, 90, 0));
-  Frames(6, 0.025f);
+  // A quarter of the way in time, a smooth step's 0.15625 of the turn, not a straight line's 0.25.
+  Frames(3, 0.025f);
+  EXPECT_NEAR(animator->orientationBlendTimer, 0.075f, 1e-5f);
+  {
+    const float now = animator->GetPercentage();
+    const Quaternion follow = animator->GetOrientation(CameraRailAnimator::kFollowRail, now, false);
+    const Quaternion look = animator->GetOrientation(CameraRailAnimator::kLookAtTarget, now, false);
+    ExpectTurn(animator->GetAnimationRotation(now, false), Quaternion::Slerp(follow, look, 0.15625f));
+  }
+  Frames(3, 0.025f);
   EXPECT_NEAR(animator->orientationBlendTimer, 0.15f, 1e-5f);
   animator->SetOrientationMode(CameraRailAnimator::kLookAtTarget);  // the same mode: the blend goes on
   EXPECT_NEAR(animator->orientationBlendTimer, 0.15f, 1e-5f);
@@ -194,15 +254,55 @@ TEST_F(CameraRailAnimatorOrientationTest, LookingFromAheadWatchesTheTargetFromTh
   ExpectTurn(rider->rotation(), Quaternion::LookRotation({-5, 0, 3}));
 }
 
+// On a turned rail, where writing the mode's rotation back would turn the rider by the rail's turn.
 TEST_F(CameraRailAnimatorOrientationTest, TheOwnRotationModeMovesTheRiderWithoutTurningIt) {
+  rail->transform().SetRotation(Quaternion::Euler(0, 90, 0));
   const Quaternion own = Quaternion::Euler(10, 20, 30);
   rider->SetRotation(own);
   animator->orientationMode = CameraRailAnimator::kOwnRotation;
   animator->speed = 5.0f;
   animator->Play();
   Frames(25);
-  EXPECT_GT(rider->position().x, 1.0f);
+  EXPECT_GT(animator->GetPercentage(), 0.1f);
+  EXPECT_GT(Vector3::Distance(rider->position(), rail->GetPathPosition(0.0f, false)), 1.0f);
   EXPECT_EQ(rider->rotation(), own);
+}
+
+// The blend counts frame time whether or not the percentage runs: looking from ahead, where it never
+// runs, and during a delay, where it holds.
+TEST_F(CameraRailAnimatorOrientationTest, TheBlendRunsOnWhileThePercentageHolds) {
+  struct Case {
+    std::string name;
+    int to;
+    float delay = 0.0f;
+  };
+  const Case cases[] = {
+      {.name = "a change to looking from ahead", .to = CameraRailAnimator::kLookFromAhead},
+      {.name = "a change during a delay", .to = CameraRailAnimator::kLookAtTarget, .delay = 5.0f},
+  };
+  animator->smoothOrientationChange = true;
+  animator->orientationBlendTime = 0.3f;
+  animator->speed = 0.5f;
+  animator->lookTarget = target;
+  target->SetPosition({5, 0, 3});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animator->Stop();
+    animator->orientationMode = CameraRailAnimator::kFollowRail;
+    animator->Play();
+    Frames(16, 0.025f);  // past the first blend
+    ASSERT_EQ(animator->orientationBlendTimer, 0.3f);
+    animator->delayTimer = c.delay;
+    animator->SetOrientationMode(c.to);
+    const float held = animator->GetPercentage();
+
+    Frames(6, 0.025f);
+    EXPECT_NEAR(animator->orientationBlendTimer, 0.15f, 1e-5f);
+    Frames(8, 0.025f);
+    EXPECT_EQ(animator->GetPercentage(), held);
+    EXPECT_EQ(animator->orientationBlendTimer, 0.3f);
+    ExpectTurn(animator->GetAnimationRotation(held, false), animator->GetOrientation(c.to, held, false));
+  }
 }
 
 }  // namespace

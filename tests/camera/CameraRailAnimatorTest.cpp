@@ -211,11 +211,12 @@ TEST_F(CameraRailAnimatorTest, ADelayHoldsThePlaceAndAZeroPausePausesUntilPlayed
   EXPECT_GT(animator->delayTimer, 0.0f);
   const float held = animator->GetPercentage();
   const Vector3 place = rider->position();
+  // The frame that reached the key counted the first 0.1 s down: 19 more hold, the 20th moves on.
   Frames(19, kStep);
   EXPECT_EQ(animator->GetPercentage(), held);
   EXPECT_EQ(rider->position(), place);
   EXPECT_EQ(delays, 1);
-  Frames(3, kStep);
+  Frame(kStep);
   EXPECT_GT(animator->GetPercentage(), held);
 
   while (animator->IsPlaying()) Frame(kStep);
@@ -231,6 +232,123 @@ TEST_F(CameraRailAnimatorTest, ADelayHoldsThePlaceAndAZeroPausePausesUntilPlayed
   EXPECT_GT(animator->GetPercentage(), paused);
   EXPECT_EQ(events.Count("started"), 1);
   EXPECT_EQ(events.Count("paused"), 1);
+}
+
+// Paused by a zero pause within one step of the end, the animator stays short of it: nothing hands over
+// until it is played again.
+TEST_F(CameraRailAnimatorTest, AZeroPauseNearTheEndHoldsThereAndHandsOverOnlyAfterAPlay) {
+  // Handles a third of the way along, so that the keys' parameter runs with the percentage.
+  Ref<CameraRailPath> first =
+      RailRig::Rail({{{0, 0, 0}, {10.0f / 3, 0, 0}}, {{10, 0, 0}, {10.0f / 3, 0, 0}}}, false, "First");
+  Ref<CameraRailPath> second = Straight("Second", Vector3(0, 0, 5));
+  ASSERT_NEAR(first->PercentageToParameter(0.96f), 0.96f, 0.005f);
+  Delay(*first, 0.98f, 0.0f);
+  // 0.03 of the rail a frame.
+  Ref<CameraRailAnimator> a = Animate(*first, Rider("First rider"), [](CameraRailAnimator& x) {
+    x.playOnStart = false;
+    x.speed = 3.0f;
+  });
+  Ref<CameraRailAnimator> b = Animate(*second, Rider("Second rider"));
+  first->SetNextPath(second);
+  AnimatorEventLog events(*a);
+  Frame(kStep);
+  a->Seek(0.96f);
+  a->Play();
+
+  Frames(2, kStep);
+  EXPECT_THAT(events.lines, ElementsAre("paused"));
+  const float paused = a->GetPercentage();
+  EXPECT_LT(paused, 1.0f);
+  Frames(5, kStep);
+  EXPECT_EQ(a->GetPercentage(), paused);
+  EXPECT_FALSE(b->IsPlaying());
+  EXPECT_EQ(events.Count("stopped"), 0);
+
+  a->Play();
+  Frames(3, kStep);
+  EXPECT_THAT(events.lines, ElementsAre("paused", "point", "point 1", "finished", "stopped"));
+  EXPECT_TRUE(b->IsPlaying());
+}
+
+// The place a zero pause was reached at has been passed: a control point there fires before the pause
+// holds, and again neither lost nor repeated when played on.
+TEST_F(CameraRailAnimatorTest, AZeroPauseOnAControlPointStillPassesThePoint) {
+  const Vector3 third(5.0f / 3, 0, 0);
+  Ref<CameraRailPath> rail = RailRig::Rail({{{0, 0, 0}, third}, {{5, 0, 0}, third}, {{10, 0, 0}, third}});
+  ASSERT_NEAR(rail->GetControlPoint(1)->percentage, 0.5f, 1e-4f);
+  Delay(*rail, 0.5f, 0.0f);
+  Ref<CameraRailAnimator> animator = Animate(*rail, Rider(), [](CameraRailAnimator& a) { a.speed = 4.0f; });
+  AnimatorEventLog events(*animator);
+
+  while (events.Count("paused") == 0 && Time::frameCount() < 100) Frame(kStep);
+  ASSERT_EQ(events.Count("paused"), 1);
+  EXPECT_EQ(events.Count("point 1"), 1);
+  animator->Play();
+  Frames(5, kStep);
+  EXPECT_EQ(events.Count("point 1"), 1);
+  EXPECT_GT(animator->GetPercentage(), 0.6f);
+}
+
+TEST_F(CameraRailAnimatorTest, AStopDuringADelayDropsTheDelay) {
+  Ref<CameraRailPath> rail = Straight();
+  Delay(*rail, 0.3f, 2.0f);
+  Ref<CameraRailAnimator> animator = Animate(*rail, Rider(), [](CameraRailAnimator& a) { a.speed = 2.0f; });
+  AnimatorEventLog events(*animator);
+  while (animator->delayTimer <= 0.0f && Time::frameCount() < 100) Frame(kStep);
+  ASSERT_GT(animator->delayTimer, 1.0f);
+
+  animator->Stop();
+  EXPECT_EQ(animator->delayTimer, 0.0f);
+  animator->Play();
+  Frames(2, kStep);
+  EXPECT_GT(animator->GetPercentage(), 0.0f);
+  EXPECT_EQ(events.Count("started"), 2);
+}
+
+// Whatever stops the animator while a frame step runs ends that step: it stays at the start, passes no
+// further points and starts over when played again.
+TEST_F(CameraRailAnimatorTest, AStopFromAHandlerEndsTheFrameStepAtTheStart) {
+  struct Case {
+    const char* name;
+    bool fromPoint;  // else from the list event
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {.name = "a list event's handler",
+       .fromPoint = false,
+       .events = {"point", "point 0", "list Mark", "stopped"}},
+      {.name = "a control point's handler", .fromPoint = true, .events = {"point", "point 0", "stopped"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<CameraRailPath> rail = Straight();
+    ListEvent(*rail, 0.3f, "Mark");
+    Ref<Transform> rider = Rider();
+    Ref<CameraRailAnimator> animator = Animate(*rail, rider, [](CameraRailAnimator& a) { a.speed = 2.0f; });
+    Frame(kStep);
+    AnimatorEventLog events(*animator);
+    bool stopped = false;
+    const auto stopOnce = [&] {
+      if (stopped) return;
+      stopped = true;
+      animator->Stop();
+    };
+    if (c.fromPoint) {
+      animator->ControlPointPassedIndex.Add([&](int) { stopOnce(); });
+    } else {
+      animator->ListEventReached.Add([&](const std::string&) { stopOnce(); });
+    }
+
+    while (!stopped && Time::frameCount() < 100) Frame(kStep);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(events.lines, c.events);
+    EXPECT_EQ(animator->GetPercentage(), 0.0f);
+    EXPECT_FALSE(animator->IsPlaying());
+    animator->Play();
+    EXPECT_EQ(events.Count("started"), 1);
+    GameObject::DestroyImmediate(&rail->gameObject());
+    GameObject::DestroyImmediate(&rider->gameObject());
+  }
 }
 
 TEST_F(CameraRailAnimatorTest, SeekPlacesTheObjectAtOnceAndCountsAPendingDelayDown) {
@@ -254,6 +372,27 @@ TEST_F(CameraRailAnimatorTest, SeekPlacesTheObjectAtOnceAndCountsAPendingDelayDo
   EXPECT_EQ(animator->GetPercentage(), 0.25f);
   EXPECT_EQ(rider->position(), rail->GetPathPosition(0.25f, false));
   EXPECT_THAT(events.lines, IsEmpty());
+}
+
+// A seek raises nothing of its own, but the keys it passes act: a zero pause pauses for good.
+TEST_F(CameraRailAnimatorTest, ASeekAcrossAZeroPauseLeavesThePausedAnimatorPaused) {
+  Ref<CameraRailPath> rail = Straight();
+  Delay(*rail, 0.55f, 0.0f);
+  Ref<CameraRailAnimator> animator = Animate(*rail, Rider(), [](CameraRailAnimator& a) {
+    a.playOnStart = false;
+    a.speed = 1.0f;
+  });
+  AnimatorEventLog events(*animator);
+  Frame(kStep);
+  animator->Seek(0.5f);
+  animator->Play();
+  Frame(kStep);
+
+  animator->Seek(0.6f);
+  EXPECT_THAT(events.lines, ElementsAre("paused"));
+  EXPECT_FALSE(animator->IsPlaying());
+  Frames(3, kStep);
+  EXPECT_EQ(animator->GetPercentage(), 0.6f);
 }
 
 TEST_F(CameraRailAnimatorTest, AFinishedRailHandsOverToTheNextRailsAnimator) {
@@ -303,6 +442,23 @@ TEST_F(CameraRailAnimatorTest, ANextRailWithoutAnAnimatorIsOneErrorAndAStop) {
   EXPECT_EQ(events.Count("stopped"), 1);
   EXPECT_FALSE(a->IsPlaying());
   EXPECT_EQ(a->GetPercentage(), 0.0f);
+}
+
+// Only the next animator's own frame step reports its missing object: once, with one stop.
+TEST_F(CameraRailAnimatorTest, ANextAnimatorWithoutAnObjectIsOneErrorAndOneStop) {
+  Ref<CameraRailPath> first = Straight("First");
+  Ref<CameraRailPath> second = Straight("Second");
+  Ref<CameraRailAnimator> a = Animate(*first, Rider(), [](CameraRailAnimator& x) { x.speed = 20.0f; });
+  Ref<CameraRailAnimator> b = Animate(*second, {});
+  first->SetNextPath(second);
+  AnimatorEventLog aEvents(*a);
+  AnimatorEventLog bEvents(*b);
+
+  Frames(30, kStep);
+  EXPECT_EQ(aEvents.Count("stopped"), 1);
+  EXPECT_EQ(log().Count(LogLevel::Error, "Second has no animated object"), 1) << Errors();
+  EXPECT_THAT(bEvents.lines, ElementsAre("started", "stopped"));
+  EXPECT_FALSE(b->IsPlaying());
 }
 
 TEST_F(CameraRailAnimatorTest, ACameraIsPlacedInLateUpdateAndAnyOtherObjectInUpdate) {
@@ -366,10 +522,31 @@ TEST_F(CameraRailAnimatorTest, TheFieldOfViewKeysSetTheCamerasViewOrItsSize) {
 TEST_F(CameraRailAnimatorTest, ASceneWithoutCamerasWarnsAndPlaysAsWithoutOne) {
   Ref<Transform> rider = Rider();
   Ref<CameraRailAnimator> animator = Animate(*Straight(), rider);
+  Frame(kStep);
   EXPECT_EQ(log().Count(LogLevel::Warning, "has no camera"), 1);
   EXPECT_FALSE(animator->isCamera);
   Frames(3, kStep);
   EXPECT_TRUE(animator->IsPlaying());
+  EXPECT_GT(rider->position().x, 0.0f);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "has no camera"), 1);
+}
+
+// A scene wakes its objects in order: a rail listed before its camera wakes while no camera is enabled.
+TEST_F(CameraRailAnimatorTest, ARailListedBeforeItsCameraDoesNotWarn) {
+  Ref<GameObject> scene = GameObject::Create("Scene");
+  scene->SetActive(false);
+  Ref<CameraRailPath> rail = Straight();
+  rail->transform().SetParent(Ref<Transform>(&scene->transform()));
+  Ref<Transform> rider = Rider();
+  rider->SetParent(Ref<Transform>(&scene->transform()));
+  Spawn<Camera>("Lens", rider);
+  Ref<CameraRailAnimator> animator = rail->gameObject().AddComponent<CameraRailAnimator>();
+  animator->animatedObject = rider;
+  scene->SetActive(true);
+
+  Frames(3, kStep);
+  EXPECT_EQ(log().Count(LogLevel::Warning, "has no camera"), 0);
+  EXPECT_TRUE(animator->UsesCamera());
   EXPECT_GT(rider->position().x, 0.0f);
 }
 
@@ -378,13 +555,16 @@ TEST_F(CameraRailAnimatorTest, AMissingAnimatedObjectIsOneErrorAndOneStopPerPlay
   AnimatorEventLog events(*animator);
   Frames(5, kStep);
   EXPECT_EQ(log().Count(LogLevel::Error, "EmptyRail has no animated object"), 1) << Errors();
-  EXPECT_EQ(events.Count("stopped"), 1);
+  EXPECT_THAT(events.lines, ElementsAre("started", "stopped"));
   EXPECT_FALSE(animator->IsPlaying());
+  EXPECT_EQ(animator->GetPercentage(), 0.0f);
 
+  // Stopped at the start, so playing again starts over.
   animator->Play();
   Frames(5, kStep);
   EXPECT_EQ(log().Count(LogLevel::Error, "has no animated object"), 2);
-  EXPECT_EQ(events.Count("stopped"), 2);
+  EXPECT_THAT(events.lines, ElementsAre("started", "stopped", "started", "stopped"));
+  EXPECT_EQ(animator->GetPercentage(), 0.0f);
 }
 
 // However often the animator is switched off and on, and whenever the rail makes its lists, a list event

@@ -21,7 +21,7 @@ constexpr char kSpeedKeysWarning[] =
 constexpr char kDurationWarning[] =
     "CameraRailAnimator.SetDuration: outside the still mode the duration follows from the speed";
 constexpr char kNoCameraWarning[] =
-    "CameraRailAnimator.Awake: the scene has no camera; the animated object moves as a plain object";
+    "CameraRailAnimator.Start: the scene has no camera; the animated object moves as an object without one";
 constexpr char kNoLookTargetWarning[] =
     "CameraRailAnimator.Start: this orientation mode looks at lookTarget, which is not set";
 
@@ -134,10 +134,6 @@ void CameraRailAnimator::Awake() {
     animatedCamera = animatedObject->GetComponentInChildren<Camera>();
     isCamera = static_cast<bool>(animatedCamera);
   }
-  if (Camera::allCameras().empty()) {
-    Debug::LogWarning(kNoCameraWarning, this);
-    isCamera = false;
-  }
   percentage = IsReversed() ? 1.0f - startPercentage : startPercentage;
 }
 
@@ -151,6 +147,12 @@ void CameraRailAnimator::OnEnable() {
 
 void CameraRailAnimator::Start() {
   OnRailReady();
+  // Not at wake: a scene wakes its objects in order, so a camera listed after this object is enabled
+  // only by now. A camera found on the animated object is one the scene has.
+  if (!animatedCamera && Camera::allCameras().empty()) {
+    Debug::LogWarning(kNoCameraWarning, this);
+    isCamera = false;
+  }
   if (playOnStart) Play();
   if (Application::isPlaying() && !lookTarget &&
       (orientationMode == kLookAtTarget || orientationMode == kLookFromAhead)) {

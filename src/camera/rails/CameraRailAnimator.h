@@ -87,7 +87,8 @@ class CameraRailAnimator : public MonoBehaviour {
   virtual void Play();
   virtual void Stop();
   virtual void Pause();
-  // Places the object at once, even while stopped; raises nothing.
+  // Places the object at once, even while stopped. Raises no event of its own; list keys between the old
+  // and the new place still act.
   virtual void Seek(float value);
   virtual bool IsPlaying();
   virtual float GetPercentage();

@@ -28,8 +28,11 @@ void CameraRailAnimator::LateUpdate() {
 void CameraRailAnimator::FrameStep() {
   if (isPlaying) {
     UpdateAnimation();
+    // A pause by a key just reached still passes the points up to this place; a stop has put the
+    // animator back at 0 with nothing passed.
     CheckControlPointsPassed();
-    AdvanceStep();
+    // Stopped or paused on the way (a missing object, a handler, a zero pause): it stays where it is.
+    if (isPlaying) AdvanceStep();
     return;
   }
   const Ref<CameraRailPath> rail = GetPath();

@@ -9,11 +9,6 @@
 #include "platform/render/Screen.h"
 
 namespace vg {
-namespace {
-
-constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
-
-}  // namespace
 
 void CameraRailAnimator::SetOrientationMode(int mode) {
   if (mode == orientationMode) return;
@@ -31,7 +26,7 @@ Quaternion CameraRailAnimator::GetOrientation(int mode, float p, bool normalised
       return keys->GetOrientation(normalised ? p : rail.PercentageToParameter(p));
     }
     case kLookAtTarget: {
-      if (!lookTarget) return Quaternion::LookRotation(kForward, upVector);
+      if (!lookTarget) return Quaternion::LookRotation(Vector3::forward(), upVector);
       return Quaternion::LookRotation(lookTarget->position() - GetPath()->GetPathPosition(p, false),
                                       upVector);
     }
@@ -58,7 +53,7 @@ Quaternion CameraRailAnimator::GetOrientation(int mode, float p, bool normalised
       return Quaternion::LookRotation(target - rail.GetPathPosition(ahead, false));
     }
     case kNoTurn:
-      return Quaternion::LookRotation(kForward);
+      return Quaternion::identity();
     case kFixedDirection:
       return Quaternion::LookRotation(fixedDirection);
     case kOwnRotation:

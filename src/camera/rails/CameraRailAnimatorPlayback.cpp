@@ -31,7 +31,9 @@ void CameraRailAnimator::Play() {
 
 void CameraRailAnimator::Stop() {
   isPlaying = false;
-  percentage = 0.0f;
+  // Back at the start: nothing is passed from here and no delay is left to wait out.
+  percentage = previousPercentage = 0.0f;
+  delayTimer = 0.0f;
   Stopped.Raise();
 }
 
@@ -44,11 +46,14 @@ void CameraRailAnimator::Seek(float value) {
   percentage = previousPercentage = Mathf::Clamp01(value);
   Advance(false);
   CheckControlPointsPassed();
+  // Nothing to place: the frame step reports the missing object once the animator plays.
+  if (!animatedObject) return;
   // Placed at once, even while stopped.
   const bool wasPlaying = isPlaying;
   isPlaying = true;
   UpdateAnimation();
-  isPlaying = wasPlaying;
+  // A pause or stop by a key passed on the way holds.
+  isPlaying = wasPlaying && isPlaying;
 }
 
 bool CameraRailAnimator::IsPlaying() { return isPlaying; }
@@ -86,9 +91,14 @@ bool CameraRailAnimator::IsReversed() {
 void CameraRailAnimator::AdvanceStep() { Advance(true); }
 
 void CameraRailAnimator::Advance(bool move) {
+  const float frameTime = Time::deltaTime();
+  // The blend runs on the clock, also while the percentage holds below.
+  if (move && smoothOrientationChange) {
+    orientationBlendTimer = orientationBlendTimer < orientationBlendTime ? orientationBlendTimer + frameTime
+                                                                         : orientationBlendTime;
+  }
   // Looking from ahead follows the target's place on the rail, not the clock.
   if (orientationMode == kLookFromAhead) return;
-  const float frameTime = Time::deltaTime();
   if (delayTimer > 0.0f) {
     delayTimer -= frameTime;
     return;
@@ -149,10 +159,6 @@ void CameraRailAnimator::Advance(bool move) {
         break;
       default:
         break;
-    }
-    if (smoothOrientationChange) {
-      orientationBlendTimer =
-          orientationBlendTimer < orientationBlendTime ? orientationBlendTimer + frameTime : orientationBlendTime;
     }
   }
   percentage = Mathf::Clamp01(percentage);
