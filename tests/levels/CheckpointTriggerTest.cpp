@@ -229,23 +229,18 @@ TEST_F(CheckpointTriggerTest, ABoundaryOfTwoVolumesLeavesTheRoomsOfTheWayThePlay
       Frame(kFrame);
     }
   };
+  // Two passes each way; the room ahead on, the one behind off; the one save of the first pass right.
+  const auto expectRooms = [&](std::size_t passes, int current, int on, int off) {
+    EXPECT_EQ(trace.NotesOf("rooms").size(), passes);
+    EXPECT_EQ(flow->currentRoom, current);
+    EXPECT_TRUE(RootOn(on) && EnemyOn(on));
+    EXPECT_FALSE(RootOn(off) || EnemyOn(off));
+    EXPECT_EQ(Saves().size(), 1u);
+  };
   walk(kTriggerX - 4.0f, kTriggerX + 4.0f);
-  EXPECT_EQ(trace.NotesOf("rooms").size(), 2u);
-  EXPECT_EQ(flow->currentRoom, 2);
-  EXPECT_TRUE(RootOn(3));
-  EXPECT_TRUE(EnemyOn(3));
-  EXPECT_FALSE(RootOn(0));
-  EXPECT_FALSE(EnemyOn(0));
-  EXPECT_EQ(Saves().size(), 1u);
-
+  expectRooms(2, 2, 3, 0);
   walk(kTriggerX + 4.0f, kTriggerX - 4.0f);
-  EXPECT_EQ(trace.NotesOf("rooms").size(), 4u);
-  EXPECT_EQ(flow->currentRoom, 1);
-  EXPECT_TRUE(RootOn(0));
-  EXPECT_TRUE(EnemyOn(0));
-  EXPECT_FALSE(RootOn(3));
-  EXPECT_FALSE(EnemyOn(3));
-  EXPECT_EQ(Saves().size(), 1u);
+  expectRooms(4, 1, 0, 3);
 }
 
 TEST_F(CheckpointTriggerTest, SavesAtThePlayersXOnTheFloorOfTheVolume) {
