@@ -17,30 +17,17 @@
 namespace vg {
 namespace {
 
-// The first index of the room in the level's list; -1 when the level does not list it.
-int IndexOf(const GameFlowManager& flow, const Ref<LevelRoom>& room) {
-  for (std::size_t i = 0; i < flow.rooms.size(); ++i) {
-    if (flow.rooms[i] == room) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void SwitchRoom(GameFlowManager& flow, int index, bool on, std::string& note) {
-  flow.SetRoomActive(index, on);
-  if (flow.rooms[static_cast<std::size_t>(index)]->extras) flow.SetRoomExtrasActive(index, on);
+  flow.SetRoomAndExtrasActive(index, on);
   note += fmt::format("room {} {}, ", index, on ? "on" : "off");
-}
-
-void SwitchContents(const GameFlowManager& flow, LevelRoom& room, bool on) {
-  if (room.contentRoot && flow.roomsControlContents) room.SetContentsActive(on);
 }
 
 // The room on the side the player is not on goes off, its contents even when the level does not list it.
 void SwitchOff(GameFlowManager& flow, const Ref<LevelRoom>& room, std::string& note) {
   if (!room) return;
-  const int i = IndexOf(flow, room);
+  const int i = flow.IndexOfRoom(room);
   if (i >= 0) SwitchRoom(flow, i, false, note);
-  SwitchContents(flow, *room, false);
+  room->SetContentsActive(false);
 }
 
 }  // namespace
@@ -65,14 +52,14 @@ void CheckpointTrigger::PassRight() {
   GameFlowManager& flow = *GameFlowManager::instance;
   std::string note = fmt::format("the player right of {}: ", name());
   if (rightRoom) {
-    const int i = IndexOf(flow, rightRoom);
+    const int i = flow.IndexOfRoom(rightRoom);
     if (i >= 0) {
       SwitchRoom(flow, i, true, note);
       flow.currentRoom = i - 1;
       NotifyRoomObjects();
     }
     // Also for a room the level does not list: its enemies are the room's own.
-    SwitchContents(flow, *rightRoom, true);
+    rightRoom->SetContentsActive(true);
   } else {
     flow.currentRoom = static_cast<int>(flow.rooms.size()) - 1;
     NotifyRoomObjects();
@@ -86,7 +73,7 @@ void CheckpointTrigger::PassLeft() {
   GameFlowManager& flow = *GameFlowManager::instance;
   std::string note = fmt::format("the player left of {}: ", name());
   if (leftRoom) {
-    const int i = IndexOf(flow, leftRoom);
+    const int i = flow.IndexOfRoom(leftRoom);
     if (i >= 0) {
       SwitchRoom(flow, i, true, note);
       flow.currentRoom = i + 1;
@@ -94,7 +81,7 @@ void CheckpointTrigger::PassLeft() {
     }
     // Every listing of the room, and none for a room the level does not list.
     for (const Ref<LevelRoom>& room : flow.rooms) {
-      if (room == leftRoom) SwitchContents(flow, *room, true);
+      if (room == leftRoom) room->SetContentsActive(true);
     }
   } else {
     flow.currentRoom = 0;

@@ -12,7 +12,9 @@ class LevelRoom;
 // A trigger volume on the boundary between two rooms. The side of its x the player is on as it enters
 // says which way the player is passing: the room on that side comes on, the one on the other side goes
 // off, the current room moves and the new current room's spawners restart. A pass to the right also
-// saves a checkpoint, at most once every 30 s of game time per trigger.
+// saves a checkpoint, at most once every 30 s of game time per trigger. A volume on one side of its x
+// sees every entry as a pass to that side, so a boundary crossed both ways is two triggers at one x,
+// one volume on either side: the one entered last sets the rooms.
 class CheckpointTrigger : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<CheckpointTrigger>& c);

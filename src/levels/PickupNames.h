@@ -25,5 +25,13 @@ constexpr std::optional<int> Number(std::string_view name) {
 
 // The hub's pickup k (0 to 3) of a stage is pickup name k + kFirstHubName.
 inline constexpr int kFirstHubName = 2;
+inline constexpr int kHubPickupsPerStage = 4;
+
+// The hub slot k (0 to 3) of a pickup name; none for a name that is none of the hub's four.
+constexpr std::optional<int> HubSlot(std::string_view name) {
+  const std::optional<int> n = Number(name);
+  if (!n || *n < kFirstHubName || *n >= kFirstHubName + kHubPickupsPerStage) return std::nullopt;
+  return *n - kFirstHubName;
+}
 
 }  // namespace vg::PickupNames

@@ -1,5 +1,7 @@
 #include "levels/StageTransition.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
@@ -67,9 +69,11 @@ void Unlock(const StageTransition& self, std::optional<std::string_view> achieve
   }
 }
 
+// A total already at the largest count (a file changed outside the game) stays there.
 void RaiseTotals(SaveData& save, int oldTotal) {
-  save.stageClearCount = oldTotal + 1;
-  save.stageClearCountCopy = oldTotal + 1;
+  const int total = oldTotal < std::numeric_limits<int>::max() ? oldTotal + 1 : oldTotal;
+  save.stageClearCount = total;
+  save.stageClearCountCopy = total;
 }
 
 }  // namespace
@@ -108,7 +112,9 @@ void StageTransition::CompleteSideStage(int id, int oldTotal) {
   int count = 1;
   if (counter && *counter > 0) {
     count = *counter + 1;
-    *counter = count;
+    // The record keeps at most the tenth clear, which is all a save file may hold; the message still
+    // counts on.
+    *counter = std::min(count, kSideAchievementClears);
     if (count == kSideAchievementClears) Unlock(*this, StageAchievements::SideStage(id));
   } else if (counter) {
     *counter = count;

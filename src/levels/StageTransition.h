@@ -49,8 +49,9 @@ class StageTransition : public MonoBehaviour, public Singleton<StageTransition> 
   static constexpr std::string_view kHubSuffix = " / 4";
   static constexpr float kSideMessageSeconds = 2.0f;
   static constexpr float kHubMessageSeconds = 3.0f;
-  // A side stage's achievement comes with exactly this clear; a hub stage's counter stops here, and
-  // every clear that reaches or finds it unlocks the stage's achievement.
+  // A side stage's achievement comes with exactly this clear, and its counter keeps no more (the message
+  // counts on); a hub stage's counter stops here, and every clear that reaches or finds it unlocks the
+  // stage's achievement.
   static constexpr int kSideAchievementClears = 10;
   static constexpr int kHubMostClears = 4;
   // The pose turns the model in this time and ends in this animation state.

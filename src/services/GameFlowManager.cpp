@@ -256,8 +256,7 @@ void GameFlowManager::ApplyRoomWindow() {
     const Ref<LevelRoom> room = rooms[static_cast<std::size_t>(i)];
     if (!room) continue;
     const bool on = i >= currentRoom - 1 && i <= currentRoom + 1;
-    SetRoomActive(i, on);
-    if (room->extras) SetRoomExtrasActive(i, on);
+    SetRoomAndExtrasActive(i, on);
     if (roomsControlContents) room->SetContentsActive(on);
   }
 }
@@ -321,6 +320,17 @@ void GameFlowManager::SetRoomExtrasActive(int room, bool active) {
   if (!options) return;
   const bool detail = SaveManager::GetPrefInt(OptionsMenu::kDetailKey) != 0;
   options->SetToggle(room, detail && active);
+}
+
+void GameFlowManager::SetRoomAndExtrasActive(int room, bool active) {
+  SetRoomActive(room, active);
+  SetRoomExtrasActive(room, active);
+}
+
+int GameFlowManager::IndexOfRoom(const Ref<LevelRoom>& room) const {
+  if (!room) return -1;
+  const auto found = std::find(rooms.begin(), rooms.end(), room);
+  return found == rooms.end() ? -1 : static_cast<int>(found - rooms.begin());
 }
 
 void GameFlowManager::ApplyBossClearedScene() {

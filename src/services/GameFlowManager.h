@@ -48,6 +48,10 @@ class GameFlowManager : public MonoBehaviour, public Singleton<GameFlowManager> 
   void SetRoomActive(int room, bool active);
   // Also applies the stored detail option to the room's extras in the scenes that have detail.
   void SetRoomExtrasActive(int room, bool active);
+  // Both of the above: the room's root and its extras, if it has any.
+  void SetRoomAndExtrasActive(int room, bool active);
+  // The first index of the room in rooms; -1 for an empty reference or a room the scene does not list.
+  int IndexOfRoom(const Ref<LevelRoom>& room) const;
   // Scene 6 after the boss of scene 7 is beaten is played without the rooms' contents.
   void ApplyBossClearedScene();
   // Prepares the scene's boss fight, or the arena as a cleared stage leaves it when the boss was beaten

@@ -25,13 +25,8 @@ void ObjectResetter::ResetAll() {
   Physics::IgnoreLayerCollision(kEnemyLayer, kSpawnedLayer, true);
   const Ref<GameFlowManager>& flow = GameFlowManager::instance;
   if (!flow) return;
-  const Ref<LevelRoom> own = transform().root().GetComponent<LevelRoom>();
-  for (std::size_t i = 0; i < flow->rooms.size(); ++i) {
-    if (own && flow->rooms[i] == own) {
-      room = static_cast<int>(i);
-      break;
-    }
-  }
+  const int own = flow->IndexOfRoom(transform().root().GetComponent<LevelRoom>());
+  if (own >= 0) room = own;
   if (flow->currentRoom != room || spawning) return;
   InvokeRepeating(kSpawnNext, 0.0f, kSpawnInterval);
   spawning = true;

@@ -8,6 +8,7 @@
 #include "levels/hub/LevelRoom.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
 #include "services/GameFlowManager.h"
 #include "services/GameTags.h"
@@ -85,6 +86,19 @@ class CheckpointTriggerTest : public GameTest {
   Ref<CapsuleCollider> playerCollider;
   Ref<CheckpointTrigger> trigger;
   RunTraceRecorder trace;
+
+  // A room the level does not list, off, with one enemy far from the player, hidden.
+  Ref<LevelRoom> BuildStrayRoom() {
+    const Ref<LevelRoom> stray = Spawn<LevelRoom>("Stray room");
+    stray->root = GameObject::Create("Stray root");
+    stray->root->SetActive(false);
+    stray->contentRoot = GameObject::Create("Stray contents");
+    const Ref<EnemyAI> enemy = Spawn<EnemyAI>("Stray enemy", &stray->contentRoot->transform());
+    enemy->transform().SetPosition(Vector3(80.0f, 0.0f, 0.0f));
+    stray->enemies = {enemy};
+    enemy->gameObject().SetActive(false);
+    return stray;
+  }
 
  private:
   RoomParts BuildRoom(int i, float x) {
@@ -175,6 +189,10 @@ TEST_F(CheckpointTriggerTest, SavesOnAPassToTheRightAtMostOnceEvery30Seconds) {
   Wait(10.0f);
   Enter(kTriggerX - 0.5f);
   EXPECT_EQ(flow->currentRoom, 1);
+  // Room 0's enemy, hidden by the pass to the right, comes back with its room, reset; room 3's goes.
+  EXPECT_TRUE(EnemyOn(0));
+  EXPECT_TRUE(rooms[0].enemy->active);
+  EXPECT_FALSE(EnemyOn(3));
   Enter(kTriggerX + 0.5f);
   EXPECT_EQ(flow->currentRoom, 2);
   EXPECT_TRUE(RootOn(3));
@@ -187,6 +205,42 @@ TEST_F(CheckpointTriggerTest, SavesOnAPassToTheRightAtMostOnceEvery30Seconds) {
   EXPECT_EQ(Saves().size(), 1u);
   Enter(kTriggerX + 0.5f);
   EXPECT_EQ(Saves().size(), 2u);
+}
+
+// A boundary as the stages build it: two triggers at one x, one volume right of it and one left. Walking
+// through it either way, the volume entered last decides the rooms.
+TEST_F(CheckpointTriggerTest, ABoundaryOfTwoVolumesLeavesTheRoomsOfTheWayThePlayerWalked) {
+  LoadLevel();
+  constexpr float kOffset = 1.0f;
+  trigger->gameObject().GetComponent<BoxCollider>()->SetCenter(Vector3(kOffset, 0.0f, 0.0f));
+  const Ref<CheckpointTrigger> left = Spawn<CheckpointTrigger>("Checkpoint");
+  left->transform().SetPosition(kTriggerAt);
+  const Ref<BoxCollider> leftVolume = left->gameObject().AddComponent<BoxCollider>();
+  leftVolume->SetCenter(Vector3(-kOffset, 0.0f, 0.0f));
+  leftVolume->SetSize(kVolumeSize);
+  leftVolume->SetIsTrigger(true);
+  left->rightRoom = trigger->rightRoom;
+  left->leftRoom = trigger->leftRoom;
+  player->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+  const auto walk = [&](float from, float to) {
+    const float step = from < to ? 0.1f : -0.1f;
+    for (float x = from; step > 0.0f ? x <= to : x >= to; x += step) {
+      player->transform().SetPosition(Vector3(x, 1.0f, 0.0f));
+      Frame(kFrame);
+    }
+  };
+  // Two passes each way; the room ahead on, the one behind off; the one save of the first pass right.
+  const auto expectRooms = [&](std::size_t passes, int current, int on, int off) {
+    EXPECT_EQ(trace.NotesOf("rooms").size(), passes);
+    EXPECT_EQ(flow->currentRoom, current);
+    EXPECT_TRUE(RootOn(on) && EnemyOn(on));
+    EXPECT_FALSE(RootOn(off) || EnemyOn(off));
+    EXPECT_EQ(Saves().size(), 1u);
+  };
+  walk(kTriggerX - 4.0f, kTriggerX + 4.0f);
+  expectRooms(2, 2, 3, 0);
+  walk(kTriggerX + 4.0f, kTriggerX - 4.0f);
+  expectRooms(4, 1, 0, 3);
 }
 
 TEST_F(CheckpointTriggerTest, SavesAtThePlayersXOnTheFloorOfTheVolume) {
@@ -236,16 +290,10 @@ TEST_F(CheckpointTriggerTest, TheCooldownTestTakesTheTimeOnlyWhenItLetsASaveThro
   EXPECT_TRUE(trigger->SaveCooldownElapsed());
 }
 
-TEST_F(CheckpointTriggerTest, ARoomTheLevelDoesNotListStillHasItsContentsSwitched) {
+TEST_F(CheckpointTriggerTest, AnUnlistedRightRoomStillHasItsContentsSwitched) {
   LoadLevel();
-  const Ref<LevelRoom> stray = Spawn<LevelRoom>("Stray room");
-  stray->root = GameObject::Create("Stray root");
-  stray->root->SetActive(false);
-  stray->contentRoot = GameObject::Create("Stray contents");
-  const Ref<EnemyAI> enemy = Spawn<EnemyAI>("Stray enemy", &stray->contentRoot->transform());
-  enemy->transform().SetPosition(Vector3(80.0f, 0.0f, 0.0f));
-  stray->enemies = {enemy};
-  enemy->gameObject().SetActive(false);
+  const Ref<LevelRoom> stray = BuildStrayRoom();
+  const Ref<EnemyAI> enemy = stray->enemies[0];
   trigger->rightRoom = stray;
 
   Enter(kTriggerX + 0.5f);
@@ -258,6 +306,24 @@ TEST_F(CheckpointTriggerTest, ARoomTheLevelDoesNotListStillHasItsContentsSwitche
   Enter(kTriggerX - 0.5f);
   EXPECT_FALSE(enemy->gameObject().activeSelf());
   EXPECT_TRUE(RootOn(0));
+}
+
+// A pass to the left switches on the left room's contents only where the level lists it.
+TEST_F(CheckpointTriggerTest, AnUnlistedLeftRoomsEnemiesStayHidden) {
+  LoadLevel();
+  const Ref<LevelRoom> stray = BuildStrayRoom();
+  const Ref<EnemyAI> enemy = stray->enemies[0];
+  trigger->leftRoom = stray;
+  Enter(kTriggerX + 0.5f);
+  ASSERT_EQ(flow->currentRoom, 2);
+
+  Enter(kTriggerX - 0.5f);
+  EXPECT_FALSE(enemy->gameObject().activeSelf());
+  EXPECT_FALSE(enemy->active);
+  EXPECT_FALSE(stray->root->activeSelf());
+  EXPECT_EQ(flow->currentRoom, 2);  // not made current
+  EXPECT_FALSE(RootOn(3));
+  EXPECT_FALSE(EnemyOn(3));
 }
 
 TEST_F(CheckpointTriggerTest, IgnoresAnythingButThePlayer) {

@@ -1,5 +1,6 @@
 #include "levels/StageTransition.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,7 +107,11 @@ TEST_F(StageTransitionTest, CountsEachClearUnlocksAtItsThresholdShowsTheCountAnd
        .after = 10,
        .shown = ": 10 / 10",
        .achievement = kAchievementIds[47]},
-      {.name = "eleventh clear of scene 8", .scene = 8, .before = 10, .after = 11, .shown = ": 11 / 10"},
+      {.name = "eleventh clear of scene 8: the counter stays",
+       .scene = 8,
+       .before = 10,
+       .after = 10,
+       .shown = ": 11 / 10"},
       {.name = "ninth clear of scene 12", .scene = 12, .before = 8, .after = 9, .shown = ": 9 / 10"},
       {.name = "scene 13, without a counter", .scene = 13, .before = 4, .clears = 2, .shown = ": 1 / 10"},
       {.name = "the totals follow the old total, not the copy",
@@ -198,6 +203,26 @@ TEST_F(StageTransitionTest, CountsEachClearUnlocksAtItsThresholdShowsTheCountAnd
     const Vector3 savedAt(save.checkpointX, save.checkpointY, save.checkpointZ);
     EXPECT_EQ(savedAt, c.hub ? kSavedAt : player.player->transform().position());
   }
+}
+
+// What a clear saves must load back as it was: the file's checks reset a count outside what the game
+// saves, and a total at the largest int has nowhere to go.
+TEST_F(StageTransitionTest, TheSavedCountsLoadBackAsTheClearLeftThem) {
+  EnterSide(8);
+  SaveData& save = SaveManager::current;
+  save.sideStageCount4 = StageTransition::kSideAchievementClears;
+  save.stageClearCount = std::numeric_limits<int>::max();
+  save.stageClearCountCopy = 3;
+
+  clear->CompleteStage(8);
+
+  EXPECT_THAT(Message(), EndsWith(": 11 / 10"));
+  EXPECT_EQ(save.stageClearCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(save.stageClearCountCopy, std::numeric_limits<int>::max());
+  const SaveData loaded = SaveManager::LoadSlot(0);
+  EXPECT_EQ(loaded.checkpointScene, 8);
+  EXPECT_EQ(loaded.sideStageCount4, StageTransition::kSideAchievementClears);
+  EXPECT_EQ(loaded.stageClearCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(StageTransitionTest, TheClearAchievementsAreAmongTheGamesIdentifiers) {

@@ -50,8 +50,7 @@ bool PlayerBusy() {
   const Ref<PlayerActionLogic>& actions = PlayerActionLogic::instance;
   if (!equipment) return false;
   if (equipment->attachedHazard) return true;
-  return equipment->currentItemType == kHeldUseItem && equipment->itemActive && actions &&
-         actions->holdingItemUse;
+  return equipment->InUse(kHeldUseItem) && actions && actions->holdingItemUse;
 }
 
 }  // namespace
@@ -136,10 +135,9 @@ void CollectiblePickup::CollectInHub() {
   }
   // A name that is none of the hub's four sets no flag: the pickup comes back with the next visit.
   SaveData& save = SaveManager::current;
-  const std::optional<int> n = PickupNames::Number(gameObject().name());
-  const int k = n ? *n - PickupNames::kFirstHubName : -1;
-  if (k >= 0 && k < LevelDirector::kPickupsPerStage && LevelDirector::IsStage(stage))
-    HubSaveFlags::PickupTaken(save, LevelDirector::kPickupsPerStage * stage + k) = true;
+  const std::optional<int> k = PickupNames::HubSlot(gameObject().name());
+  if (k && LevelDirector::IsStage(stage))
+    HubSaveFlags::PickupTaken(save, LevelDirector::kPickupsPerStage * stage + *k) = true;
   RunTrace::Note("pickup", fmt::format("{} collected in hub stage {}", gameObject().name(), stage));
   SaveManager::SaveCheckpoint(0, Vector3(save.checkpointX, save.checkpointY, save.checkpointZ),
                               GameScenes::kHub, stage, true, false);

@@ -32,6 +32,8 @@
 namespace vg {
 namespace {
 
+static_assert(PickupNames::kHubPickupsPerStage == LevelDirector::kPickupsPerStage);
+
 // A stage's look; an empty value keeps what the last stage left.
 struct StageEnvironment {
   CameraClearFlags clearFlags;
@@ -214,10 +216,8 @@ void LevelDirector::HideTakenPickups() {
   if (!container) return;
   SaveData& save = SaveManager::current;
   for (const Ref<Transform>& t : container->GetComponentsInChildren<Transform>()) {
-    const std::optional<int> n = PickupNames::Number(t->gameObject().name());
-    const int k = n ? *n - PickupNames::kFirstHubName : -1;
-    if (k < 0 || k >= kPickupsPerStage) continue;
-    if (HubSaveFlags::PickupTaken(save, kPickupsPerStage * stage + k)) t->gameObject().SetActive(false);
+    const std::optional<int> k = PickupNames::HubSlot(t->gameObject().name());
+    if (k && HubSaveFlags::PickupTaken(save, kPickupsPerStage * stage + *k)) t->gameObject().SetActive(false);
   }
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 // The boss whose arena keeps its blockers even once beaten.
 constexpr int kBlockersStayBossKind = 5;
+// The one scene whose enemies come on beside the player even just after it loads.
+constexpr int kNoLoadGraceScene = 25;
 
 int ActiveScene() { return SceneManager::GetActiveScene().buildIndex; }
 
@@ -66,9 +68,8 @@ void LevelRoom::AssignPatrolPoints() {
 
 void LevelRoom::SetContentsActive(bool active) {
   if (!GameFlowManager::instance->roomsControlContents || !contentRoot) return;
-  // The last scene's enemies come on beside the player too.
   const bool justLoaded =
-      Time::timeSinceLevelLoad() < kLoadGraceSeconds && ActiveScene() != GameScenes::kLastScene;
+      Time::timeSinceLevelLoad() < kLoadGraceSeconds && ActiveScene() != kNoLoadGraceScene;
   const Ref<Transform> player = PlayerController::InstanceTransform();
   for (const Ref<EnemyAI>& enemy : enemies) {
     if (!enemy || !enemy->cachedGameObject) continue;
