@@ -289,11 +289,12 @@ TEST_F(PlayerActionLogicEnergyTest, TheStopRestoresTheFirstSourcesLook) {
   EXPECT_FALSE(ShowsDrawing(second));
 }
 
-// A scene may give the query no buffer at all: no source is found and nothing breaks.
+// A scene may give the query no buffer at all: with nothing in reach the stale-buffer check reads no
+// slot, and no source is found.
 TEST_F(PlayerActionLogicEnergyTest, AnEmptyQueryBufferFindsNoSource) {
   PlayerRig rig = Play();
-  Source(Vector3(1.0f, 0.5f, 2.0f));
-  rig.actions->overlapResults.clear();
+  Source(Vector3(30.0f, 0.5f, 2.0f));
+  rig.actions->overlapResults = std::vector<Ref<Collider>>();  // as a scene's empty list loads: no storage
   input().Press(kRecharge);
   Frames(2, kStep);
   EXPECT_FALSE(rig.actions->isDrawingEnergy);

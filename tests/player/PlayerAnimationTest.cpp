@@ -237,6 +237,7 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
        .set =
            [](PlayerRig& r) {
              r.equipment->currentItemType = 4;
+             r.holderObjects[PlayerEquipment::kFollower]->SetActive(true);
              r.holderObjects[PlayerEquipment::kFollower]->AddComponent<ParticleSystem>();
            },
        .state = 0,
@@ -354,7 +355,10 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
     const bool moving = c.run || c.stick > 0.0f || c.slides;
     rig.body->SetVelocity(Vector3(moving ? 5.0f : 0.0f, 0.0f, 0.0f));
     const Ref<GameObject>& follower = rig.holderObjects[PlayerEquipment::kFollower];
-    if (c.follower) follower->GetComponent<ParticleSystem>()->Play();
+    if (c.follower) {
+      follower->GetComponent<ParticleSystem>()->Play();
+      ASSERT_TRUE(follower->GetComponent<ParticleSystem>()->isPlaying());
+    }
     rig.animation->Update();
     EXPECT_EQ(rig.State(), c.state);
     if (c.follower) {
