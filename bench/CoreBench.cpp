@@ -1,7 +1,7 @@
 // The engine core's costs, side by side with what they replace: frame dispatch against a plain loop of
 // virtual calls, a Ref dereference against a raw pointer (and both in turns, with their ratio), a
-// coroutine resume, and heap allocations per frame of a running scene (the target is none after
-// warm-up).
+// coroutine resume, and heap allocations per frame of a running scene and per effect played with its
+// children (the target is none after warm-up).
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "PlainLoop.h"
 #include "platform/core/Core.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 
@@ -168,6 +169,31 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1));
 }
 BENCHMARK(BM_AllocationsPerFrame);
+
+// An effect with children played every frame, as the player's energy draw does.
+void BM_ParticlePlayWithChildrenAllocations(benchmark::State& state) {
+  Engine engine({{}, 1, false});
+  Ref<GameObject> root = GameObject::Create("Effect");
+  Ref<vg::ParticleSystem> system = root->AddComponent<vg::ParticleSystem>();
+  for (int i = 0; i < 4; ++i) {
+    Ref<GameObject> child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform());
+    child->AddComponent<vg::ParticleSystem>();
+  }
+  engine.Frame(kDt);
+  system->Play();
+  long allocations = 0;
+  long plays = 0;
+  for (auto _ : state) {
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    system->Play();
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    ++plays;
+  }
+  state.counters["allocations_per_play"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(plays > 0 ? plays : 1));
+}
+BENCHMARK(BM_ParticlePlayWithChildrenAllocations);
 
 }  // namespace
 

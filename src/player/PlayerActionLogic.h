@@ -155,7 +155,6 @@ class PlayerActionLogic : public MonoBehaviour, public Singleton<PlayerActionLog
   void ToggleItem(int type, float needed);
   // Item 2's jump; false when the press falls back to the normal jump.
   bool BoostJump();
-  float EnergyRatio() const;
 };
 
 }  // namespace vg

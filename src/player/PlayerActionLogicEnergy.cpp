@@ -55,13 +55,6 @@ bool ModelFacesForward(bool facingRight) {
 
 }  // namespace
 
-float PlayerActionLogic::EnergyRatio() const {
-  const PlayerEquipment& equipment = *PlayerEquipment::instance;
-  // Without a maximum there is nothing to fill.
-  if (!(equipment.maxEnergy > 0.0f)) return 1.0f;
-  return equipment.energy / equipment.maxEnergy;
-}
-
 Ref<Transform> PlayerActionLogic::FirstFound(std::span<const Ref<Collider>> buffer) {
   if (buffer.empty() || !buffer[0]) return {};
   return Ref<Transform>(&buffer[0]->transform());
@@ -81,7 +74,7 @@ void PlayerActionLogic::RestoreLook(const Ref<Transform>& source) {
 }
 
 void PlayerActionLogic::StopHoldLoop() {
-  AudioManager::instance->SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->holdLoopClip));
+  GetComponent<PlayerSoundSet>()->StopHoldLoop();
 }
 
 void PlayerActionLogic::HideDrawEffects() {
@@ -94,7 +87,7 @@ int PlayerActionLogic::FindSource() {
   const int n = Physics::OverlapSphereNonAlloc(cachedTransform->position(), kDrawRadius, overlapResults,
                                                kEnergySourceMask);
   // The query leaves the slots it did not fill as they were: an old source must not count as found.
-  if (n == 0 && overlapResults[0]) {
+  if (n == 0 && !overlapResults.empty() && overlapResults[0]) {
     for (Ref<Collider>& slot : overlapResults) slot = nullptr;
   }
   foundSource = FirstFound(overlapResults);
@@ -309,7 +302,7 @@ void PlayerActionLogic::ScriptedUse() {
 }
 
 void PlayerActionLogic::ScriptedDraw() {
-  const float r = EnergyRatio();
+  const float r = PlayerEquipment::instance->EnergyRatio();
   const GameInputActions& input = Actions();
   if (input.recharge.IsPressed() && PlayerController::instance->HasSurfaceContact() && r < 1.0f) {
     const int n = FindSource();

@@ -104,7 +104,7 @@ bool PlayerActionLogic::FrameActions() {
   }
   if (!Attack()) return false;
   // The draw and the use both see the energy as it was before this frame changed it.
-  const float r = EnergyRatio();
+  const float r = PlayerEquipment::instance->EnergyRatio();
   DrawEnergy(r);
   if (!isDrawingEnergy) UseEquipment(r);
   Interact();

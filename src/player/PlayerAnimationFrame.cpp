@@ -109,7 +109,7 @@ void PlayerAnimation::GroundLocomotion() {
       const Ref<Transform>& follower = At(equipment.objects, PlayerEquipment::kFollower);
       const Ref<ParticleSystem> particles = follower->GetComponent<ParticleSystem>();
       if (particles && particles->isPlaying()) {
-        AudioManager::instance->SetLoop(false, FirstClip(GetComponent<PlayerSoundSet>()->holdLoopClip));
+        GetComponent<PlayerSoundSet>()->StopHoldLoop();
         particles->Stop();
       }
     }

@@ -293,8 +293,14 @@ void PlayerEquipment::AddEnergy(float delta) {
 
 bool PlayerEquipment::HasEnergy(float amount) const { return amount <= energy; }
 
+float PlayerEquipment::EnergyRatio() const {
+  // Without a maximum there is nothing to fill.
+  if (!(maxEnergy > 0.0f)) return 1.0f;
+  return energy / maxEnergy;
+}
+
 void PlayerEquipment::ShowEnergy() {
-  if (energyBar) energyBar->SetValue(energy / maxEnergy);
+  if (energyBar) energyBar->SetValue(EnergyRatio());
 }
 
 Ref<Transform> PlayerEquipment::Piece(int index) const { return At(objects, index); }

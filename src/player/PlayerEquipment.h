@@ -100,6 +100,8 @@ class PlayerEquipment : public MonoBehaviour, public Singleton<PlayerEquipment> 
   // Kept within 0 and the maximum.
   void AddEnergy(float delta);
   bool HasEnergy(float amount) const;
+  // energy / maxEnergy; full without a maximum.
+  float EnergyRatio() const;
   void SetLightActive(bool on);
   void SetItem1Visible(bool show);
   void SetItem4Active(bool on);

@@ -180,7 +180,7 @@ void PlayerEquipment::SetItem4Active(bool on) {
   if (on) {
     AudioManager::instance->PlaySfx(FirstClip(m_sounds->itemSelectClip4));
   } else {
-    AudioManager::instance->SetLoop(false, FirstClip(m_sounds->holdLoopClip));
+    m_sounds->StopHoldLoop();
     itemActive = false;
   }
 }

@@ -97,17 +97,18 @@ void PlayerEventRouter::Reflect(ClassBuilder<PlayerEventRouter>& c) {
 void PlayerEventRouter::OpenHitWindow() { PlayerActionLogic::instance->hitWindowOpen = true; }
 
 void PlayerEventRouter::OnSceneEvent(int event) {
-  PlayerController& controller = *PlayerController::instance;
+  // Fetched only by the events that need it: the hub character's model has no side-view player.
+  const auto controller = []() -> PlayerController& { return *PlayerController::instance; };
   switch (event) {
     case kIdle:
       Idle();
       return;
     case kJumpEnd:
-      controller.isJumping = false;
+      controller().isJumping = false;
       return;
     case kDoubleJumpEnd:
-      controller.isDoubleJumping = false;
-      controller.isJumping = false;
+      controller().isDoubleJumping = false;
+      controller().isJumping = false;
       return;
     case kCrouchHold:
       CrouchHold();
@@ -140,7 +141,7 @@ void PlayerEventRouter::OnSceneEvent(int event) {
       Release();
       return;
     case kHurtEnd:
-      if (!PlayerAnimation::instance->isDead) controller.StartCoroutine(PlayerController::kHurtEndRoutine);
+      if (!PlayerAnimation::instance->isDead) controller().StartCoroutine(PlayerController::kHurtEndRoutine);
       return;
     case kAttackEnd:
       AttackEnd();

@@ -2,7 +2,6 @@
 
 #include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
-#include "platform/core/Vector3.h"
 
 namespace vg {
 
@@ -62,8 +61,6 @@ class PlayerEventRouter : public MonoBehaviour {
   void ShowPerformanceReward();
   void CollectPerformanceReward();
 
-  // The player's position plus offset.
-  static Vector3 AbovePlayer(const Vector3& offset);
   // The prompt under the player's interaction target.
   static InteractionPromptController& TargetPrompt();
   // The sound set of the player's object: the router's parent.

@@ -121,13 +121,13 @@ void ControlAndActionsBack() {
   GameFlowManager::instance->controlEnabled = true;
 }
 
+Vector3 AbovePlayer(const Vector3& offset) { return PlayerPosition() + offset; }
+
 void Face(bool right) {
   PlayerAnimation::instance->StartCoroutine(PlayerAnimation::kTurnRoutine, Value(right));
 }
 
 }  // namespace
-
-Vector3 PlayerEventRouter::AbovePlayer(const Vector3& offset) { return PlayerPosition() + offset; }
 
 void PlayerEventRouter::PlayRewardClip() const {
   AudioManager::instance->PlaySfx(FirstClip(ParentSounds().rewardClip));
@@ -187,9 +187,7 @@ void PlayerEventRouter::ShowStageReward(int scene) {
 void PlayerEventRouter::ShowEndingReward() {
   GameObject& reward = StageReward();
   reward.transform().SetPosition(AbovePlayer(kAboveHead));
-  // The player's own object carries the sound set here.
-  AudioManager::instance->PlaySfx(
-      FirstClip(PlayerActionLogic::instance->GetComponent<PlayerSoundSet>()->rewardClip));
+  PlayRewardClip();
   const bool health = reward.name() == kHealthRewardName;
   TimedMessage(health ? kHealthRewardMessage : kEnergyRewardMessage);
   HudMenuManager::instance->StartCoroutine(HudMenuManager::kUpgradeBarRoutine,
@@ -244,18 +242,20 @@ void PlayerEventRouter::CollectPromptReward(int scene) {
   SaveData& record = SaveManager::current;
   record.pickupCount += 1;
   Face(true);
-  if (scene == GameScenes::kFirstBossArena) {
+  const bool firstArena = scene == GameScenes::kFirstBossArena;
+  if (firstArena) {
     record.eventFlag3 = true;
-    UnlockPickupAchievement();
-    Save(PlayerPosition(), GameScenes::kHub, kHubRoomAfterFirstBoss);
   } else if (scene == GameScenes::kThirdSideStage) {
     record.eventFlag4 = true;
-    UnlockPickupAchievement();
-    Save(PlayerPosition(), scene, CurrentRoom());
   } else {
     record.eventFlag7 = true;
     record.eventFlag6 = true;
-    UnlockPickupAchievement();
+  }
+  UnlockPickupAchievement();
+  // The first arena's pickup is saved in the hub, the side stages' where the player stands.
+  if (firstArena) {
+    Save(PlayerPosition(), GameScenes::kHub, kHubRoomAfterFirstBoss);
+  } else {
     Save(PlayerPosition(), scene, CurrentRoom());
   }
 }

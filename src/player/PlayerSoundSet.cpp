@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Core.h"
+#include "services/AudioManager.h"
 
 namespace vg {
 
@@ -68,5 +69,7 @@ void PlayerSoundSet::Reflect(ClassBuilder<PlayerSoundSet>& c) {
 }
 
 const ClipList& PlayerSoundSet::Slot(int number) const { return SlotByNumber(*this, kMembers, number); }
+
+void PlayerSoundSet::StopHoldLoop() const { AudioManager::instance->SetLoop(false, FirstClip(holdLoopClip)); }
 
 }  // namespace vg

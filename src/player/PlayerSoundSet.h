@@ -55,6 +55,8 @@ class PlayerSoundSet : public MonoBehaviour {
 
   // Slot 1 to kSlotCount, in the order above; any other number is a ScriptError.
   const ClipList& Slot(int number) const;
+  // Ends the hold loop (the energy draw's and item 4's hum).
+  void StopHoldLoop() const;
 };
 
 }  // namespace vg

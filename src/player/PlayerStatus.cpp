@@ -142,7 +142,7 @@ void PlayerStatus::Die(int cause, int deathState) {
   controller.isOnRope = false;
   controller.isHanging = false;
   m_outfit->ApplyOutfit();
-  audio.SetLoop(false, FirstClip(m_sounds->holdLoopClip));
+  m_sounds->StopHoldLoop();
   for (const Ref<Transform>& piece : PlayerEquipment::instance->objects) piece->gameObject().SetActive(false);
   // A vanishing player (cause 1) and the crush or countdown (3) keep the camera on the spot.
   if (cause != 1 && cause != 3 && FollowCamera::instance) FollowCamera::instance->followEnabled = false;

@@ -188,17 +188,22 @@ TEST_F(PlayerActionLogicEnergyTest, DrawsAtItsRateAndStopsTheFrameAfterFull) {
     const float gain = c.rate / 64.0f;
     EXPECT_EQ(rig.equipment->energy, 98.0f + gain);
     EXPECT_FLOAT_EQ(rig.hud->energyBar->value(), 0.98f);
-    int frames = 1;
-    while (rig.actions->isDrawingEnergy && frames < 64) {
+    float expected = 98.0f + gain;  // sums of 64ths: exact in binary
+    while (expected < 100.0f) {
       const float ratio = rig.equipment->energy / 100.0f;
       Frame(kStep);
-      ++frames;
-      if (rig.actions->isDrawingEnergy) {
-        EXPECT_FLOAT_EQ(rig.hud->energyBar->value(), ratio);
-      }
+      expected += gain;
+      ASSERT_TRUE(rig.actions->isDrawingEnergy);
+      EXPECT_FLOAT_EQ(rig.hud->energyBar->value(), ratio);
     }
+    // The frame that passed the maximum kept its whole gain and the draw; the next one stops it.
+    EXPECT_TRUE(rig.actions->isDrawingEnergy);
+    EXPECT_EQ(rig.equipment->energy, expected);
+    EXPECT_GT(rig.equipment->energy, 100.0f);
+    EXPECT_EQ(Count(plays.Names(), "restoreClips 1"), 0);
+    Frame(kStep);
     EXPECT_FALSE(rig.actions->isDrawingEnergy);
-    EXPECT_GE(rig.equipment->energy, 100.0f);
+    EXPECT_EQ(rig.equipment->energy, expected);
     EXPECT_FALSE(ShowsDrawing(source));
     EXPECT_FALSE(EffectsOn(rig));
     EXPECT_EQ(rig.actions->energySource, nullptr);
@@ -261,6 +266,40 @@ TEST_F(PlayerActionLogicEnergyTest, TheDrawEndsOffTheGroundOrAwayFromTheSource) 
     input().Release(kCrouch);
     Frame(kStep);
   }
+}
+
+// Drawing on from a second source, the stop brings back the look of the one the draw started at; the
+// second never showed the drawing look.
+TEST_F(PlayerActionLogicEnergyTest, TheStopRestoresTheFirstSourcesLook) {
+  PlayerRig rig = Play();
+  const Ref<Transform> first = Source(Vector3(1.0f, 0.5f, 2.0f), "First");
+  const Ref<Transform> second = Source(Vector3(21.0f, 0.5f, 2.0f), "Second");
+  input().Press(kRecharge);
+  Frames(2, kStep);
+  ASSERT_TRUE(ShowsDrawing(first));
+  rig.player->transform().SetPosition(Vector3(20.0f, 0.0f, 0.0f));
+  Frames(2, kStep);
+  ASSERT_TRUE(rig.actions->isDrawingEnergy);
+  EXPECT_EQ(rig.actions->energySource, first);
+  EXPECT_EQ(rig.actions->foundSource, second);
+  input().Release(kRecharge);
+  Frame(kStep);
+  EXPECT_FALSE(rig.actions->isDrawingEnergy);
+  EXPECT_FALSE(ShowsDrawing(first));
+  EXPECT_FALSE(ShowsDrawing(second));
+}
+
+// A scene may give the query no buffer at all: with nothing in reach the stale-buffer check reads no
+// slot, and no source is found.
+TEST_F(PlayerActionLogicEnergyTest, AnEmptyQueryBufferFindsNoSource) {
+  PlayerRig rig = Play();
+  Source(Vector3(30.0f, 0.5f, 2.0f));
+  rig.actions->overlapResults = std::vector<Ref<Collider>>();  // as a scene's empty list loads: no storage
+  input().Press(kRecharge);
+  Frames(2, kStep);
+  EXPECT_FALSE(rig.actions->isDrawingEnergy);
+  EXPECT_EQ(rig.equipment->energy, 50.0f);
+  EXPECT_EQ(Errors(), "");
 }
 
 // A hit's stop ends the draw as any other end does; without a draw it changes nothing.
@@ -386,6 +425,7 @@ TEST_F(PlayerActionLogicEnergyTest, Item1IsHeldDrainedAndReleased) {
     std::string bossMode = {};
     bool raised;  // the press took
     bool shows;   // the object shows while held
+    bool pulled = false;  // an outside force on the player
   };
   const Case cases[] = {
       {.name = "held", .energy = 50.0f, .raised = true, .shows = true},
@@ -403,6 +443,20 @@ TEST_F(PlayerActionLogicEnergyTest, Item1IsHeldDrainedAndReleased) {
        .bossMode = "Idle",
        .raised = true,
        .shows = true},
+      {.name = "kind-3 boss pulling",
+       .energy = 50.0f,
+       .bossKind = 3,
+       .bossMode = "Idle",
+       .raised = true,
+       .shows = false,
+       .pulled = true},
+      {.name = "kind-3 boss not pulling",
+       .energy = 50.0f,
+       .bossKind = 3,
+       .bossMode = "Idle",
+       .raised = true,
+       .shows = true},
+      {.name = "pulled without a boss", .energy = 50.0f, .raised = true, .shows = true, .pulled = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,6 +464,7 @@ TEST_F(PlayerActionLogicEnergyTest, Item1IsHeldDrainedAndReleased) {
       if (c.bossKind >= 0) Spawn<Boss>("Boss")->kind = c.bossKind;
     });
     if (c.bossKind >= 0) Boss::instance->mode = c.bossMode;
+    rig.controller->externalForceActive = c.pulled;
     // The driver's capsule reset would hide the shift the press gives before item 1 counts as in use.
     rig.animation->SetEnabled(false);
     rig.equipment->currentItemType = 1;
@@ -542,9 +597,13 @@ TEST_F(PlayerActionLogicEnergyTest, Exercise2DrawsToFullAndEnds) {
   rig.equipment->energy = 90.0f;
   rig.hud->labels[1]->SetText("Hold the recharge");
   rig.hud->messageIcon->SetEnabled(true);
+  // An item-0 use under way: the exercise's draw sounds its start all the same.
+  rig.equipment->itemActive = true;
 
+  const ClipsPlayed startPlays;
   input().Press(kRecharge);
   Frames(4, kStep);
+  EXPECT_EQ(Count(startPlays.Names(), "actionClips 2"), 1);
   EXPECT_TRUE(rig.actions->isDrawingEnergy);
   EXPECT_TRUE(ShowsDrawing(source));
   EXPECT_EQ(rig.State(), 25);

@@ -5,7 +5,9 @@
 
 #include "bosses/Boss.h"
 #include "platform/core/Value.h"
+#include "platform/input/InputControlType.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
 
@@ -217,9 +219,31 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
     bool run = false;  // moving with the run key held
     int before = 7;
     int state;
+    float stick = 0.0f;   // moving with the pad's stick pushed right this far
+    bool slides = false;  // moving without input
+    bool follower = false;  // item 4's follower glows when the frame starts; standing puts it out
   };
   const Case cases[] = {
       {.name = "idle", .set = [](PlayerRig&) {}, .state = 0},
+      {.name = "sliding on slippery ground",
+       .set = [](PlayerRig& r) { r.controller->moveAcceleration = 5.0f; },
+       .state = 0,
+       .slides = true},
+      {.name = "sliding on firm ground",
+       .set = [](PlayerRig& r) { r.controller->moveAcceleration = 20.0f; },
+       .state = 7,
+       .slides = true},
+      {.name = "standing with item 4's follower on",
+       .set =
+           [](PlayerRig& r) {
+             r.equipment->currentItemType = 4;
+             r.holderObjects[PlayerEquipment::kFollower]->SetActive(true);
+             r.holderObjects[PlayerEquipment::kFollower]->AddComponent<ParticleSystem>();
+           },
+       .state = 0,
+       .follower = true},
+      {.name = "stick at the run threshold", .set = [](PlayerRig&) {}, .state = 2, .stick = 0.8f},
+      {.name = "stick below the run threshold", .set = [](PlayerRig&) {}, .state = 7, .stick = 0.79f},
       {.name = "landing", .set = [](PlayerRig&) {}, .before = 39, .state = 39},
       {.name = "ground attack", .set = [](PlayerRig&) {}, .before = 19, .state = 19},
       {.name = "throw going on", .set = [](PlayerRig&) {}, .before = 67, .state = 67},
@@ -322,12 +346,26 @@ TEST_F(PlayerAnimationTest, LocomotionStatesByMode) {
     c.set(rig);
     rig.animation->SetState(c.before);
     if (c.run) input().Press(input::KeyCode::D);
+    if (c.stick > 0.0f) {
+      input().Press(input().AttachController("Pad"), input::InputControlType::LeftStickRight, c.stick);
+    }
     Frame(kStep);
-    rig.body->SetVelocity(Vector3(c.run ? 5.0f : 0.0f, 0.0f, 0.0f));
+    // That frame saw the player still and idled it: the frame under test starts from the state again.
+    if (c.stick > 0.0f || c.slides) rig.animation->SetState(c.before);
+    const bool moving = c.run || c.stick > 0.0f || c.slides;
+    rig.body->SetVelocity(Vector3(moving ? 5.0f : 0.0f, 0.0f, 0.0f));
+    const Ref<GameObject>& follower = rig.holderObjects[PlayerEquipment::kFollower];
+    if (c.follower) {
+      follower->GetComponent<ParticleSystem>()->Play();
+      ASSERT_TRUE(follower->GetComponent<ParticleSystem>()->isPlaying());
+    }
     rig.animation->Update();
     EXPECT_EQ(rig.State(), c.state);
+    if (c.follower) {
+      EXPECT_FALSE(follower->GetComponent<ParticleSystem>()->isPlaying());
+    }
     EXPECT_FALSE(rig.equipment->useFinished && c.state == 0) << "an idle after a throw clears its end";
-    input().Release(input::KeyCode::D);
+    input().ReleaseAll();
   }
 }
 
@@ -342,10 +380,14 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
     bool talking = false;  // the dialogue is open
     std::function<void(PlayerRig&)> set = [](PlayerRig&) {};
     bool keepsCapsule = false;  // the fallback is off and nothing else puts the capsule back
+    int before = 7;             // the state the frame starts in
     int state;
   };
   const Case cases[] = {
       {.name = "no boss", .state = 0},
+      {.name = "item-0 throw", .before = 26, .state = 26},
+      {.name = "item-0 throw in the air", .before = 67, .state = 67},
+      {.name = "item-0 throw, kind-4 boss", .bossKind = 4, .before = 26, .state = 26},
       {.name = "kind 1", .bossKind = 1, .state = 1},
       {.name = "kind 1 talking", .bossKind = 1, .talking = true, .state = 7},
       {.name = "kind 3", .bossKind = 3, .state = 7},
@@ -381,7 +423,7 @@ TEST_F(PlayerAnimationTest, IdleFallbackWithActionsOff) {
     dialogue->dialogueOpen = c.talking;
     c.set(rig);
     rig.capsule->SetCenter(Vector3(0.0f, 1.2f, 0.0f));
-    rig.animation->SetState(7);
+    rig.animation->SetState(c.before);
     rig.animation->Update();
     EXPECT_EQ(rig.State(), c.state);
     EXPECT_EQ(rig.capsule->center(), c.keepsCapsule ? Vector3(0.0f, 1.2f, 0.0f) : Vector3(0.0f, 0.75f, 0.0f));
@@ -408,20 +450,42 @@ TEST_F(PlayerAnimationTest, TheCapsuleFollowsTheJumpsLift) {
     bool crouched;
     bool item1;
     float y;
+    bool hanging = false;  // from a ledge: the capsule leans away from it
+    bool ledgeOnRight = false;
+    float x = 0.0f;
   };
-  const Case cases[] = {{.name = "ceiling", .crouched = false, .item1 = false, .y = 0.75f},
-                        {.name = "ceiling, crouched", .crouched = true, .item1 = false, .y = 1.35f},
-                        {.name = "ceiling, item 1", .crouched = false, .item1 = true, .y = 1.35f}};
+  const Case cases[] = {
+      {.name = "ceiling", .crouched = false, .item1 = false, .y = 0.75f},
+      {.name = "ceiling, crouched", .crouched = true, .item1 = false, .y = 1.35f},
+      {.name = "ceiling, item 1", .crouched = false, .item1 = true, .y = 1.35f},
+      {.name = "hanging, ledge on the right",
+       .crouched = false,
+       .item1 = false,
+       .y = 1.0f,
+       .hanging = true,
+       .ledgeOnRight = true,
+       .x = -0.2f},
+      {.name = "hanging, ledge on the left",
+       .crouched = false,
+       .item1 = false,
+       .y = 1.0f,
+       .hanging = true,
+       .ledgeOnRight = false,
+       .x = 0.2f},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rig.capsule->SetCenter(Vector3(0.0f, 1.35f, 0.0f));
     rig.controller->hitCeiling = true;
     rig.controller->isCrouched = c.crouched;
+    rig.controller->isHanging = c.hanging;
+    rig.controller->ledgeOnRight = c.ledgeOnRight;
     rig.equipment->currentItemType = c.item1 ? 1 : 0;
     rig.equipment->itemActive = c.item1;
     rig.animation->Update();
-    EXPECT_EQ(rig.capsule->center().y, c.y);
+    EXPECT_EQ(rig.capsule->center(), Vector3(c.x, c.y, 0.0f));
   }
+  rig.controller->isHanging = false;
   flow->controlEnabled = false;
   rig.animation->Update();
   EXPECT_EQ(rig.capsule->center(), Vector3(0.0f, 0.75f, 0.0f));

@@ -450,7 +450,7 @@ TEST_F(PlayerEquipmentTest, TheLastArenaRegeneratesTheEnergy) {
   }
 }
 
-// Energy stays within 0 and the maximum.
+// Energy stays within 0 and the maximum; the bar shows its ratio.
 TEST_F(PlayerEquipmentTest, AddEnergyKeepsWithinTheBar) {
   struct Case {
     float energy;
@@ -471,6 +471,12 @@ TEST_F(PlayerEquipmentTest, AddEnergyKeepsWithinTheBar) {
     EXPECT_TRUE(rig.equipment->HasEnergy(c.after));
     EXPECT_FALSE(rig.equipment->HasEnergy(c.after + 1.0f));
   }
+  // Without a maximum the bar shows full, not the quotient of a division by zero.
+  rig.equipment->maxEnergy = 0.0f;
+  rig.equipment->AddEnergy(5.0f);
+  EXPECT_EQ(rig.equipment->energy, 0.0f);
+  EXPECT_EQ(rig.hud->energyBar->value(), 1.0f);
+  EXPECT_EQ(rig.equipment->EnergyRatio(), 1.0f);
 }
 
 // Each throw takes the next pooled object not in flight, beside the player by its facing and footing;

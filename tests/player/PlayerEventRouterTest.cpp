@@ -9,6 +9,7 @@
 #include "bosses/Boss.h"
 #include "camera/FollowCamera.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayerCharacterRig.h"
 #include "services/HudMenuManager.h"
 #include "support/RunTraceRecorder.h"
 #include "support/player/EventRouterFixture.h"
@@ -250,6 +251,36 @@ TEST_F(PlayerEventRouterTest, TheSmallSceneEventsEndWhatTheirClipsEnd) {
     c.before(rig);
     c.fire(*router);
     c.check(rig);
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+// The hub character's model has the router but no side-view player: event 0 idles it at the hub's
+// idle with the hub rig and at the plain idle without, and event 22 poses it.
+TEST_F(PlayerEventRouterTest, TheHubModelRoutesWithoutTheSideViewPlayer) {
+  struct Case {
+    const char* name;
+    bool hubRig;
+    int event;
+    int state;
+  };
+  const Case cases[] = {
+      {.name = "idle without a rig", .hubRig = false, .event = 0, .state = 0},
+      {.name = "pose without a rig", .hubRig = false, .event = 22, .state = 79},
+      {.name = "idle with the hub rig", .hubRig = true, .event = 0, .state = 60},
+      {.name = "pose with the hub rig", .hubRig = true, .event = 22, .state = 79},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.hubRig && !PlayerCharacterRig::instance) {
+      GameObject::Create("Character")->AddComponent<PlayerCharacterRig>();
+    }
+    const Ref<GameObject> model = GameObject::Create("Model");
+    const Ref<Animator> animator = PlayerRig::AddStateAnimator(model);
+    animator->SetInteger(PlayerAnimation::kStateParameter, kRunState);
+    model->AddComponent<PlayerEventRouter>()->OnSceneEvent(c.event);
+    EXPECT_EQ(animator->GetInteger(PlayerAnimation::kStateParameter), c.state);
+    EXPECT_FALSE(PlayerController::instance);
     EXPECT_EQ(Errors(), "");
   }
 }

@@ -41,15 +41,32 @@ void RegisterParticleSystemComponents(Registry& registry) {
   registry.Register<ParticleSystem>("ParticleSystem");
 }
 
+namespace {
+
+// The order of GetComponentsInChildren (self first, then depth-first, active objects only) without
+// building its vector: effects are played every frame.
+template <class F>
+void WalkSystems(const GameObject& object, F& action) {
+  if (!object.activeInHierarchy()) return;
+  for (Component* component : object.components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(component); system != nullptr && system->alive()) {
+      action(*system);
+    }
+  }
+  for (Transform* child : object.transform().children()) {
+    if (child->alive()) WalkSystems(child->gameObject(), action);
+  }
+}
+
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& action) {
   if (!withChildren) {
     action(*this);
     return;
   }
-  for (const Ref<ParticleSystem>& system : gameObject().GetComponentsInChildren<ParticleSystem>()) {
-    if (ParticleSystem* s = system.get()) action(*s);
-  }
+  WalkSystems(gameObject(), action);
 }
 
 double ParticleSystem::Elapsed() const {
