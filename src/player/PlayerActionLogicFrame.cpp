@@ -255,7 +255,7 @@ void PlayerActionLogic::FollowerEffect(bool grounded) {
       particles->Play();
     }
   } else if (playing) {
-    AudioManager::instance->SetLoop(false, loop());
+    StopHoldLoop();
     particles->Stop();
   }
 }

@@ -26,8 +26,6 @@ const Vector3 kStandingCenter(0.0f, 0.75f, 0.0f);
 // Input below this counts as none, for climbing, free move and the slippery idle.
 constexpr float kDeadZone = 0.1f;
 constexpr float kClimbDeadZone = 0.01f;
-// Below this acceleration the player moves with the slippery profile.
-constexpr float kSlipperyAcceleration = 10.0f;
 // Rates at which the capsule follows the jump's lift and the model eases back into place.
 constexpr float kLiftRate = 5.0f;
 constexpr float kOffsetReturnRate = 10.0f;
@@ -99,7 +97,8 @@ void PlayerAnimation::GroundLocomotion() {
   const bool grounded = controller.HasSurfaceContact();
   const bool airborne = controller.isJumping || controller.isDoubleJumping;
   // On slippery ground the player slides on without input: that counts as standing still.
-  const bool still = !moving || (controller.moveAcceleration < kSlipperyAcceleration && x < kDeadZone);
+  const bool still =
+      !moving || (controller.moveAcceleration < PlayerController::kSlipperyAcceleration && x < kDeadZone);
   if (still && grounded && !airborne && !actions.walkIn && !actions.isAttacking && !actions.hitWindowOpen &&
       equipment.HandsFree() && IdleAllowedByState()) {
     ReturnToIdle();

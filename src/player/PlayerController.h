@@ -139,6 +139,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   // The two movement profiles, chosen by name.
   static constexpr std::string_view kNormalProfile = "Normal";
   static constexpr std::string_view kSlipperyProfile = "Slippery";
+  // An acceleration about this low is the slippery profile's: the idle and the router's slide read it.
+  static constexpr float kSlipperyAcceleration = 10.0f;
   // At or below this time scale the game counts as paused.
   static constexpr float kPausedTimeScale = 0.01f;
 

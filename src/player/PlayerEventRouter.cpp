@@ -67,8 +67,6 @@ constexpr float kReleaseDistance = 7.0f;
 constexpr float kReleaseBaseOffset = 2.0f;
 constexpr int kPlayerLayer = 8;
 constexpr int kEnemyLayer = 9;
-// At or below it, the slippery ground's acceleration.
-constexpr float kSlipperyAcceleration = 10.0f;
 
 // The item handed over at each boss arena's event 7, by its subtitle key.
 struct BossItemKey {
@@ -247,7 +245,8 @@ void PlayerEventRouter::AttackEnd() {
   }
   const PlayerController& controller = *PlayerController::instance;
   const bool still = std::fabs(controller.body->velocity().x) == 0.0f;
-  if ((still || controller.moveAcceleration <= kSlipperyAcceleration) && actions.CanReturnToIdle()) {
+  if ((still || controller.moveAcceleration <= PlayerController::kSlipperyAcceleration) &&
+      actions.CanReturnToIdle()) {
     PlayerAnimation::instance->ReturnToIdle();
   }
 }

@@ -73,6 +73,10 @@ class GameObject final : public Object {
   bool persistent() const;
   // A loaded prefab's object: part of no scene, never awake, found by no scene query.
   bool isPrefabAsset() const { return m_prefabAsset; }
+  // Visits each T on this object and its descendants in the order of GetComponentsInChildren (self
+  // first, then depth first), without building a list; a visit that returns true ends the walk.
+  template <class T, class F>
+  bool VisitInChildren(bool includeInactive, F& visit) const;
 
   ~GameObject() override;
 
@@ -136,20 +140,26 @@ std::vector<Ref<T>> GameObject::GetComponents() const {
   return out;
 }
 
-template <class T, class Out>
-void GameObject::CollectInChildren(bool includeInactive, bool firstOnly, Out& out) const {
-  if (!includeInactive && !m_activeInHierarchy) return;
+template <class T, class F>
+bool GameObject::VisitInChildren(bool includeInactive, F& visit) const {
+  if (!includeInactive && !m_activeInHierarchy) return false;
   for (Component* component : m_components) {
-    if (auto* match = dynamic_cast<T*>(component)) {
-      out.emplace_back(match);
-      if (firstOnly) return;
-    }
+    if (auto* match = dynamic_cast<T*>(component); match != nullptr && visit(*match)) return true;
   }
   for (Transform* child : m_transform->children()) {
-    if (!child->alive()) continue;
-    child->gameObject().template CollectInChildren<T>(includeInactive, firstOnly, out);
-    if (firstOnly && !out.empty()) return;
+    if (child->alive() && child->gameObject().template VisitInChildren<T>(includeInactive, visit))
+      return true;
   }
+  return false;
+}
+
+template <class T, class Out>
+void GameObject::CollectInChildren(bool includeInactive, bool firstOnly, Out& out) const {
+  auto collect = [&](T& match) {
+    out.emplace_back(&match);
+    return firstOnly;
+  };
+  VisitInChildren<T>(includeInactive, collect);
 }
 
 template <class T>

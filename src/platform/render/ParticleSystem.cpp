@@ -41,32 +41,18 @@ void RegisterParticleSystemComponents(Registry& registry) {
   registry.Register<ParticleSystem>("ParticleSystem");
 }
 
-namespace {
-
-// The order of GetComponentsInChildren (self first, then depth-first, active objects only) without
-// building its vector: effects are played every frame.
-template <class F>
-void WalkSystems(const GameObject& object, F& action) {
-  if (!object.activeInHierarchy()) return;
-  for (Component* component : object.components()) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(component); system != nullptr && system->alive()) {
-      action(*system);
-    }
-  }
-  for (Transform* child : object.transform().children()) {
-    if (child->alive()) WalkSystems(child->gameObject(), action);
-  }
-}
-
-}  // namespace
-
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& action) {
   if (!withChildren) {
     action(*this);
     return;
   }
-  WalkSystems(gameObject(), action);
+  // Walked in place, not through GetComponentsInChildren's list: effects are played every frame.
+  auto visit = [&action](ParticleSystem& system) {
+    if (system.alive()) action(system);
+    return false;
+  };
+  gameObject().VisitInChildren<ParticleSystem>(false, visit);
 }
 
 double ParticleSystem::Elapsed() const {
