@@ -10,6 +10,9 @@ void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Field("cachedTransform", &Boss::cachedTransform);
   c.Field("holdTimer", &Boss::holdTimer);
   c.Method("Kind2Trigger", &Boss::Kind2Trigger);
+  c.Method("BeginEncounter", &Boss::BeginEncounter);
+  c.Method("OnPlayerContact", &Boss::OnPlayerContact);
+  c.Coroutine(kLightsRestoredRoutine, &Boss::LightsRestoredRoutine);
   RegisterInstance(c);
 }
 
@@ -24,5 +27,10 @@ void Boss::Kind2Trigger() {
   StartCoroutine(kKind2PlayerDownRoutine);
   StartCoroutine(kKind2ObjectShrinkRoutine);
 }
+
+// The fights' attack cycles and contact reactions come with the bosses.
+void Boss::BeginEncounter() {}
+void Boss::OnPlayerContact() {}
+Coroutine Boss::LightsRestoredRoutine(int /*phase*/) { co_return; }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
 
@@ -33,6 +34,14 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   void Kind2Trigger();
   static constexpr char kKind2PlayerDownRoutine[] = "Kind2PlayerDownRoutine";
   static constexpr char kKind2ObjectShrinkRoutine[] = "Kind2ObjectShrinkRoutine";
+
+  // The first phase's attack cycle of the boss's kind.
+  void BeginEncounter();
+  // The boss's reaction, by its kind, to the player touching it.
+  void OnPlayerContact();
+  // The scene's lights coming back; started by name with 1, and only the kind-5 boss reacts.
+  Coroutine LightsRestoredRoutine(int phase);
+  static constexpr char kLightsRestoredRoutine[] = "LightsRestoredRoutine";
 };
 
 }  // namespace vg

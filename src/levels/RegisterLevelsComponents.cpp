@@ -3,6 +3,7 @@
 #include "levels/CheckpointRespawn.h"
 #include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
+#include "levels/FogRiseZone.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
 #include "levels/hub/AreaEntryTrigger.h"
@@ -15,6 +16,7 @@
 #include "levels/SceneLightingManager.h"
 #include "levels/StageTransition.h"
 #include "levels/SwitchTarget.h"
+#include "levels/WeatherController.h"
 #include "levels/cutscenes/CutsceneF.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -38,6 +40,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<StageTransition>("StageTransition");
   registry.Register<CollectiblePickup>("CollectiblePickup");
   registry.Register<ZoneMusicTrigger>("ZoneMusicTrigger");
+  registry.Register<WeatherController>("WeatherController");
+  registry.Register<FogRiseZone>("FogRiseZone");
 }
 
 }  // namespace vg

@@ -120,6 +120,8 @@ void PlayerController::Reflect(ClassBuilder<PlayerController>& c) {
   c.Coroutine(kHurtEndRoutine, &P::PlayerControllerRoutineD);
   c.Coroutine("PlayerControllerRoutineE", &P::PlayerControllerRoutineE);
   c.Coroutine("PlayerControllerRoutineF", &P::PlayerControllerRoutineF);
+  c.Coroutine(kClimbRoutine, &P::PlayerControllerRoutineC);
+  c.Method(kEnableLedgeColliderMethod, &P::EnableLedgeCollider);
   RegisterInstance(c);
 }
 

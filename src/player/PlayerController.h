@@ -16,6 +16,7 @@ template <class T>
 class ClassBuilder;
 class CapsuleCollider;
 class Collider;
+class Collision;
 class GameObject;
 class GameInputActions;
 class InteractionPromptController;
@@ -208,6 +209,17 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   // Crouching refused for a moment after a crouched landing.
   Coroutine PlayerControllerRoutineF();
 
+  // What the capsule touches: platforms, pushables, hazards, enemies, springs, pickups and the level's
+  // zones. For now they do nothing; they come with the contact reactions.
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  // A push off the edge of k, on which the player rests while its ground probe found no ground.
+  void SlideOffEdge(const Collider& k);
+
   // Walls, ledges, ladders, ropes, free move and pushables. For now they do nothing; they come with
   // those modes.
   void ProbePushable();
@@ -219,6 +231,18 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   void ApplyClimbVelocity();
   void LeaveRope();
   void UpdateFreeMoveToggle();
+  // Invoked by name a moment after letting go of a ledge.
+  void EnableLedgeCollider();
+  bool IsHighAboveGround() const;
+  void ClearZoneFlags();
+  // The free-move mode's kinematic move and its two input reads, as separate steps.
+  void MoveFree();
+  void ReadFreeMoveX();
+  void ReadFreeMoveY();
+  // The step into the background plane: mode 0 the ladder, 1 free move. Started by name.
+  Coroutine PlayerControllerRoutineC(int mode);
+  static constexpr char kClimbRoutine[] = "PlayerControllerRoutineC";
+  static constexpr char kEnableLedgeColliderMethod[] = "EnableLedgeCollider";
 
  private:
   bool Assembled() const;

@@ -13,5 +13,12 @@ void PlayerController::UpdateLadder() {}
 void PlayerController::ApplyClimbVelocity() {}
 void PlayerController::LeaveRope() {}
 void PlayerController::UpdateFreeMoveToggle() {}
+void PlayerController::EnableLedgeCollider() {}
+bool PlayerController::IsHighAboveGround() const { return false; }
+void PlayerController::ClearZoneFlags() {}
+void PlayerController::MoveFree() {}
+void PlayerController::ReadFreeMoveX() {}
+void PlayerController::ReadFreeMoveY() {}
+Coroutine PlayerController::PlayerControllerRoutineC(int /*mode*/) { co_return; }
 
 }  // namespace vg
