@@ -8,6 +8,7 @@
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyHitReaction.h"
 #include "levels/FogRiseZone.h"
+#include "levels/WeatherController.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioRecorder.h"
@@ -88,6 +89,8 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     bool switchArmed = false;
     int scene = 3;
     bool fogMoving = false;
+    bool weatherSlide = false;
+    bool alreadySliding = false;
     bool parented = true;
   };
   const Case cases[] = {
@@ -98,6 +101,8 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
       {.name = "an armed switch from above", .switchArmed = true},
       {.name = "the fog stage while its plane rests", .scene = 20, .parented = false},
       {.name = "the fog stage while its plane travels", .scene = 20, .fogMoving = true},
+      {.name = "the weather slide", .weatherSlide = true},
+      {.name = "the weather slide, sliding already", .weatherSlide = true, .alreadySliding = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,7 +111,11 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     });
     if (FogRiseZone::instance) FogRiseZone::instance->moving = c.fogMoving;
     rig.controller->isHanging = false;
-    const Ref<BoxCollider> platform = Thing("Platform", kPlatformTag, Vector3(3.0f, -0.5f, 0.0f));
+    const Ref<BoxCollider> platform = Thing(c.weatherSlide ? std::string(kWeatherSlideName) : "Platform",
+                                            kPlatformTag, Vector3(3.0f, -0.5f, 0.0f));
+    const Ref<WeatherController> weather = Spawn<WeatherController>("Weather");
+    weather->slidingObject = &platform->transform();
+    weather->sliding = c.alreadySliding;
     const Ref<MovingPlatform> mover = platform->gameObject().AddComponent<MovingPlatform>();
     const Ref<LiftPlatform> lift = c.lift ? platform->gameObject().AddComponent<LiftPlatform>() : nullptr;
     const Ref<PlatformSwitch> button = platform->gameObject().AddComponent<PlatformSwitch>();
@@ -125,6 +134,9 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     const Vector3 at = rig.player->transform().position();
     EXPECT_EQ(at, c.lift ? Vector3(3.0f, 0.0f, 0.0f) : Vector3(2.0f, 0.0f, 0.5f));
     EXPECT_EQ(rig.actions->platformHold, c.lift);
+    EXPECT_EQ(weather->sliding, c.alreadySliding || (c.weatherSlide && c.parented));
+    EXPECT_EQ(weather->slideDirection,
+              c.weatherSlide && !c.alreadySliding ? Vector3::right() : Vector3::zero());
   }
 }
 
