@@ -36,6 +36,16 @@ class GrabCameraTest : public GameTest {
     return camera;
   }
 
+  // A main camera and a GrabCameraA with these rates, through its first frame.
+  Ref<GrabCameraA> StartA(int movingRate, int idleRate) {
+    main = MakeMainCamera();
+    Ref<GrabCameraA> grab = Spawn<GrabCameraA>("Water");
+    grab->movingRate = movingRate;
+    grab->idleRate = idleRate;
+    Frame(kStepDt);
+    return grab;
+  }
+
   static int GrabObjectCount() {
     int count = 0;
     for (const Ref<GameObject>& object : Object::FindObjectsOfType<GameObject>())
@@ -160,11 +170,7 @@ TEST_F(GrabCameraTest, WithoutAMainCameraNothingIsMadeAndOneWarningIsLogged) {
 }
 
 TEST_F(GrabCameraTest, RendersAtTheMovingRateThenAtTheIdleRateOnceStillFor50Frames) {
-  main = MakeMainCamera();
-  Ref<GrabCameraA> grab = Spawn<GrabCameraA>("Water");
-  grab->movingRate = 10;
-  grab->idleRate = 5;
-  Frame(kStepDt);
+  Ref<GrabCameraA> grab = StartA(10, 5);
   EXPECT_EQ(grab->movingWait.seconds, 0.1f);
   EXPECT_EQ(grab->idleWait.seconds, 0.2f);
 
@@ -182,11 +188,7 @@ TEST_F(GrabCameraTest, RendersAtTheMovingRateThenAtTheIdleRateOnceStillFor50Fram
 }
 
 TEST_F(GrabCameraTest, ARequestRendersOneFrameAndARateOf0NeverRequests) {
-  main = MakeMainCamera();
-  Ref<GrabCameraA> grab = Spawn<GrabCameraA>("Water");
-  grab->movingRate = 0;
-  grab->idleRate = 0;
-  Frame(kStepDt);
+  Ref<GrabCameraA> grab = StartA(0, 0);
   EXPECT_TRUE(grab->grabCamera->enabled()) << "the moving routine's first request";
   Frame(kStepDt);
   EXPECT_FALSE(grab->grabCamera->enabled());
