@@ -1,10 +1,16 @@
 #include "camera/RegisterCameraComponents.h"
 
 #include "camera/CameraAnchor.h"
+#include "camera/CameraSnap.h"
+#include "camera/DepthTextureEnabler.h"
+#include "camera/FloatingOrigin.h"
 #include "camera/FollowCamera.h"
 #include "camera/FreeFlyCamera.h"
+#include "camera/GrabCameraA.h"
+#include "camera/GrabCameraB.h"
 #include "camera/MouseLookToggle.h"
 #include "camera/OrbitMouseCamera.h"
+#include "camera/ReflectionProbeFollower.h"
 #include "camera/StageCameraAnchor.h"
 #include "camera/rails/CameraRailAnimator.h"
 #include "camera/rails/CameraRailControlPoint.h"
@@ -54,6 +60,12 @@ void RegisterCameraComponents(Registry& registry) {
   registry.Register<CameraRailEventList>("CameraRailEventList");
   registry.Register<CameraRailDelayList>("CameraRailDelayList");
   registry.Register<CameraRailEventRelay>("CameraRailEventRelay");
+  registry.Register<GrabCameraA>("GrabCameraA");
+  registry.Register<GrabCameraB>("GrabCameraB");
+  registry.Register<CameraSnap>("CameraSnap");
+  registry.Register<FloatingOrigin>("FloatingOrigin");
+  registry.Register<ReflectionProbeFollower>("ReflectionProbeFollower");
+  registry.Register<DepthTextureEnabler>("DepthTextureEnabler");
 }
 
 }  // namespace vg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "camera/GrabCamera.h"
+
+namespace vg {
+
+// The grab camera that sets up on its first frame (and tries again each frame while the scene has no
+// main camera), starts both request routines whatever the rates, and renders one frame per request.
+class GrabCameraA : public GrabCamera {
+ public:
+  static void Reflect(ClassBuilder<GrabCameraA>& c);
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  bool setUpDone = false;
+};
+
+}  // namespace vg

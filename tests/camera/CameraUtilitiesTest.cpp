@@ -1,0 +1,204 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "camera/CameraSnap.h"
+#include "camera/DepthTextureEnabler.h"
+#include "camera/FloatingOrigin.h"
+#include "camera/FollowCamera.h"
+#include "camera/ReflectionProbeFollower.h"
+#include "camera/SnapSequence.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Registry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ReflectionProbe.h"
+#include "player/PlayerController.h"
+#include "services/GameTags.h"
+#include "support/GameTest.h"
+#include "support/services/AudioRig.h"
+#include "support/services/ClipsPlayed.h"
+
+namespace vg::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+// The puzzle controller's side of the snap: its snap clip and the moves started.
+class RecordingSequence : public SnapSequence {
+ public:
+  static void Reflect(ClassBuilder<RecordingSequence>&) {}
+  Ref<AudioClip> SnapClip() const override { return clip; }
+  void StartSequence(int index, int toEnd) override { starts.emplace_back(index, toEnd); }
+
+  Ref<AudioClip> clip;
+  std::vector<std::pair<int, int>> starts;
+};
+
+class CameraUtilitiesTest : public GameTest {
+ protected:
+  void RegisterClasses() override {
+    GameTest::RegisterClasses();
+    Registry::Instance().Register<RecordingSequence>("RecordingSequence");
+  }
+
+  static Ref<Camera> MakeMainCamera(Vector3 position) {
+    Ref<GameObject> object = GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition(position);
+    return object->AddComponent<Camera>();
+  }
+};
+
+class CameraSnapTest : public CameraUtilitiesTest {
+ protected:
+  void SetUp() override {
+    CameraUtilitiesTest::SetUp();
+    LoadScene(23, [this] {
+      AudioRig::Build();
+      main = MakeMainCamera(Vector3(0.0f, 3.0f, -7.0f));
+      follow = main->gameObject().AddComponent<FollowCamera>();
+      sequence = Spawn<RecordingSequence>("Puzzle");
+      sequence->clip = Object::New<AudioClip>(1.0f);
+      sequence->clip->SetName("Snap");
+      player = Spawn<PlayerController>("Player");
+      player->gameObject().SetTag(std::string(kPlayerTag));
+      player->SetEnabled(false);  // only its transform is read
+      player->transform().SetPosition(Vector3(650.0f, 1.0f, 0.0f));
+      playerCollider = player->gameObject().AddComponent<BoxCollider>();
+      otherCollider = Spawn<BoxCollider>("Crate");
+      snap = Spawn<CameraSnap>("Snap Zone");
+    });
+  }
+
+  Ref<Camera> main;
+  Ref<FollowCamera> follow;
+  Ref<RecordingSequence> sequence;
+  Ref<PlayerController> player;
+  Ref<BoxCollider> playerCollider;
+  Ref<BoxCollider> otherCollider;
+  Ref<CameraSnap> snap;
+};
+
+TEST_F(CameraSnapTest, EnteringParksTheCameraAndLeavingHandsItBackBesideThePlayer) {
+  ClipsPlayed played;
+  snap->OnTriggerEnter(*playerCollider);
+  EXPECT_FALSE(follow->enabled());
+  EXPECT_EQ(main->transform().position(), Vector3(663.0f, 0.0f, -25.0f));
+  EXPECT_THAT(played.Names(), ElementsAre("Snap"));
+  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1)));
+
+  player->transform().SetPosition(Vector3(670.0f, 1.5f, 0.0f));
+  snap->OnTriggerExit(*playerCollider);
+  EXPECT_EQ(main->transform().position(), Vector3(671.0f, 3.5f, -7.0f));
+  EXPECT_TRUE(follow->enabled());
+  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1), Pair(0, 0)));
+  EXPECT_THAT(played.Names(), ElementsAre("Snap")) << "no sound on leaving";
+}
+
+TEST_F(CameraSnapTest, OnlyThePlayerCountsAndASecondEntryStartsTheMoveAgain) {
+  ClipsPlayed played;
+  snap->OnTriggerEnter(*otherCollider);
+  snap->OnTriggerExit(*otherCollider);
+  EXPECT_TRUE(follow->enabled());
+  EXPECT_EQ(main->transform().position(), Vector3(0.0f, 3.0f, -7.0f));
+  EXPECT_THAT(sequence->starts, IsEmpty());
+  EXPECT_THAT(played.Names(), IsEmpty());
+
+  snap->OnTriggerEnter(*playerCollider);
+  follow->SetEnabled(true);
+  snap->OnTriggerEnter(*playerCollider);
+  EXPECT_FALSE(follow->enabled()) << "switched off again";
+  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1), Pair(0, 1)));
+  snap->OnTriggerExit(*playerCollider);
+  EXPECT_TRUE(follow->enabled());
+}
+
+TEST_F(CameraUtilitiesTest, FloatingOriginShiftsTheRootOnlyBeyondTheDistance) {
+  struct Case {
+    const char* name;
+    Vector3 camera;  // inside the root, which starts at the origin
+    Vector3 root;
+  };
+  const Case cases[] = {
+      {.name = "on the limit", .camera = {100.0f, 5.0f, 0.0f}, .root = {0.0f, 0.0f, 0.0f}},
+      {.name = "beyond it", .camera = {120.0f, 5.0f, 50.0f}, .root = {-120.0f, 0.0f, -50.0f}},
+      {.name = "height does not count", .camera = {0.0f, 500.0f, 0.0f}, .root = {0.0f, 0.0f, 0.0f}},
+      {.name = "diagonally", .camera = {-80.0f, 1.0f, -80.0f}, .root = {80.0f, 0.0f, 80.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadScene(23, [] {});
+    Ref<FloatingOrigin> origin = Spawn<FloatingOrigin>("World");
+    Ref<Camera> camera = MakeMainCamera(c.camera);
+    camera->transform().SetParent(Ref<Transform>(&origin->transform()), true);
+    origin->watchedObject = camera;
+    Frame();
+    EXPECT_EQ(origin->transform().position(), c.root);
+    EXPECT_EQ(camera->transform().position(), c.camera + c.root);
+    Frame();
+    EXPECT_EQ(origin->transform().position(), c.root) << "once back, no further shift";
+  }
+}
+
+TEST_F(CameraUtilitiesTest, FloatingOriginWatchesTheMainCameraForAMissingOrInactiveObject) {
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "no watched object" : "an inactive watched object");
+    LoadScene(23, [] {});
+    Ref<FloatingOrigin> origin = Spawn<FloatingOrigin>("World");
+    Ref<Transform> watched(&GameObject::Create("Boat")->transform());
+    if (!missing) {
+      origin->watchedObject = watched;
+      watched->gameObject().SetActive(false);
+    }
+    Frame();
+    EXPECT_EQ(log().Count(LogLevel::Info, FloatingOrigin::kNoMainCameraText), 1);
+    EXPECT_EQ(origin->transform().position(), Vector3(0.0f, 0.0f, 0.0f));
+
+    MakeMainCamera(Vector3(0.0f, 2.0f, 150.0f));
+    Frame();
+    EXPECT_EQ(origin->transform().position(), Vector3(0.0f, 0.0f, -150.0f));
+    EXPECT_EQ(Errors(), "");
+    log().Clear();
+  }
+}
+
+TEST_F(CameraUtilitiesTest, TheProbeFollowsTheCamerasMirrorImageAndRendersEveryFrame) {
+  Ref<Camera> camera = MakeMainCamera(Vector3(2.0f, 3.0f, -7.0f));
+  Ref<ReflectionProbe> probe = Spawn<ReflectionProbe>("Probe");
+  Ref<ReflectionProbeFollower> follower = probe->gameObject().AddComponent<ReflectionProbeFollower>();
+  Frame();
+  EXPECT_EQ(follower->probe, probe);
+  EXPECT_EQ(probe->transform().position(), Vector3(2.0f, -3.0f, -7.0f));
+  camera->transform().SetPosition(Vector3(5.0f, -1.0f, 4.0f));
+  Frames(2);
+  EXPECT_EQ(probe->transform().position(), Vector3(5.0f, 1.0f, 4.0f));
+  EXPECT_EQ(probe->renderCount(), 3);
+}
+
+TEST_F(CameraUtilitiesTest, DepthTextureEnablerAddsTheDepthFlagAtStartAndOnEveryEnable) {
+  Ref<Camera> camera = MakeMainCamera(Vector3());
+  camera->SetDepthTextureMode(kDepthTextureDepthNormals);
+  Ref<DepthTextureEnabler> enabler = camera->gameObject().AddComponent<DepthTextureEnabler>();
+  EXPECT_EQ(enabler->depthCamera, camera) << "its own camera, taken on enable";
+  EXPECT_EQ(camera->depthTextureMode(), 3) << "depth normals kept";
+  camera->SetDepthTextureMode(kDepthTextureNone);
+  Frame();
+  EXPECT_EQ(camera->depthTextureMode(), kDepthTextureDepth) << "again at start";
+
+  // A camera set elsewhere is the one changed.
+  Ref<Camera> other = Spawn<Camera>("Other");
+  other->SetDepthTextureMode(kDepthTextureMotionVectors);
+  enabler->SetEnabled(false);
+  enabler->depthCamera = other;
+  enabler->SetEnabled(true);
+  EXPECT_EQ(other->depthTextureMode(), kDepthTextureMotionVectors | kDepthTextureDepth);
+}
+
+}  // namespace
+}  // namespace vg::test
