@@ -31,6 +31,12 @@ void Boss::Kind2Trigger() {
 // The fights' attack cycles and contact reactions come with the bosses.
 void Boss::BeginEncounter() {}
 void Boss::OnPlayerContact() {}
-Coroutine Boss::LightsRestoredRoutine(int /*phase*/) { co_return; }
+// Only the kind-5 boss reacts to the lights coming back; what it then does comes with its fight, so for
+// now the run shows that it heard.
+Coroutine Boss::LightsRestoredRoutine(int /*phase*/) {
+  constexpr int kLightsReactingKind = 5;
+  if (kind == kLightsReactingKind) RunTrace::Note("boss", "the boss sees the lights come back");
+  co_return;
+}
 
 }  // namespace vg
