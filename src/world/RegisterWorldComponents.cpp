@@ -2,6 +2,8 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "world/CameraTransitionZone.h"
+#include "world/SurfaceBoundary.h"
 #include "world/ActivatorTriggerState.h"
 #include "world/FootstepEventMarker.h"
 #include "world/GroundSurface.h"
@@ -20,6 +22,8 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<ActivatorTriggerState>("ActivatorTriggerState");
   registry.Register<FootstepEventMarker>("FootstepEventMarker");
   registry.Register<VisibilityToggle>("VisibilityToggle");
+  registry.Register<CameraTransitionZone>("CameraTransitionZone");
+  registry.Register<SurfaceBoundary>("SurfaceBoundary");
 }
 
 }  // namespace vg
