@@ -1,6 +1,7 @@
 #include "bosses/Boss.h"
 
 #include "platform/core/Core.h"
+#include "player/PlayerController.h"
 
 namespace vg {
 
@@ -13,6 +14,7 @@ void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Method("BeginEncounter", &Boss::BeginEncounter);
   c.Method("OnPlayerContact", &Boss::OnPlayerContact);
   c.Coroutine(kLightsRestoredRoutine, &Boss::LightsRestoredRoutine);
+  c.Coroutine(kArenaTriggerRoutine, &Boss::ArenaTriggerRoutine);
   RegisterInstance(c);
 }
 
@@ -28,9 +30,46 @@ void Boss::Kind2Trigger() {
   StartCoroutine(kKind2ObjectShrinkRoutine);
 }
 
-// The fights' attack cycles and contact reactions come with the bosses.
-void Boss::BeginEncounter() {}
-void Boss::OnPlayerContact() {}
+// For now only the mode each cycle starts in; the cycles' moves come with the fights. Kind 5's cycle is
+// its attack loop, which has no mode of its own to start in.
+void Boss::BeginEncounter() {
+  switch (kind) {
+    case 0:
+      mode = kModeRun;
+      return;
+    case 1:
+      mode = kModeActorLift;
+      return;
+    case 2:
+      mode = kModeCycleStart;
+      return;
+    case 3:
+      mode = kModeReturn;
+      return;
+    case 4:
+      mode = kModeChase;
+      return;
+    default:
+      return;
+  }
+}
+
+void Boss::OnPlayerContact() {
+  constexpr int kSeizingBoss = 2;
+  constexpr int kChargingBoss = 4;
+  if (kind == kSeizingBoss) {
+    if (const Ref<PlayerController>& player = PlayerController::instance) {
+      player->ApplyHit(1.0f, player->HitReactionState(cachedTransform));
+    }
+    mode = kModeCycleStart;
+  } else if (kind == kChargingBoss) {
+    mode = kModeContact;
+  }
+}
+
+// The arena's routine; the fights give it its moves.
+Coroutine Boss::ArenaTriggerRoutine() { co_return; }
+
 // Only the kind-5 boss reacts to the lights coming back; what it then does comes with its fight, so for
 // now the run shows that it heard.
 Coroutine Boss::LightsRestoredRoutine(int /*phase*/) {
