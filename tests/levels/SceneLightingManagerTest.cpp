@@ -17,7 +17,6 @@ constexpr Color kFogBlue{0.34509805f, 0.63529414f, 0.8392157f, 1.0f};
 constexpr Color kFogGreen{0.2901961f, 0.5529412f, 0.3254902f, 1.0f};
 constexpr Color kGrey{0.3764706f, 0.3764706f, 0.3764706f, 1.0f};
 constexpr Color kDayAmbient{0.7882353f, 0.5568628f, 0.8901961f, 1.0f};
-constexpr Color kTransitionBackground{0.30980393f, 0.15294118f, 0.15294118f, 1.0f};
 
 // What a scene looks like once its lighting is applied; the defaults are the scene as built.
 struct Look {
@@ -97,6 +96,14 @@ TEST_F(SceneLightingManagerTest, EachSceneStartsWithItsOwnLighting) {
                    .ambientLight = kGrey,
                    .ambientColor = kGrey,
                    .transitionFarClip = 149};
+  const Look dark10{.fogMode = FogMode::Exponential,
+                    .fogColor = kFogGreen,
+                    .fogDensity = 0.01f,
+                    .ambientLight = Color::black(),
+                    .intensity = 0.0f,
+                    .transitionFarClip = 149,
+                    .darkness = true,
+                    .weather = false};
   const std::vector<SceneCase> cases{
       {.name = "2", .scene = 2, .look = {.clearFlags = CameraClearFlags::Skybox, .transitionFarClip = 59}},
       {.name = "3",
@@ -142,26 +149,12 @@ TEST_F(SceneLightingManagerTest, EachSceneStartsWithItsOwnLighting) {
        .scene = 10,
        .options = {.entryType = 100, .room = 1},
        .savedDarkness = 1,
-       .look = {.fogMode = FogMode::Exponential,
-                .fogColor = kFogGreen,
-                .fogDensity = 0.01f,
-                .ambientLight = Color::black(),
-                .intensity = 0.0f,
-                .transitionFarClip = 149,
-                .darkness = true,
-                .weather = false},
+       .look = dark10,
        .recordAfter = 1},
       {.name = "10 without a session keeps the record's dark",
        .scene = 10,
        .savedDarkness = 2,
-       .look = {.fogMode = FogMode::Exponential,
-                .fogColor = kFogGreen,
-                .fogDensity = 0.01f,
-                .ambientLight = Color::black(),
-                .intensity = 0.0f,
-                .transitionFarClip = 149,
-                .darkness = true,
-                .weather = false},
+       .look = dark10,
        .recordAfter = 2},
   };
   for (const SceneCase& c : cases) {
