@@ -33,8 +33,8 @@ class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightin
   // night is chosen).
   float baseIntensity = 0.0f;
   Color baseLightColor = Color::clear();
-  bool darkness = false;   // the scene is in its dark, lights-out state
-  bool extraFlag = false;  // setting; nothing reads it
+  bool darkness = false;                // the scene is in its dark, lights-out state
+  bool extraFlag = false;               // setting; nothing reads it
   Ref<ParticleSystem> followParticles;  // setting: scene 8's particles, carried by the player
   bool daylight = false;                // scene 8: day, else night
   int transitionFarClip = 100;          // the camera's far plane while the red light is on

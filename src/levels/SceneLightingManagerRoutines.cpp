@@ -40,7 +40,8 @@ Coroutine SceneLightingManager::FadeLight(bool fadeOut) {
       {},
       [this, fadeOut](float t) {
         if (!sceneLight) return;
-        sceneLight->SetIntensity(fadeOut ? Mathf::Lerp(baseIntensity, 0.0f, t) : Mathf::Lerp(0.0f, baseIntensity, t));
+        sceneLight->SetIntensity(fadeOut ? Mathf::Lerp(baseIntensity, 0.0f, t)
+                                         : Mathf::Lerp(0.0f, baseIntensity, t));
       },
       [this, fadeOut] {
         if (sceneLight) sceneLight->SetIntensity(fadeOut ? 0.0f : baseIntensity);
@@ -86,7 +87,8 @@ Coroutine SceneLightingManager::RedLightTransition(bool on) {
       [this](float t) {
         if (!m_redLightOn || !sceneLight) return;
         sceneLight->SetIntensity(Mathf::Lerp(sceneLight->intensity(), RedLightOffIntensity(), t));
-        if (sceneLight->color() == Color::red()) sceneLight->SetColor(Color::Lerp(Color::red(), baseLightColor, t));
+        if (sceneLight->color() == Color::red())
+          sceneLight->SetColor(Color::Lerp(Color::red(), baseLightColor, t));
       },
       [this] {
         if (!m_redLightOn) return;

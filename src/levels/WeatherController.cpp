@@ -63,7 +63,8 @@ void WeatherController::StartSlide() {
   }
   slideDirection = slidingObject->position().x < kSlideMiddle ? kRight : kLeft;
   sliding = true;
-  RunTrace::Note("weather", slideDirection == kRight ? "the slide sets off right" : "the slide sets off left");
+  RunTrace::Note("weather",
+                 slideDirection == kRight ? "the slide sets off right" : "the slide sets off left");
 }
 
 // Only an arrival at the right end while dark brings the light back.

@@ -7,8 +7,8 @@
 #include "bosses/Boss.h"
 #include "levels/SceneLightingManager.h"
 #include "services/GameScenes.h"
-#include "support/levels/LightingFixture.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/LightingFixture.h"
 
 namespace vg::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "levels/SceneLightingManager.h"
 #include "platform/render/ShadowCastingMode.h"
 #include "services/GameScenes.h"
-#include "support/levels/LightingFixture.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/LightingFixture.h"
 
 namespace vg::test {
 namespace {
@@ -138,13 +138,18 @@ TEST_F(SceneLightingManagerTest, EachSceneStartsWithItsOwnLighting) {
        .scene = 10,
        .options = {.entryType = 0, .room = 2, .quality = 2},
        .savedDarkness = 1,
-       .look = [&] {
-         Look look = lit10;
-         look.weather = false;
-         return look;
-       }(),
+       .look =
+           [&] {
+             Look look = lit10;
+             look.weather = false;
+             return look;
+           }(),
        .recordAfter = 0},
-      {.name = "10 lit by the record", .scene = 10, .options = {.entryType = 100}, .look = lit10, .recordAfter = 0},
+      {.name = "10 lit by the record",
+       .scene = 10,
+       .options = {.entryType = 100},
+       .look = lit10,
+       .recordAfter = 0},
       {.name = "10 dark by the record: the light out, its intensity kept to come back to",
        .scene = 10,
        .options = {.entryType = 100, .room = 1},

@@ -26,7 +26,7 @@ struct LightingOptions {
   std::optional<int> quality{};    // the saved graphics quality; none: never saved
   bool weatherPlaying = true;      // the weather particles as the scene has them
   std::optional<int> bossKind{};
-  std::function<void()> extra{};   // more objects of the scene
+  std::function<void()> extra{};  // more objects of the scene
 };
 
 // A gameplay level (GameFlowFixture.h) with the scene lighting: its sun, weather and follow particles,
@@ -43,7 +43,6 @@ class LightingTest : public GameFlowTest {
   static constexpr Color kSunColor{1.0f, 0.5f, 0.25f, 1.0f};
 
  protected:
-
   struct Lit {
     Ref<SceneLightingManager> manager;
     Ref<Light> sun;
