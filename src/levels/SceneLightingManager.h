@@ -21,6 +21,9 @@ class ParticleSystem;
 //   sceneLight          mainLight, sunLight
 //   darkness            darkState, darkMode
 //   ambientColor        ambientColour
+//   daylight            weatherActive
+//   followParticles     the world zones' weatherParticles (not this class's weatherParticles)
+//   weatherParticles    sceneParticles
 //   RedLightTransition  LightRoutine
 class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightingManager> {
  public:
