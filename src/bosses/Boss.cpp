@@ -69,6 +69,13 @@ void Boss::OnPlayerContact() {
 
 // The arena's routine; the fights give it its moves.
 Coroutine Boss::ArenaTriggerRoutine() { co_return; }
-Coroutine Boss::LightsRestoredRoutine(int /*phase*/) { co_return; }
+
+// Only the kind-5 boss reacts to the lights coming back; what it then does comes with its fight, so for
+// now the run shows that it heard.
+Coroutine Boss::LightsRestoredRoutine(int /*phase*/) {
+  constexpr int kLightsReactingKind = 5;
+  if (kind == kLightsReactingKind) RunTrace::Note("boss", "the boss sees the lights come back");
+  co_return;
+}
 
 }  // namespace vg

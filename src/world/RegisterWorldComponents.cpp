@@ -2,6 +2,8 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "world/CameraTransitionZone.h"
+#include "world/SurfaceBoundary.h"
 #include "world/ActivatorTriggerState.h"
 #include "world/FootstepEventMarker.h"
 #include "world/GroundSurface.h"
@@ -34,6 +36,9 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<BounceSpring>("BounceSpring");
   registry.Register<PushableHold>("PushableHold");
   registry.Register<PushableNoFreeze>("PushableNoFreeze");
+  // The player's camera zones and surface boundaries.
+  registry.Register<CameraTransitionZone>("CameraTransitionZone");
+  registry.Register<SurfaceBoundary>("SurfaceBoundary");
 }
 
 }  // namespace vg
