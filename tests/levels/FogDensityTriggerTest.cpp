@@ -7,6 +7,8 @@
 #include "levels/HazardState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSettings.h"
+#include "services/GameScenes.h"
+#include "services/SaveManager.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
@@ -16,12 +18,12 @@ namespace {
 // some earlier writer left it: on, linear, thin.
 class FogDensityTriggerTest : public PlayerTest {
  protected:
-  void EnterFog(int zones = 1) {
+  void EnterFog(int zones = 1, int scene = 3) {
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(FogMode::Linear);
     RenderSettings::SetFogDensity(0.5f);
     fogs.clear();
-    rig = Enter({}, [&](PlayerRig&) {
+    rig = Enter({.scene = scene}, [&](PlayerRig&) {
       hazard = flow->gameObject().AddComponent<HazardState>();
       for (int i = 0; i < zones; ++i)
         fogs.push_back(Spawn<BoxCollider>("FogBank")->gameObject().AddComponent<FogDensityTrigger>());
@@ -132,14 +134,18 @@ TEST_F(FogDensityTriggerTest, EachOfTwoBanksCountsOnlyWhileThePlayerIsInsideIt) 
   EXPECT_FALSE(fogs[1]->Counting());
 }
 
+// In the switch stage, where the save gate refuses checkpoints in a lethal fog, only leaving both banks
+// lets the player save again.
 TEST_F(FogDensityTriggerTest, LeavingBothBanksClearsTheFlag) {
-  EnterFog(2);
+  EnterFog(2, GameScenes::kSwitchStage);
   In(0);
   In(1);
   Out(1);
   EXPECT_TRUE(hazard->inLethalFog);
+  EXPECT_FALSE(SaveManager::CanSave(true, false));
   Out(0);
   EXPECT_FALSE(hazard->inLethalFog);
+  EXPECT_TRUE(SaveManager::CanSave(true, false));
   Until(12.0f);
   EXPECT_FALSE(Died());
 }
