@@ -18,6 +18,7 @@
 #include "PlaySoundOnEvent.h"
 #include "ShowHudTextAfter.h"
 #include "StartRoutineAfter.h"
+#include "StrikeLeverAfter.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -42,6 +43,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<StartRoutineAfter>("StartRoutineAfter");
   registry.Register<NoteMessage>("NoteMessage");
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
+  registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
 }
 
 }  // namespace vg::app

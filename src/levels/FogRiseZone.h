@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Coroutine.h"
@@ -18,12 +19,16 @@ class Object;
 class Transform;
 
 // The plane that three levers, struck by the player's projectile, raise or lower to one of three
-// heights; also the scene's orange-fog switch. For now its fields and the entry the attack calls; the
-// travel comes with the levels' fog.
+// heights; also the scene's orange-fog switch. A lever hit swings the lever with the colliders off,
+// then the plane travels at a unit a second with its loop sounding and the colliders come back on when
+// it arrives. Lowering stops for good (colliders still off) once the player is dead. Lever A raises
+// to 28, B lowers to 0, C raises to 40; a lever hit again swings again but keeps the target, and the
+// plane, already there, is put exactly on it. Objects other than the levers are ignored.
 class FogRiseZone : public MonoBehaviour, public Singleton<FogRiseZone> {
  public:
   static void Reflect(ClassBuilder<FogRiseZone>& c);
   void Awake() override;
+  void Update() override;
 
   Ref<Transform> plane;  // setting: the moving surface
   bool moving = false;
@@ -39,7 +44,24 @@ class FogRiseZone : public MonoBehaviour, public Singleton<FogRiseZone> {
   // The projectile's report of what it struck.
   void OnObjectHit(GameObject& hit);
   Coroutine PullLever(Ref<GameObject> lever);
+  // The orange fog on, or the fog off (its settings then stay as they were).
   void SetFog(bool on);
+
+  // The levers' object names.
+  static constexpr std::string_view kLeverA = "FogLeverA";
+  static constexpr std::string_view kLeverB = "FogLeverB";
+  static constexpr std::string_view kLeverC = "FogLeverC";
+  // The heights the levers send the plane to.
+  static constexpr float kLeverAHeight = 28.0f;
+  static constexpr float kLeverBHeight = 0.0f;
+  static constexpr float kLeverCHeight = 40.0f;
+  static constexpr float kSpeed = 1.0f;  // units a second
+  static constexpr int kRise = 0;
+  static constexpr int kSink = 1;
+
+ private:
+  void SetCollidersEnabled(bool enabled);
+  void Arrive();
 };
 
 }  // namespace vg

@@ -3,7 +3,9 @@
 #include "levels/CheckpointRespawn.h"
 #include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
+#include "levels/FogDensityTrigger.h"
 #include "levels/FogRiseZone.h"
+#include "levels/FogZoneTrigger.h"
 #include "levels/HazardState.h"
 #include "levels/InteractionPromptController.h"
 #include "levels/hub/AreaEntryTrigger.h"
@@ -14,6 +16,7 @@
 #include "levels/hub/ZoneMusicTrigger.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
+#include "levels/StageExitTrigger.h"
 #include "levels/StageTransition.h"
 #include "levels/SwitchTarget.h"
 #include "levels/WeatherController.h"
@@ -46,6 +49,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogRiseZone>("FogRiseZone");
   registry.Register<HazardZone>("HazardZone");
   registry.Register<HazardSequence>("HazardSequence");
+  registry.Register<FogZoneTrigger>("FogZoneTrigger");
+  registry.Register<FogDensityTrigger>("FogDensityTrigger");
+  registry.Register<StageExitTrigger>("StageExitTrigger");
 }
 
 }  // namespace vg

@@ -15,10 +15,12 @@
 #include "app/RegisterAppComponents.h"
 #include "app/ShowHudTextAfter.h"
 #include "app/StartRoutineAfter.h"
+#include "app/StrikeLeverAfter.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RoutineCapture.h"
+#include "levels/FogRiseZone.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
 #include "services/PersistentSession.h"
@@ -229,6 +231,30 @@ TEST_F(StandInsTest, TheEnergyLessonAllowsDrawingOnTime) {
   EXPECT_TRUE(rig.actions->canDrawEnergy);
   EXPECT_TRUE(SaveManager::current.dialogueFlag1);
   EXPECT_EQ(Errors(), "");
+}
+
+// The projectile's stand-in reports its lever struck on time, and a dead player's stage strikes nothing.
+TEST_F(StandInsTest, TheLeverStandInStrikesTheLeverOnTime) {
+  for (const bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    Ref<FogRiseZone> zone;
+    Ref<app::StrikeLeverAfter> strike;
+    const PlayerRig rig = Enter({}, [&](PlayerRig&) {
+      zone = Spawn<FogRiseZone>("FogRise");
+      zone->plane = &GameObject::Create("FogPlane")->transform();
+      const Ref<GameObject> lever = GameObject::Create(std::string(FogRiseZone::kLeverC));
+      GameObject::Create("Handle")->transform().SetParent(&lever->transform(), false);
+      strike = Spawn<app::StrikeLeverAfter>("Projectile");
+      strike->seconds = 0.5f;
+      strike->lever = lever;
+    });
+    rig.animation->isDead = dead;
+    Seconds(0.25f);
+    EXPECT_FALSE(zone->hitC) << "not yet";
+    Seconds(0.5f);
+    EXPECT_EQ(zone->hitC, !dead);
+    EXPECT_EQ(Errors(), "");
+  }
 }
 
 // A kind the stand-in does not know is refused with an error that shows the scene file's text escaped,

@@ -1,0 +1,26 @@
+#include "StrikeLeverAfter.h"
+
+#include "PlayerAlive.h"
+#include "levels/FogRiseZone.h"
+#include "platform/core/Core.h"
+
+namespace vg::app {
+
+void StrikeLeverAfter::Reflect(ClassBuilder<StrikeLeverAfter>& c) {
+  c.Field("seconds", &StrikeLeverAfter::seconds);
+  c.Field("lever", &StrikeLeverAfter::lever);
+  c.Method(kStrike, &StrikeLeverAfter::Strike);
+}
+
+void StrikeLeverAfter::Start() { Invoke(kStrike, seconds); }
+
+void StrikeLeverAfter::Strike() {
+  if (!FogRiseZone::instance || !lever) {
+    Debug::LogError("StrikeLeverAfter: this scene has no FogRiseZone, or no lever is set", this);
+    return;
+  }
+  if (!PlayerAlive()) return;
+  FogRiseZone::instance->OnObjectHit(*lever);
+}
+
+}  // namespace vg::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+template <class T>
+class ClassBuilder;
+class GameObject;
+}  // namespace vg
+
+namespace vg::app {
+
+// Stands in for the player's projectile striking a lever: `seconds` after the stage starts it reports
+// the lever as struck to the scene's fog rise zone, as the projectile reports what it hits. Nothing
+// once the player is dead.
+class StrikeLeverAfter : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<StrikeLeverAfter>& c);
+  void Start() override;
+
+  float seconds = 0.0f;
+  Ref<GameObject> lever;
+
+ private:
+  void Strike();
+  static constexpr char kStrike[] = "Strike";
+};
+
+}  // namespace vg::app
