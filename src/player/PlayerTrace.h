@@ -24,6 +24,18 @@ class PlayerTrace {
   static void DrawStarted(float energy, float maxEnergy);
   static void DrawFull(float energy);
   static void ItemUsed(int item, int state);
+
+  // The special modes, one bit each in the masks ModeChanges compares.
+  enum Mode : unsigned {
+    kWallSlide = 1u << 0,
+    kLedgeHang = 1u << 1,
+    kLadder = 1u << 2,
+    kRope = 1u << 3,
+    kFreeMove = 1u << 4,
+    kPushing = 1u << 5,
+  };
+  // One line per mode entered or left between the two masks.
+  static void ModeChanges(unsigned before, unsigned now);
 };
 
 }  // namespace vg
