@@ -11,6 +11,8 @@ void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
   c.Field("colliderObjects", &ArenaObjectSetup::colliderObjects);
   c.Field("effectObjects", &ArenaObjectSetup::effectObjects);
   c.Field("clearHiddenObjects", &ArenaObjectSetup::clearHiddenObjects);
+  c.Field("hiddenObjectsB", &ArenaObjectSetup::hiddenObjectsB);
+  c.Field("kind2Objects", &ArenaObjectSetup::kind2Objects);
   c.Field("kind4Components", &ArenaObjectSetup::kind4Components);
   c.Field("rewardObject", &ArenaObjectSetup::rewardObject);
 }

@@ -23,6 +23,8 @@ class GameObject;
 //   effectObjects       propsE   (kind 2)
 //   clearHiddenObjects  propsF   (kind 2)
 //   kind4Components     propsG   (kind 4: their objects)
+// The player's boss-catch trigger shows element 0 or 1 of hiddenObjectsB (the kind-2 traps), and its
+// low-jump zone releases the platform switches of kind2Objects.
 class ArenaObjectSetup : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<ArenaObjectSetup>& c);
@@ -33,6 +35,8 @@ class ArenaObjectSetup : public MonoBehaviour {
   std::vector<Ref<GameObject>> colliderObjects;
   std::vector<Ref<GameObject>> effectObjects;
   std::vector<Ref<GameObject>> clearHiddenObjects;
+  std::vector<Ref<GameObject>> hiddenObjectsB;  // kind 2: the animated traps
+  std::vector<Ref<GameObject>> kind2Objects;
   std::vector<Ref<Component>> kind4Components;
   // Shown above the player when the beaten boss's reward appears, hidden when the player takes it.
   Ref<GameObject> rewardObject;

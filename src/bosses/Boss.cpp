@@ -13,6 +13,7 @@ void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Method("BeginEncounter", &Boss::BeginEncounter);
   c.Method("OnPlayerContact", &Boss::OnPlayerContact);
   c.Coroutine(kLightsRestoredRoutine, &Boss::LightsRestoredRoutine);
+  c.Coroutine(kArenaTriggerRoutine, &Boss::ArenaTriggerRoutine);
   RegisterInstance(c);
 }
 
@@ -31,6 +32,7 @@ void Boss::Kind2Trigger() {
 // The fights' attack cycles and contact reactions come with the bosses.
 void Boss::BeginEncounter() {}
 void Boss::OnPlayerContact() {}
+Coroutine Boss::ArenaTriggerRoutine() { co_return; }
 Coroutine Boss::LightsRestoredRoutine(int /*phase*/) { co_return; }
 
 }  // namespace vg

@@ -27,6 +27,18 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static constexpr char kModeRewardTaken[] = "RewardTaken";
   // The kind-4 boss at close contact with the player, who cannot hold up item 1 meanwhile.
   static constexpr char kModeContact[] = "Contact";
+  // Modes the player's contacts compare: the kind-4 dash hurts by collision, the kind-0 attack and the
+  // kind-3 close attack through the boss's attack volume.
+  static constexpr char kModeDash[] = "Dash";
+  static constexpr char kModeAttack[] = "Attack";
+  static constexpr char kModeCloseAttack[] = "CloseAttack";
+  // Where BeginEncounter puts each kind: 0 runs, 1 lifts its second actor, 2 starts a cycle, 3 runs back
+  // to a side, 4 chases.
+  static constexpr char kModeRun[] = "Run";
+  static constexpr char kModeActorLift[] = "ActorLift";
+  static constexpr char kModeCycleStart[] = "CycleStart";
+  static constexpr char kModeReturn[] = "Return";
+  static constexpr char kModeChase[] = "Chase";
   Ref<Transform> cachedTransform;  // taken on creation; the player is pushed away from its side
   float holdTimer = 0.0f;          // seconds the player has been held; the boss lets go at 4
 
@@ -35,10 +47,15 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static constexpr char kKind2PlayerDownRoutine[] = "Kind2PlayerDownRoutine";
   static constexpr char kKind2ObjectShrinkRoutine[] = "Kind2ObjectShrinkRoutine";
 
-  // The first phase's attack cycle of the boss's kind.
+  // The first phase's attack cycle of the boss's kind; for now the mode it starts in.
   void BeginEncounter();
-  // The boss's reaction, by its kind, to the player touching it.
+  // The boss's reaction, by its kind, to the player touching it: kind 2 hits the player and starts a
+  // new cycle, kind 4 stops its chase in the contact mode; the others do nothing.
   void OnPlayerContact();
+  // Started by name when the player crosses the arena's boss-routine trigger (all other routines of the
+  // boss stopped first).
+  Coroutine ArenaTriggerRoutine();
+  static constexpr char kArenaTriggerRoutine[] = "ArenaTriggerRoutine";
   // The scene's lights coming back; started by name with 1, and only the kind-5 boss reacts.
   Coroutine LightsRestoredRoutine(int phase);
   static constexpr char kLightsRestoredRoutine[] = "LightsRestoredRoutine";

@@ -7,6 +7,7 @@
 #include "dialogue/NpcTalker.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "dialogue/PlayerAwareActor.h"
 
 namespace vg {
 
@@ -16,6 +17,7 @@ void RegisterDialogueComponents(Registry& registry) {
   registry.Register<NpcTalker>("NpcTalker");
   registry.Register<NpcConversation>("NpcConversation");
   registry.Register<DialogueActor>("DialogueActor");
+  registry.Register<PlayerAwareActor>("PlayerAwareActor");
 }
 
 }  // namespace vg

@@ -15,7 +15,12 @@ void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
   c.Field("spawnFacingLeft", &EnemyAI::spawnFacingLeft);
   c.Field("animator", &EnemyAI::animator);
   c.Field("state", &EnemyAI::state);
+  c.Field("attackPending", &EnemyAI::attackPending);
+  c.Field("contactDamage", &EnemyAI::contactDamage);
+  c.Field("piercesInteraction", &EnemyAI::piercesInteraction);
   c.Method("ResetToSpawn", &EnemyAI::ResetToSpawn);
+  c.Method("Hurt", &EnemyAI::Hurt);
+  c.Method("Die", &EnemyAI::Die);
 }
 
 void EnemyAI::Awake() {
@@ -44,5 +49,9 @@ bool EnemyAI::IsPlayerInFront() const {
   const Vector3 fromPlayer = transform().position() - player->position();
   return Vector3::Angle(transform().forward(), fromPlayer) > 90.0f;
 }
+
+void EnemyAI::Hurt() { state = kStateHurt; }
+
+void EnemyAI::Die() { state = kStateDead; }
 
 }  // namespace vg

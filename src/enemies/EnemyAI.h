@@ -20,7 +20,9 @@ class Transform;
 // player's death switches off, and the way back to its spawn state (its behaviour comes with the
 // enemies).
 //
-// Other parts of the game call `waypoints` `patrolPoints` and `cachedGameObject` `bodyObject`.
+// Other parts of the game call `waypoints` `patrolPoints` and `cachedGameObject` `bodyObject`; the
+// player's contacts call attackPending the armed flag, kStateAttack the strike state and kStateAttackAlt
+// the common attack state.
 class EnemyAI : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<EnemyAI>& c);
@@ -29,6 +31,12 @@ class EnemyAI : public MonoBehaviour {
 
   // The state names; a new controller and a reset start in kStateIdle.
   static constexpr char kStateIdle[] = "Idle";
+  // The enemy's own strike; while attackPending is set it hurts the player it touches.
+  static constexpr char kStateAttack[] = "Attack";
+  // The attack state kind 5 shares with its player-aware actor; a kind-5 enemy in it hurts by touch.
+  static constexpr char kStateAttackAlt[] = "AttackAlt";
+  static constexpr char kStateHurt[] = "Hurt";
+  static constexpr char kStateDead[] = "Dead";
 
   int kind = 0;                    // setting: 0 to 29
   bool active = false;             // the enemy acts only from its reset until the component is disabled
@@ -42,11 +50,19 @@ class EnemyAI : public MonoBehaviour {
   Ref<Animator> animator;          // setting
   std::string state = kStateIdle;
   Ref<GameObject> cachedGameObject;  // awake: its own object, which its room switches on and off
+  // Set at the striking moment of its attack; the player touching it then takes the hit.
+  bool attackPending = false;
+  float contactDamage = 1.0f;  // setting: the damage its attack and its hazard colliders deal
+  // setting: its hazard colliders hurt the player even while the player is interacting
+  bool piercesInteraction = false;
 
   // Back where and as it woke, facing its spawn side, with its body collider on, and active.
   void ResetToSpawn();
   // Whether the side-view player stands in the half-plane the enemy faces.
   bool IsPlayerInFront() const;
+  // The hit reaction and the death, for now only their states.
+  void Hurt();
+  void Die();
 };
 
 }  // namespace vg

@@ -1,7 +1,9 @@
 #include "enemies/RegisterEnemiesComponents.h"
 
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyHitReaction.h"
 #include "enemies/FleeingCreatureAI.h"
+#include "enemies/HazardOwnerLink.h"
 #include "enemies/PositionResetter.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -12,6 +14,8 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<EnemyAI>("EnemyAI");
   registry.Register<FleeingCreatureAI>("FleeingCreatureAI");
   registry.Register<PositionResetter>("PositionResetter");
+  registry.Register<EnemyHitReaction>("EnemyHitReaction");
+  registry.Register<HazardOwnerLink>("HazardOwnerLink");
 }
 
 }  // namespace vg

@@ -15,13 +15,23 @@ namespace vg {
 
 void InteractionPromptController::Reflect(ClassBuilder<InteractionPromptController>& c) {
   c.Field("ready", &InteractionPromptController::ready);
+  c.Field("active", &InteractionPromptController::active);
+  c.Field("anchor", &InteractionPromptController::anchor);
+  c.Field("kind", &InteractionPromptController::kind);
   c.Field("hiddenObject", &InteractionPromptController::hiddenObject);
+  c.Field("playerInside", &InteractionPromptController::playerInside);
   c.Method("ShowPrompt", &InteractionPromptController::ShowPrompt);
 }
 
 void InteractionPromptController::Start() {
   if (hiddenObject) hiddenObject->SetActive(false);
 }
+
+void InteractionPromptController::OnTriggerEnter(Collider& /*other*/) {}
+void InteractionPromptController::OnTriggerStay(Collider& /*other*/) {}
+void InteractionPromptController::OnTriggerExit(Collider& /*other*/) {}
+void InteractionPromptController::CarryAnchor(Transform& /*player*/) const {}
+void InteractionPromptController::ReturnAnchor() {}
 
 void InteractionPromptController::ShowPrompt(bool show) {
   HudMenuManager& hud = *HudMenuManager::instance;

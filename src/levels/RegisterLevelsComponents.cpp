@@ -20,6 +20,8 @@
 #include "levels/cutscenes/CutsceneF.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "levels/cutscenes/HazardSequence.h"
+#include "levels/cutscenes/HazardZone.h"
 
 namespace vg {
 
@@ -42,6 +44,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<ZoneMusicTrigger>("ZoneMusicTrigger");
   registry.Register<WeatherController>("WeatherController");
   registry.Register<FogRiseZone>("FogRiseZone");
+  registry.Register<HazardZone>("HazardZone");
+  registry.Register<HazardSequence>("HazardSequence");
 }
 
 }  // namespace vg

@@ -18,6 +18,10 @@
 #include "player/PlayerSoundSet.h"
 #include "player/PlayerStatus.h"
 #include "player/SlipperyCharacterController.h"
+#include "player/LayerImpactReaction.h"
+#include "player/PlayerAnchoredFollower.h"
+#include "player/PlayerAttachTrigger.h"
+#include "player/PlayerPushReaction.h"
 
 namespace vg {
 
@@ -52,6 +56,10 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerSoundSet>("PlayerSoundSet");
   registry.Register<AnimatorIntSetter>("AnimatorIntSetter");
   registry.Register<SlipperyCharacterController>("SlipperyCharacterController");
+  registry.Register<PlayerPushReaction>("PlayerPushReaction");
+  registry.Register<LayerImpactReaction>("LayerImpactReaction");
+  registry.Register<PlayerAttachTrigger>("PlayerAttachTrigger");
+  registry.Register<PlayerAnchoredFollower>("PlayerAnchoredFollower");
 }
 
 }  // namespace vg

@@ -2,6 +2,8 @@
 
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
+#include "world/CameraTransitionZone.h"
+#include "world/SurfaceBoundary.h"
 #include "world/ActivatorTriggerState.h"
 #include "world/FootstepEventMarker.h"
 #include "world/GroundSurface.h"
@@ -9,6 +11,13 @@
 #include "world/ObjectResetter.h"
 #include "world/ObjectListActivator.h"
 #include "world/VisibilityToggle.h"
+// The player's platforms, springs and pushables.
+#include "world/BounceSpring.h"
+#include "world/LiftPlatform.h"
+#include "world/MovingPlatform.h"
+#include "world/PlatformSwitch.h"
+#include "world/PushableHold.h"
+#include "world/PushableNoFreeze.h"
 
 namespace vg {
 
@@ -20,6 +29,16 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<ActivatorTriggerState>("ActivatorTriggerState");
   registry.Register<FootstepEventMarker>("FootstepEventMarker");
   registry.Register<VisibilityToggle>("VisibilityToggle");
+  // The player's platforms, springs and pushables.
+  registry.Register<MovingPlatform>("MovingPlatform");
+  registry.Register<LiftPlatform>("LiftPlatform");
+  registry.Register<PlatformSwitch>("PlatformSwitch");
+  registry.Register<BounceSpring>("BounceSpring");
+  registry.Register<PushableHold>("PushableHold");
+  registry.Register<PushableNoFreeze>("PushableNoFreeze");
+  // The player's camera zones and surface boundaries.
+  registry.Register<CameraTransitionZone>("CameraTransitionZone");
+  registry.Register<SurfaceBoundary>("SurfaceBoundary");
 }
 
 }  // namespace vg

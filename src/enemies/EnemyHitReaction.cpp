@@ -1,0 +1,24 @@
+#include "enemies/EnemyHitReaction.h"
+
+#include "enemies/EnemyAI.h"
+#include "platform/core/Core.h"
+
+namespace vg {
+
+void EnemyHitReaction::Reflect(ClassBuilder<EnemyHitReaction>& c) {
+  c.Field("hitPoints", &EnemyHitReaction::hitPoints);
+  c.Field("startHitPoints", &EnemyHitReaction::startHitPoints);
+  c.Method("TakeDamage", &EnemyHitReaction::TakeDamage);
+}
+
+void EnemyHitReaction::TakeDamage(int amount) {
+  hitPoints -= amount;
+  const Ref<EnemyAI> enemy = gameObject().GetComponent<EnemyAI>();
+  if (hitPoints <= 0) {
+    enemy->Die();
+  } else {
+    enemy->Hurt();
+  }
+}
+
+}  // namespace vg

@@ -1,0 +1,12 @@
+#include "world/CameraTransitionZone.h"
+
+#include "platform/core/Core.h"
+
+namespace vg {
+
+void CameraTransitionZone::Reflect(ClassBuilder<CameraTransitionZone>& c) {
+  c.Field("distance", &CameraTransitionZone::distance);
+  c.Field("baseOffset", &CameraTransitionZone::baseOffset);
+}
+
+}  // namespace vg
