@@ -76,6 +76,8 @@ void PlayerController::EnterLadder() {
   // A ladder zone without its prompt simply shows none.
   if (const Ref<InteractionPromptController> prompt =
           ladderTransform->gameObject().GetComponentInChildren<InteractionPromptController>(true)) {
+    // The prompt stays at the ladder instead of following the player up.
+    if (prompt->anchor) prompt->anchor->SetParent(ladderTransform);
     prompt->ShowPrompt(false);
   }
   if (isJumping || isDoubleJumping) {

@@ -317,6 +317,7 @@ class PlayerLadderTest : public PlayerModesTest {
     Ref<GameObject> zone = GameObject::Create("LadderZone");
     zone->transform().SetParent(Ref<Transform>(&ladder->transform()));
     prompt = zone->AddComponent<InteractionPromptController>();
+    prompt->anchor = Ref<Transform>(&GameObject::Create("PromptAnchor")->transform());
     rig.controller->ladderAvailable = true;
     rig.controller->ladderTransform = Ref<Transform>(&ladder->transform());
     return rig;
@@ -342,6 +343,7 @@ TEST_F(PlayerLadderTest, TheLadderIsTakenClimbedStoppedAndLeftOnTheGround) {
   EXPECT_TRUE(camera->frozen);
   EXPECT_EQ(AudioManager::instance->currentGroup, 5);
   EXPECT_TRUE(Played("grabClip 0"));
+  EXPECT_EQ(prompt->anchor->parent(), player.ladderTransform);
   Lift(KeyCode::E);
   Seconds(0.5f);
   EXPECT_EQ(rig.player->transform().position(), Vector3(1.0f, 0.25f, 0.0f));
