@@ -1,6 +1,7 @@
 #include "bosses/Boss.h"
 
 #include "platform/core/Core.h"
+#include "player/PlayerController.h"
 
 namespace vg {
 
@@ -29,9 +30,44 @@ void Boss::Kind2Trigger() {
   StartCoroutine(kKind2ObjectShrinkRoutine);
 }
 
-// The fights' attack cycles and contact reactions come with the bosses.
-void Boss::BeginEncounter() {}
-void Boss::OnPlayerContact() {}
+// For now only the mode each cycle starts in; the cycles' moves come with the fights. Kind 5's cycle is
+// its attack loop, which has no mode of its own to start in.
+void Boss::BeginEncounter() {
+  switch (kind) {
+    case 0:
+      mode = kModeRun;
+      return;
+    case 1:
+      mode = kModeActorLift;
+      return;
+    case 2:
+      mode = kModeCycleStart;
+      return;
+    case 3:
+      mode = kModeReturn;
+      return;
+    case 4:
+      mode = kModeChase;
+      return;
+    default:
+      return;
+  }
+}
+
+void Boss::OnPlayerContact() {
+  constexpr int kSeizingBoss = 2;
+  constexpr int kChargingBoss = 4;
+  if (kind == kSeizingBoss) {
+    if (const Ref<PlayerController>& player = PlayerController::instance) {
+      player->ApplyHit(1.0f, player->HitReactionState(cachedTransform));
+    }
+    mode = kModeCycleStart;
+  } else if (kind == kChargingBoss) {
+    mode = kModeContact;
+  }
+}
+
+// The arena's routine; the fights give it its moves.
 Coroutine Boss::ArenaTriggerRoutine() { co_return; }
 Coroutine Boss::LightsRestoredRoutine(int /*phase*/) { co_return; }
 

@@ -39,9 +39,11 @@ class InteractionPromptController : public MonoBehaviour {
   static constexpr int kHandleZone = 5;
   // How far above the player the prompt widget is carried.
   static constexpr float kAnchorHeight = 2.2f;
+  // The player's animation state while it works a target.
+  static constexpr int kInteractingState = 14;
 
-  bool ready = false;   // the target accepts an interaction
-  bool active = true;   // the trigger entry points act only while set
+  bool ready = false;     // the target accepts an interaction
+  bool active = true;     // the trigger entry points act only while set
   Ref<Transform> anchor;  // setting: the prompt's anchor
   int kind = 0;           // setting
   Ref<GameObject> hiddenObject;
@@ -55,6 +57,7 @@ class InteractionPromptController : public MonoBehaviour {
   // The anchor 2.2 above the player, carried by it.
   void CarryAnchor(Transform& player) const;
   void ReturnAnchor();
+  static bool TracksPlayerInside();
 };
 
 }  // namespace vg

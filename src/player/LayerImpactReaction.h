@@ -9,6 +9,7 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 class AudioClip;
+class Boss;
 class Collider;
 class GameObject;
 
@@ -25,6 +26,10 @@ class LayerImpactReaction : public MonoBehaviour {
 
   Ref<GameObject> effectPrefab;  // setting: left at each counted touch
   Ref<AudioClip> impactClip;     // setting
+
+ private:
+  // The trap caught the player: the boss's sound, the player frozen, and a waiting boss begins.
+  static void SpringTrap(Boss& boss);
 };
 
 }  // namespace vg

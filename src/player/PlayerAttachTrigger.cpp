@@ -1,6 +1,12 @@
 #include "player/PlayerAttachTrigger.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
+#include "platform/render/Renderer.h"
+#include "player/PlayerActionLogic.h"
+#include "player/PlayerAnimation.h"
+#include "player/PlayerController.h"
+#include "player/PlayerOutfit.h"
 
 namespace vg {
 
@@ -8,6 +14,18 @@ void PlayerAttachTrigger::Reflect(ClassBuilder<PlayerAttachTrigger>& c) {
   c.Method(kEventMethod, &PlayerAttachTrigger::OnAttachEvent);
 }
 
-void PlayerAttachTrigger::OnAttachEvent(int /*value*/) {}
+void PlayerAttachTrigger::OnAttachEvent(int value) {
+  if (value != kClimbEndEvent) return;
+  gameObject().GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, 0);
+  PlayerController& player = *PlayerController::instance;
+  // Back in the model's place, ready for the next climb.
+  transform().SetParent(player.cachedTransform);
+  transform().SetLocalPosition(PlayerAnimation::instance->animator->transform().localPosition());
+  PlayerOutfit::instance->SetVisible(true);
+  PlayerActionLogic::instance->SetActionsEnabled(true);
+  player.isHanging = false;
+  for (const Ref<Renderer>& renderer : gameObject().GetComponentsInChildren<Renderer>())
+    renderer->SetEnabled(false);
+}
 
 }  // namespace vg

@@ -51,6 +51,18 @@ void PlayerTrace::ItemUsed(int item, int state) {
   RunTrace::Note(kEnergy, fmt::format("item {} used (state {})", item, state));
 }
 
+void PlayerTrace::Boarded(std::string_view platform) {
+  RunTrace::Note(kKind, fmt::format("rides {}", platform));
+}
+
+void PlayerTrace::LeftPlatform(std::string_view platform) {
+  RunTrace::Note(kKind, fmt::format("leaves {}", platform));
+}
+
+void PlayerTrace::Bounced(float force) {
+  RunTrace::Note(kKind, fmt::format("bounced by a spring (force {:g})", force));
+}
+
 void PlayerTrace::ModeChanges(unsigned before, unsigned now) {
   struct Named {
     Mode mode;

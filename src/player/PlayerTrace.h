@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vg {
 
 struct Vector3;
@@ -24,6 +26,10 @@ class PlayerTrace {
   static void DrawStarted(float energy, float maxEnergy);
   static void DrawFull(float energy);
   static void ItemUsed(int item, int state);
+  // What the player's contacts do: a ride on a platform begins and ends, a spring launches.
+  static void Boarded(std::string_view platform);
+  static void LeftPlatform(std::string_view platform);
+  static void Bounced(float force);
 
   // The special modes, one bit each in the masks ModeChanges compares.
   enum Mode : unsigned {

@@ -13,6 +13,11 @@ void HazardSequence::Reflect(ClassBuilder<HazardSequence>& c) {
 
 void HazardSequence::Start() { cachedTransform = Ref<Transform>(&transform()); }
 
-void HazardSequence::Restart() {}
+void HazardSequence::Restart() {
+  StopAllCoroutines();
+  if (spawnPrefab) Object::Instantiate(spawnPrefab, transform().position(), Quaternion::identity());
+  transform().SetParent(holder);
+  gameObject().SetActive(false);
+}
 
 }  // namespace vg
