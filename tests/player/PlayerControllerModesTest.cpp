@@ -11,6 +11,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/KeyCode.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/PlayerAttachTrigger.h"
 #include "services/AudioManager.h"
 #include "services/GameTags.h"
 #include "support/MathPrinters.h"
@@ -292,6 +293,27 @@ TEST_F(PlayerHangTest, AClimbUpShowsTheFigureAndMovesOntoTheLedge) {
   EXPECT_FALSE(figure->enabled());
 }
 
+// The climb clip's end hands the player back: figure under the player and hidden, model shown, actions
+// on, the hang over.
+TEST_F(PlayerHangTest, TheClimbsEndHandsThePlayerBack) {
+  const PlayerRig rig = Hanging();
+  PlayerController& player = *rig.controller;
+  const Ref<PlayerAttachTrigger> attach = rig.climbFigure->AddComponent<PlayerAttachTrigger>();
+  Tap(KeyCode::Space);
+  player.UpdateLedge();
+  ASSERT_TRUE(player.isHanging);
+  attach->OnAttachEvent(PlayerAttachTrigger::kClimbEndEvent);
+  EXPECT_FALSE(player.isHanging);
+  EXPECT_TRUE(rig.actions->ActionsEnabled());
+  EXPECT_TRUE(rig.bodyRenderer->enabled());
+  EXPECT_EQ(rig.climbFigure->transform().parent(), player.cachedTransform);
+  EXPECT_FALSE(rig.climbFigure->GetComponentInChildren<Renderer>(true)->enabled());
+  // Hanging again, a drop no longer sees a climb in progress.
+  player.isHanging = true;
+  player.LetGoLedge();
+  EXPECT_TRUE(rig.bodyRenderer->enabled());
+}
+
 // Without the actions (a cutscene) or before the hang settles, the jump does not climb.
 TEST_F(PlayerHangTest, AClimbUpNeedsTheActionsAndTheSettle) {
   for (const bool settled : {false, true}) {
@@ -310,8 +332,8 @@ TEST_F(PlayerHangTest, AClimbUpNeedsTheActionsAndTheSettle) {
 class PlayerLadderTest : public PlayerModesTest {
  protected:
   // A ladder zone 1 to the right with its prompt under it, the player in it.
-  PlayerRig InLadderZone() {
-    PlayerRig rig = Player();
+  PlayerRig InLadderZone(bool held = false) {
+    PlayerRig rig = Player(Vector3::zero(), held);
     Ref<GameObject> ladder = GameObject::Create("Ladder");
     ladder->transform().SetPosition(Vector3(1.0f, 0.0f, 0.5f));
     Ref<GameObject> zone = GameObject::Create("LadderZone");
@@ -390,7 +412,8 @@ TEST_F(PlayerLadderTest, TheLadderIsTakenClimbedStoppedAndLeftOnTheGround) {
 // The step into the background moves by the elapsed time itself, not a share of the 0.25 s: most of the
 // way comes in the last frames, and the end snaps to the target.
 TEST_F(PlayerLadderTest, TheStepInApproachesSlowlyThenSnaps) {
-  const PlayerRig rig = InLadderZone();
+  // Held: a player off the ground resting on it would slide off its edge meanwhile.
+  const PlayerRig rig = InLadderZone(true);
   PlayerController& player = *rig.controller;
   player.surfaceContact = false;
   player.StartCoroutine(PlayerController::kClimbRoutine, Value(0));
@@ -433,7 +456,7 @@ TEST_F(PlayerModesTest, ARopeIsClimbedAndLeft) {
 // Free move: entered standing with the interact action, left with it again; the zone flags block their
 // side, and up and down count only once the model stands 0.8 into the background.
 TEST_F(PlayerModesTest, FreeMoveTogglesAndReadsInputWithTheZoneBlocks) {
-  const PlayerRig rig = Player();
+  const PlayerRig rig = Player(Vector3::zero(), true);
   PlayerController& player = *rig.controller;
   const Ref<InteractionPromptController> prompt =
       GameObject::Create("FreeMoveZone")->AddComponent<InteractionPromptController>();
