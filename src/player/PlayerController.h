@@ -263,6 +263,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   bool NeverGround(const RaycastHit& hit) const;
   bool LineToGround(const Vector3& from, float down) const;
   void LandingResets();
+  // Back to the play plane (z = 0) over 0.1 s when the player stands off it.
+  void ReturnToPlane();
   void StopWallSlideLoop() const;
   static void FreezeCamera(bool frozen);
   // The side probes' origin: the middle of the capsule's bounds.

@@ -102,11 +102,7 @@ void PlayerController::StartWallSlide(bool onRight) {
   PlayerEquipment::instance->ResetAirUse();
   SetMovementProfile(kNormalProfile);
   body->SetVelocity(Vector3(0.0f, body->velocity().y, 0.0f));
-  const Vector3 position = cachedTransform->position();
-  if (position.z < -0.01f || position.z > 0.01f) {
-    StartCoroutine(PlayerControllerRoutineB(cachedTransform, position, Vector3(position.x, position.y, 0.0f),
-                                            0.1f, true));
-  }
+  ReturnToPlane();
   PlayerAnimation::instance->PlayWallSlide();
   AudioManager::instance->SetLoop(true, FirstClip(m_sounds->wallSlideLoopClip));
   isFalling = isJumping = isDoubleJumping = false;
