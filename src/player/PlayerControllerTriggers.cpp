@@ -53,10 +53,10 @@ bool Named(const Collider& t, std::string_view name) { return t.gameObject().nam
 
 FollowCamera& Camera() { return *FollowCamera::instance; }
 
-// The player's usual hit: nothing while it cannot take damage.
-void Hit(PlayerController& player, Collider& source, float damage = 1.0f) {
+// The player's usual hit of one point: nothing while it cannot take damage.
+void Hit(PlayerController& player, Collider& source) {
   if (!PlayerStatus::instance->canTakeDamage) return;
-  player.ApplyHit(damage, player.HitReactionState(TransformOf(source)));
+  player.ApplyHit(1.0f, player.HitReactionState(TransformOf(source)));
 }
 
 bool EnemyStrikes(const EnemyAI& enemy) {
