@@ -182,6 +182,11 @@ TEST_F(SmallReactionsTest, TheLayerImpactReactsByLayer) {
     EXPECT_EQ(static_cast<bool>(GameObject::Find("Splash(Clone)")), c.counts);
     EXPECT_EQ(rig.equipment->energy, 800.0f - c.energyCost);
     EXPECT_EQ(rig.status->health, health - c.healthCost);
+    // The kind-4 boss stops its chase at a contact of the player or its protective object.
+    if (boss) {
+      const bool told = c.counts && (c.playerTag || c.layer == 17);
+      EXPECT_EQ(boss->mode, told ? Boss::kModeContact : Boss::kModeChase);
+    }
     if (const Ref<GameObject> splash = GameObject::Find("Splash(Clone)")) Object::DestroyImmediate(splash);
   }
 }
@@ -203,6 +208,7 @@ TEST_F(SmallReactionsTest, TheTrapFreezesThePlayerAndStartsAWaitingBoss) {
     impact->OnTriggerEnter(*Toucher(LayerImpactReaction::kTrapName.data(), 0));
     EXPECT_EQ(plays.Names(), std::vector<std::string>{"boss 4"});
     EXPECT_EQ(rig.controller->isFrozen, hittable);
+    EXPECT_EQ(boss->mode, Boss::kModeChase);  // its encounter began
   }
 }
 
