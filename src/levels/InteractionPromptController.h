@@ -14,8 +14,8 @@ class Transform;
 
 // The prompt of an interaction zone. While the player stands in the zone the prompt shows, and the
 // zone's kind tells the player what it may do there: use a free-move spot (1), climb a ladder (2) or
-// work a handle (5). For now the usable objects (0) and the hub's and the finish's spots (6, 7) only
-// show the prompt.
+// work a handle (5). For now a usable object's zone (0) shows no prompt, and the hub's and the finish's
+// spots (6, 7) only show it.
 //
 // Other parts of the game name some members differently; these are the same members:
 //   hiddenObject                   rewardObject (shown above the player by the rewards of scenes 5, 6, 10)

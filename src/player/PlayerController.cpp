@@ -206,10 +206,7 @@ void PlayerController::BodyStep() {
   if (PlayerAnimation::instance->isDead) return;
   if (isOnLadder || isOnRope) ApplyClimbVelocity();
   if (freeMoveActive) {
-    body->SetIsKinematic(true);
-    const float dt = Time::deltaTime();
-    body->MovePosition(body->position() + Vector3(freeMoveSpeedX * freeMoveInputX * dt,
-                                                  freeMoveSpeedY * freeMoveInputY * dt, 0.0f));
+    MoveFree();
   } else {
     body->SetIsKinematic(false);
   }
@@ -273,12 +270,8 @@ void PlayerController::PhysicsSteps() {
   }
 
   if (freeMoveActive) {
-    const float v = Input() ? Input()->moveY.Value() : 0.0f;
-    freeMoveInputX = (h > 0.01f && zoneFlags[3]) || (h < -0.01f && zoneFlags[2]) ? 0.0f : h;
-    const float modelZ = PlayerAnimation::instance->animator->transform().position().z;
-    if (modelZ > 0.79f && modelZ < 0.81f) {
-      freeMoveInputY = (v > 0.0f && zoneFlags[0]) || (v < 0.0f && zoneFlags[1]) ? 0.0f : v;
-    }
+    ReadFreeMoveX();
+    ReadFreeMoveY();
   }
 }
 

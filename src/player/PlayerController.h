@@ -220,8 +220,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   // A push off the edge of k, on which the player rests while its ground probe found no ground.
   void SlideOffEdge(const Collider& k);
 
-  // Walls, ledges, ladders, ropes, free move and pushables. For now they do nothing; they come with
-  // those modes.
+  // Walls, ledges, ladders, ropes, free move and pushables: the probes that enter those modes and the
+  // steps that run them.
   void ProbePushable();
   void ProbeWall();
   void StartWallSlide(bool onRight);
@@ -263,10 +263,22 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   bool NeverGround(const RaycastHit& hit) const;
   bool LineToGround(const Vector3& from, float down) const;
   void LandingResets();
+  // Back to the play plane (z = 0) over 0.1 s when the player stands off it.
+  void ReturnToPlane();
   void StopWallSlideLoop() const;
+  static void FreezeCamera(bool frozen);
+  // The side probes' origin: the middle of the capsule's bounds.
+  Vector3 ProbeOrigin() const;
+  // The hang's two choices: drop (attack) or climb up (jump).
+  void HangStep();
+  int ClimbVisualState() const;
+  void EnterLadder();
+  // Notes the modes entered and left since the last call in the run trace.
+  void TraceModes();
 
   bool started = false;  // Start has run, so an enable resets the motion
   Ref<PlayerSoundSet> m_sounds;
+  unsigned m_tracedModes = 0;  // the modes last noted, one bit each
 };
 
 }  // namespace vg

@@ -76,11 +76,7 @@ void PlayerController::Land(const RaycastHit& hit) {
   }
   LandingResets();
 
-  const Vector3 position = cachedTransform->position();
-  if (position.z < -0.01f || position.z > 0.01f) {
-    StartCoroutine(PlayerControllerRoutineB(cachedTransform, position, Vector3(position.x, position.y, 0.0f),
-                                            0.1f, true));
-  }
+  ReturnToPlane();
   isFalling = false;
   const Vector3 now = cachedTransform->position();
   cachedTransform->SetPosition(Vector3(now.x, groundBounds.max().y, now.z));
@@ -92,6 +88,14 @@ void PlayerController::Land(const RaycastHit& hit) {
     }
   }
   surfaceContact = true;
+}
+
+void PlayerController::ReturnToPlane() {
+  const Vector3 position = cachedTransform->position();
+  if (position.z < -0.01f || position.z > 0.01f) {
+    StartCoroutine(PlayerControllerRoutineB(cachedTransform, position, Vector3(position.x, position.y, 0.0f),
+                                            0.1f, true));
+  }
 }
 
 void PlayerController::LandingResets() {

@@ -1,5 +1,4 @@
 #include "bosses/Boss.h"
-#include "camera/FollowCamera.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerActionLogic.h"
@@ -44,7 +43,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
     equipment.SetItem4Active(false);
   }
   if (isOnLadder) {
-    if (const Ref<FollowCamera>& camera = FollowCamera::instance) camera->frozen = false;
+    FreezeCamera(false);
     isOnLadder = false;
   }
   freeMoveActive = false;
@@ -72,6 +71,7 @@ void PlayerController::ApplyHit(float damage, int reactionState) {
 // The hurt state runs out by itself.
 void PlayerController::LateUpdate() {
   if (!Assembled()) return;
+  TraceModes();
   if (!isHurt) {
     hurtTimer = 0.0f;
     return;

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "camera/FollowCamera.h"
 #include "platform/core/Core.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -126,7 +125,7 @@ void PlayerController::Kick(bool left) {
   canClimbUp = false;
   isOnRope = false;
   if (isOnLadder) {
-    if (const Ref<FollowCamera>& camera = FollowCamera::instance) camera->frozen = false;
+    FreezeCamera(false);
     isOnLadder = false;
   }
   PlayerAnimation::instance->PlayWallJump();

@@ -53,10 +53,10 @@ bool Named(const Collider& t, std::string_view name) { return t.gameObject().nam
 
 FollowCamera& Camera() { return *FollowCamera::instance; }
 
-// The player's usual hit: nothing while it cannot take damage.
-void Hit(PlayerController& player, Collider& source, float damage = 1.0f) {
+// The player's usual hit of one point: nothing while it cannot take damage.
+void Hit(PlayerController& player, Collider& source) {
   if (!PlayerStatus::instance->canTakeDamage) return;
-  player.ApplyHit(damage, player.HitReactionState(TransformOf(source)));
+  player.ApplyHit(1.0f, player.HitReactionState(TransformOf(source)));
 }
 
 bool EnemyStrikes(const EnemyAI& enemy) {
@@ -192,7 +192,9 @@ void CrossSurfaceBoundary(PlayerController& player, Collider& t) {
 
 }  // namespace
 
+// Like the frame update, the reactions need the whole player and the managers it uses.
 void PlayerController::OnTriggerEnter(Collider& t) {
+  if (!Assembled()) return;
   PlayerAnimation& animation = *PlayerAnimation::instance;
   PlayerActionLogic& actions = *PlayerActionLogic::instance;
   if (t.CompareTag(kHealthPickupTag) && !animation.isDead) {
@@ -271,7 +273,7 @@ void PlayerController::OnTriggerEnter(Collider& t) {
 }
 
 void PlayerController::OnTriggerStay(Collider& t) {
-  if (!t.CompareTag(kHazardTag) || !IsSpikes(t) || !HazardsHurt(*this)) return;
+  if (!Assembled() || !t.CompareTag(kHazardTag) || !IsSpikes(t) || !HazardsHurt(*this)) return;
   if (PlayerStatus::instance->health > 1.0f) {
     ApplyHit(1.0f, HitReactionState(TransformOf(t)));
   } else if (!PlayerAnimation::instance->isDead) {
@@ -280,6 +282,7 @@ void PlayerController::OnTriggerStay(Collider& t) {
 }
 
 void PlayerController::OnTriggerExit(Collider& t) {
+  if (!Assembled()) return;
   if (t.CompareTag(kRopeTag)) LeaveRope();
   if (Named(t, kCameraHoldZoneName)) {
     Camera().frozen = false;

@@ -63,4 +63,20 @@ void PlayerTrace::Bounced(float force) {
   RunTrace::Note(kKind, fmt::format("bounced by a spring (force {:g})", force));
 }
 
+void PlayerTrace::ModeChanges(unsigned before, unsigned now) {
+  struct Named {
+    Mode mode;
+    const char* name;
+  };
+  static constexpr Named kModes[] = {{kWallSlide, "wall slide"}, {kLedgeHang, "ledge hang"},
+                                     {kLadder, "ladder"},        {kRope, "rope"},
+                                     {kFreeMove, "free move"},   {kPushing, "pushing"}};
+  const unsigned changed = before ^ now;
+  if (changed == 0) return;
+  for (const Named& m : kModes) {
+    if ((changed & m.mode) == 0) continue;
+    RunTrace::Note(kKind, fmt::format("{} {}", m.name, (now & m.mode) != 0 ? "entered" : "left"));
+  }
+}
+
 }  // namespace vg

@@ -30,6 +30,18 @@ class PlayerTrace {
   static void Boarded(std::string_view platform);
   static void LeftPlatform(std::string_view platform);
   static void Bounced(float force);
+
+  // The special modes, one bit each in the masks ModeChanges compares.
+  enum Mode : unsigned {
+    kWallSlide = 1u << 0,
+    kLedgeHang = 1u << 1,
+    kLadder = 1u << 2,
+    kRope = 1u << 3,
+    kFreeMove = 1u << 4,
+    kPushing = 1u << 5,
+  };
+  // One line per mode entered or left between the two masks.
+  static void ModeChanges(unsigned before, unsigned now);
 };
 
 }  // namespace vg

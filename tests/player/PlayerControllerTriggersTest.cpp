@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "services/SaveManager.h"
 #include "services/SoundSet.h"
 #include "support/MathPrinters.h"
+#include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
 #include "support/services/ClipsPlayed.h"
 #include "world/CameraTransitionZone.h"
@@ -530,19 +532,24 @@ TEST_F(PlayerTriggerTest, TheLowJumpZoneReleasesTheKind2Switches) {
 
 // A death zone kills with its kind as the cause and is used up; a dead player passes through.
 TEST_F(PlayerTriggerTest, ADeathZoneKillsWithItsKind) {
-  const PlayerRig rig = Player();
-  const Ref<BoxCollider> zone = Zone("Death", kDeathZoneTag);
-  zone->gameObject().AddComponent<HazardZone>()->kind = 3;
-  Enter(zone);
-  EXPECT_TRUE(rig.animation->isDead);
-  EXPECT_EQ(rig.status->health, 0.0f);
-  EXPECT_EQ(rig.State(), 51);  // the crush look of cause 3
-  EXPECT_FALSE(zone->enabled());
+  for (int kind : {0, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind);
+    const PlayerRig rig = Player();
+    const Ref<BoxCollider> zone = Zone("Death", kDeathZoneTag);
+    zone->gameObject().AddComponent<HazardZone>()->kind = kind;
+    const RunTraceRecorder trace;
+    Enter(zone);
+    EXPECT_TRUE(rig.animation->isDead);
+    EXPECT_EQ(rig.status->health, 0.0f);
+    ASSERT_FALSE(trace.NotesOf("health").empty());
+    EXPECT_EQ(trace.NotesOf("health").back(), fmt::format("health: 0 / 3 (died, cause {})", kind));
+    EXPECT_FALSE(zone->enabled());
 
-  const Ref<BoxCollider> another = Zone("Death", kDeathZoneTag);
-  another->gameObject().AddComponent<HazardZone>()->kind = 2;
-  Enter(another);
-  EXPECT_TRUE(another->enabled());
+    const Ref<BoxCollider> another = Zone("Death", kDeathZoneTag);
+    another->gameObject().AddComponent<HazardZone>()->kind = kind;
+    Enter(another);
+    EXPECT_TRUE(another->enabled());
+  }
 }
 
 // The weather triggers: the routine is started and its trigger used up; the direction turns the slide
