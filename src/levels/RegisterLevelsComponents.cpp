@@ -12,6 +12,7 @@
 #include "levels/hub/RoomSwitcher.h"
 #include "levels/hub/LevelRoom.h"
 #include "levels/hub/ZoneMusicTrigger.h"
+#include "levels/ParentSwapSequence.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageTransition.h"
@@ -42,6 +43,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<ZoneMusicTrigger>("ZoneMusicTrigger");
   registry.Register<WeatherController>("WeatherController");
   registry.Register<FogRiseZone>("FogRiseZone");
+  registry.Register<ParentSwapSequence>("ParentSwapSequence");
 }
 
 }  // namespace vg

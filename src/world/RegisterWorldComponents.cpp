@@ -8,6 +8,7 @@
 #include "world/IceGround.h"
 #include "world/ObjectResetter.h"
 #include "world/ObjectListActivator.h"
+#include "world/RandomAnimatedProp.h"
 #include "world/VisibilityToggle.h"
 
 namespace vg {
@@ -20,6 +21,7 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<ActivatorTriggerState>("ActivatorTriggerState");
   registry.Register<FootstepEventMarker>("FootstepEventMarker");
   registry.Register<VisibilityToggle>("VisibilityToggle");
+  registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
 }
 
 }  // namespace vg
