@@ -7,7 +7,7 @@
 // appears.
 namespace vg::RevealSoundSlots {
 
-inline constexpr ClipList PlayerSoundSet::* kPlayerClip = &PlayerSoundSet::enemyEventClip;
-inline constexpr ClipList SoundSet::* kEnemyClip = &SoundSet::clip08;
+inline constexpr ClipList PlayerSoundSet::*kPlayerClip = &PlayerSoundSet::enemyEventClip;
+inline constexpr ClipList SoundSet::*kEnemyClip = &SoundSet::clip08;
 
 }  // namespace vg::RevealSoundSlots

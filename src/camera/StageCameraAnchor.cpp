@@ -58,8 +58,8 @@ void StageCameraAnchor::Start() {
 
 void StageCameraAnchor::ShowFixedView() {
   Camera::main()->transform().SetPositionAndRotation(kFixedView, Quaternion::identity());
-  RunTrace::Note("finale", fmt::format("fixed view at ({:g}, {:g}, {:g})", kFixedView.x, kFixedView.y,
-                                       kFixedView.z));
+  RunTrace::Note("finale",
+                 fmt::format("fixed view at ({:g}, {:g}, {:g})", kFixedView.x, kFixedView.y, kFixedView.z));
 }
 
 void StageCameraAnchor::BeginAnchor() {

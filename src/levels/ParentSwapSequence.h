@@ -28,7 +28,7 @@ class ParentSwapSequence : public MonoBehaviour, public Singleton<ParentSwapSequ
     bool operator==(const SequenceStart&) const = default;
   };
 
-  ClipList clips;  // setting: as listed above
+  ClipList clips;                          // setting: as listed above
   std::optional<SequenceStart> lastStart;  // the last StartSequence call; none before the first
 
   // Ends whatever sequence this component runs and starts gate `index` toward its end or its start.

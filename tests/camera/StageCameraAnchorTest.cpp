@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ class StageCameraAnchorTest : public PlayerTest {
       camera = cameraObject->AddComponent<Camera>();
       cameraObject->AddComponent<ScreenFadeOverlay>();
       cameraObject->transform().SetPositionAndRotation(Vector3(5.0f, 5.0f, 5.0f),
-                                                      Quaternion::Euler(10.0f, 20.0f, 0.0f));
+                                                       Quaternion::Euler(10.0f, 20.0f, 0.0f));
       GameObject::Create("Achievements")->AddComponent<AchievementTracker>();
       session = Spawn<PersistentSession>("Session");
 
@@ -298,7 +299,8 @@ TEST_F(StageCameraAnchorTest, TheFinishSavesTheHubCheckpointBeforeItEndsTheLevel
   EXPECT_FALSE(finished.saved);
   EXPECT_TRUE(at("saved: checkpoint in scene 1, room 4, at (515, 8.5, 47)").saved);
   const std::vector<std::string> notes = trace.notes();
-  const auto saved = std::find(notes.begin(), notes.end(), "saved: checkpoint in scene 1, room 4, at (515, 8.5, 47)");
+  const auto saved =
+      std::find(notes.begin(), notes.end(), "saved: checkpoint in scene 1, room 4, at (515, 8.5, 47)");
   const auto ended = std::find(notes.begin(), notes.end(), "level: ends; next scene 1");
   EXPECT_LT(saved, ended);
   ASSERT_NE(ended, notes.end());
