@@ -14,6 +14,7 @@
 #include "levels/hub/RoomSwitcher.h"
 #include "levels/hub/LevelRoom.h"
 #include "levels/hub/ZoneMusicTrigger.h"
+#include "levels/ParentSwapSequence.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageExitTrigger.h"
@@ -52,6 +53,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogZoneTrigger>("FogZoneTrigger");
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
+  registry.Register<ParentSwapSequence>("ParentSwapSequence");
 }
 
 }  // namespace vg

@@ -10,6 +10,7 @@
 #include "world/IceGround.h"
 #include "world/ObjectResetter.h"
 #include "world/ObjectListActivator.h"
+#include "world/RandomAnimatedProp.h"
 #include "world/VisibilityToggle.h"
 // The player's platforms, springs and pushables.
 #include "world/BounceSpring.h"
@@ -39,6 +40,7 @@ void RegisterWorldComponents(Registry& registry) {
   // The player's camera zones and surface boundaries.
   registry.Register<CameraTransitionZone>("CameraTransitionZone");
   registry.Register<SurfaceBoundary>("SurfaceBoundary");
+  registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
 }
 
 }  // namespace vg
