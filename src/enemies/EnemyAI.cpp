@@ -1,5 +1,6 @@
 #include "enemies/EnemyAI.h"
 
+#include "enemies/EnemyHitReaction.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
@@ -40,6 +41,8 @@ void EnemyAI::ResetToSpawn() {
   own.SetPosition(spawnPosition);
   own.SetRotation(Quaternion::Euler(0.0f, spawnFacingLeft ? 270.0f : 90.0f, 0.0f));
   if (bodyCollider) bodyCollider->SetEnabled(true);
+  if (const Ref<EnemyHitReaction> hits = GetComponent<EnemyHitReaction>())
+    hits->hitPoints = hits->startHitPoints;
   state = kStateIdle;
 }
 

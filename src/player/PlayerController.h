@@ -192,6 +192,8 @@ class PlayerController : public MonoBehaviour, public Singleton<PlayerController
   int HitReactionState(const Ref<Transform>& source) const;
   // Ends every mode the player is in, makes it hurt and passes the damage on; nothing without control.
   void ApplyHit(float damage, int reactionState);
+  // The usual hit of one point from what the player touched, only while it can take damage.
+  void ContactHit(Transform& source);
   void SetFrozen(bool frozen);
   void EndInteraction();
   void EndPush();

@@ -48,12 +48,6 @@ Vector3 FirstNormal(const Collision& collision) {
   return collision.contactCount() > 0 ? collision.GetContact(0).normal : Vector3::zero();
 }
 
-// A hit of one point from source, while the player can take damage.
-void ContactHit(PlayerController& player, const Ref<Transform>& source) {
-  if (!PlayerStatus::instance->canTakeDamage) return;
-  player.ApplyHit(1.0f, player.HitReactionState(source));
-}
-
 bool PlatformsCarry() {
   if (SceneManager::GetActiveScene().buildIndex != kFogRiseStage) return true;
   const Ref<FogRiseZone>& fog = FogRiseZone::instance;
@@ -62,25 +56,27 @@ bool PlatformsCarry() {
 
 void TouchPlatform(PlayerController& player, Collider& platform, const Vector3& normal) {
   GameObject& object = platform.gameObject();
+  const Ref<LiftPlatform> lift = object.GetComponent<LiftPlatform>();
   if (normal.y > 0.0f) {
     if (player.isHanging) player.LetGoLedge();
     player.cachedTransform->SetParent(&platform.transform());
     PlayerTrace::Boarded(object.name());
     if (const Ref<MovingPlatform> mover = object.GetComponent<MovingPlatform>()) mover->started = true;
-    if (const Ref<LiftPlatform> lift = object.GetComponent<LiftPlatform>()) lift->active = true;
+    if (lift) lift->active = true;
     if (const Ref<PlatformSwitch> button = object.GetComponent<PlatformSwitch>(); button && button->armed) {
       button->active = true;
     }
-    if (object.name() == kWeatherSlideName) {
-      WeatherController& weather = *WeatherController::instance;
-      if (!weather.sliding) weather.StartSlide();
+    // A stage without the weather episode only carries the player on its slide.
+    if (const Ref<WeatherController>& weather = WeatherController::instance;
+        object.name() == kWeatherSlideName && weather && !weather->sliding) {
+      weather->StartSlide();
     }
   } else if (platform.bounds().min().y > player.capsule->bounds().max().y && player.surfaceContact &&
              !PlayerAnimation::instance->isDead) {
     // Pressed down onto the ground from above.
     PlayerStatus::instance->Die(kCrushCause, 0);
   }
-  if (object.GetComponent<LiftPlatform>()) {
+  if (lift) {
     const Vector3 at = player.cachedTransform->position();
     player.cachedTransform->SetPosition(Vector3(platform.transform().position().x, at.y, 0.0f));
     PlayerActionLogic::instance->platformHold = true;
@@ -155,11 +151,11 @@ void PlayerController::OnCollisionEnter(const Collision& collision) {
   }
   const Ref<Boss>& boss = Boss::instance;
   if (other.CompareTag(kHazardTag) && (!boss || !other.GetComponent<BossHazardMarker>())) {
-    ContactHit(*this, &other.transform());
+    ContactHit(other.transform());
   }
   constexpr int kChargingBoss = 4;
   if (other.CompareTag(kEnemyTag) && boss && boss->kind == kChargingBoss && boss->mode == Boss::kModeDash) {
-    ContactHit(*this, &other.transform());
+    ContactHit(other.transform());
   }
   if ((isJumping || isDoubleJumping) && normal == Vector3::down()) hitCeiling = true;
   if (other.CompareTag(kBounceTag) && normal.y > 0.0f) Bounce(*this, other);

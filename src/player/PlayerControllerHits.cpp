@@ -29,6 +29,11 @@ int PlayerController::HitReactionState(const Ref<Transform>& source) const {
   return behind ? kFromBehind : kFromFront;
 }
 
+void PlayerController::ContactHit(Transform& source) {
+  if (!PlayerStatus::instance->canTakeDamage) return;
+  ApplyHit(1.0f, HitReactionState(Ref<Transform>(&source)));
+}
+
 void PlayerController::ApplyHit(float damage, int reactionState) {
   if (!GameFlowManager::instance->controlEnabled) return;
   PlayerActionLogic& actions = *PlayerActionLogic::instance;

@@ -53,12 +53,6 @@ bool Named(const Collider& t, std::string_view name) { return t.gameObject().nam
 
 FollowCamera& Camera() { return *FollowCamera::instance; }
 
-// The player's usual hit of one point: nothing while it cannot take damage.
-void Hit(PlayerController& player, Collider& source) {
-  if (!PlayerStatus::instance->canTakeDamage) return;
-  player.ApplyHit(1.0f, player.HitReactionState(TransformOf(source)));
-}
-
 bool EnemyStrikes(const EnemyAI& enemy) {
   return (enemy.attackPending && enemy.state == EnemyAI::kStateAttack) || enemy.kind == 17 ||
          (enemy.kind == 5 && enemy.state == EnemyAI::kStateAttackAlt);
@@ -118,12 +112,12 @@ void GrabRope(PlayerController& player, Collider& t) {
 
 void TouchEnemy(PlayerController& player, Collider& t) {
   if (t.GetComponent<BossAttackVolume>()) {
-    if (Boss::instance && BossAttacks(*Boss::instance)) Hit(player, t);
+    if (Boss::instance && BossAttacks(*Boss::instance)) player.ContactHit(t.transform());
     return;
   }
   const Ref<EnemyAI> enemy = t.GetComponent<EnemyAI>();
   if (!enemy || !EnemyStrikes(*enemy)) return;
-  Hit(player, t);
+  player.ContactHit(t.transform());
   if (enemy->kind != 5) return;
   // The kind-5 enemy leaps back from the player it struck, where it has room to.
   if (const Ref<PlayerAwareActor> actor = t.GetComponent<PlayerAwareActor>(); actor && actor->CheckPlayer())

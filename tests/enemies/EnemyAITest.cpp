@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyHitReaction.h"
 #include "player/PlayerController.h"
 #include "support/GameTest.h"
 
@@ -41,4 +42,25 @@ TEST_F(EnemyAITest, ThePlayerIsInFrontOnTheSideTheEnemyFaces) {
 }
 
 }  // namespace
+// A reset gives the enemy its starting hit points again, whatever its strikes left it with.
+TEST_F(EnemyAITest, AResetRestoresTheStartingHitPoints) {
+  Ref<EnemyAI> enemy;
+  Ref<EnemyHitReaction> points;
+  LoadScene(3, [&] {
+    enemy = Spawn<EnemyAI>("Enemy");
+    points = enemy->gameObject().AddComponent<EnemyHitReaction>();
+    points->startHitPoints = 5;
+  });
+  Frame();
+  for (const int left : {0, -2, 3}) {
+    SCOPED_TRACE(left);
+    points->hitPoints = left;
+    enemy->ResetToSpawn();
+    EXPECT_EQ(points->hitPoints, 5);
+    points->TakeDamage(2);
+    EXPECT_EQ(points->hitPoints, 3);
+    EXPECT_EQ(enemy->state, EnemyAI::kStateHurt);
+  }
+}
+
 }  // namespace vg::test

@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsTestHooks.h"
 #include "services/GameTags.h"
 #include "support/MathPrinters.h"
+#include "support/RunTraceRecorder.h"
 #include "support/player/PlayerFixture.h"
 #include "world/BounceSpring.h"
 #include "world/LiftPlatform.h"
@@ -91,6 +92,7 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     bool fogMoving = false;
     bool weatherSlide = false;
     bool alreadySliding = false;
+    bool noWeather = false;
     bool parented = true;
   };
   const Case cases[] = {
@@ -103,6 +105,10 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
       {.name = "the fog stage while its plane travels", .scene = 20, .fogMoving = true},
       {.name = "the weather slide", .weatherSlide = true},
       {.name = "the weather slide, sliding already", .weatherSlide = true, .alreadySliding = true},
+      {.name = "a lift named as the weather slide in a stage without the weather",
+       .lift = true,
+       .weatherSlide = true,
+       .noWeather = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,9 +119,11 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     rig.controller->isHanging = false;
     const Ref<BoxCollider> platform = Thing(c.weatherSlide ? std::string(kWeatherSlideName) : "Platform",
                                             kPlatformTag, Vector3(3.0f, -0.5f, 0.0f));
-    const Ref<WeatherController> weather = Spawn<WeatherController>("Weather");
-    weather->slidingObject = &platform->transform();
-    weather->sliding = c.alreadySliding;
+    const Ref<WeatherController> weather = c.noWeather ? nullptr : Spawn<WeatherController>("Weather");
+    if (weather) {
+      weather->slidingObject = &platform->transform();
+      weather->sliding = c.alreadySliding;
+    }
     const Ref<MovingPlatform> mover = platform->gameObject().AddComponent<MovingPlatform>();
     const Ref<LiftPlatform> lift = c.lift ? platform->gameObject().AddComponent<LiftPlatform>() : nullptr;
     const Ref<PlatformSwitch> button = platform->gameObject().AddComponent<PlatformSwitch>();
@@ -134,9 +142,11 @@ TEST_F(PlayerContactsTest, APlatformLandedOnFromAboveCarriesThePlayer) {
     const Vector3 at = rig.player->transform().position();
     EXPECT_EQ(at, c.lift ? Vector3(3.0f, 0.0f, 0.0f) : Vector3(2.0f, 0.0f, 0.5f));
     EXPECT_EQ(rig.actions->platformHold, c.lift);
-    EXPECT_EQ(weather->sliding, c.alreadySliding || (c.weatherSlide && c.parented));
-    EXPECT_EQ(weather->slideDirection,
-              c.weatherSlide && !c.alreadySliding ? Vector3::right() : Vector3::zero());
+    if (weather) {
+      EXPECT_EQ(weather->sliding, c.alreadySliding || (c.weatherSlide && c.parented));
+      EXPECT_EQ(weather->slideDirection,
+                c.weatherSlide && !c.alreadySliding ? Vector3::right() : Vector3::zero());
+    }
   }
 }
 
@@ -194,9 +204,14 @@ TEST_F(PlayerContactsTest, APlatformFromAboveCrushesAGroundedPlayer) {
     rig.controller->surfaceContact = c.grounded;
     const Ref<BoxCollider> platform =
         Thing("Platform", kPlatformTag, Vector3(0.0f, c.platformBottom + 0.5f, 0.0f));
+    const RunTraceRecorder trace;
     Enter(rig, platform, Vector3::down());
     EXPECT_EQ(rig.animation->isDead, c.dies);
     EXPECT_EQ(rig.status->health == 0.0f, c.dies);
+    if (c.dies) {
+      ASSERT_FALSE(trace.NotesOf("health").empty());
+      EXPECT_EQ(trace.NotesOf("health").back(), "health: 0 / 3 (died, cause 3)");
+    }
     EXPECT_FALSE(rig.player->transform().parent());
   }
 }
@@ -457,6 +472,39 @@ TEST_F(PlayerContactsTest, TheHeadBounceByBossKind) {
     enemy->gameObject().AddComponent<EnemyAI>()->kind = c.enemyKind;
     Stay(rig, enemy);
     EXPECT_NEAR(VelocityAfterStep(rig).x, c.pushX, 1e-4f);
+  }
+}
+
+// The push away from the kind-0 boss ends the step: an item-4 strike in the same step does not land.
+TEST_F(PlayerContactsTest, ThePushAwayFromTheKindZeroBossEndsTheStep) {
+  struct Case {
+    const char* name;
+    int bossKind;  // -1: none
+    int hitPointsAfter;
+    bool windowAfter;
+  };
+  const Case cases[] = {
+      {.name = "no boss: the bounce, then the strike",
+       .bossKind = -1,
+       .hitPointsAfter = 3,
+       .windowAfter = false},
+      {.name = "boss kind 0: the push only", .bossKind = 0, .hitPointsAfter = 5, .windowAfter = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player(3, [&](PlayerRig&) {
+      if (c.bossKind >= 0) MakeBoss(c.bossKind, {}, Vector3(5.0f, 0.0f, 0.0f));
+    });
+    rig.equipment->itemActive = true;
+    rig.equipment->currentItemType = 4;
+    rig.actions->hitWindowOpen = true;
+    const Ref<BoxCollider> enemy = Thing("Enemy", kEnemyTag, Vector3(40.0f, -0.5f, 0.0f));
+    enemy->gameObject().AddComponent<EnemyAI>();
+    const Ref<EnemyHitReaction> points = enemy->gameObject().AddComponent<EnemyHitReaction>();
+    points->hitPoints = 5;
+    Stay(rig, enemy);
+    EXPECT_EQ(points->hitPoints, c.hitPointsAfter);
+    EXPECT_EQ(rig.actions->hitWindowOpen, c.windowAfter);
   }
 }
 
