@@ -1,7 +1,7 @@
 #include "camera/CameraSnap.h"
 
 #include "camera/FollowCamera.h"
-#include "camera/SnapSequence.h"
+#include "levels/ParentSwapSequence.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -10,11 +10,6 @@
 #include "services/GameTags.h"
 
 namespace vg {
-namespace {
-
-Ref<SnapSequence> Sequence() { return Object::FindObjectOfType<SnapSequence>(); }
-
-}  // namespace
 
 void CameraSnap::Reflect(ClassBuilder<CameraSnap>&) {}
 
@@ -22,9 +17,9 @@ void CameraSnap::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag(kPlayerTag)) return;
   FollowCamera::instance->SetEnabled(false);
   Camera::main()->transform().SetPosition(kParkedPosition);
-  const Ref<SnapSequence> sequence = Sequence();
-  AudioManager::instance->PlaySfx(sequence->SnapClip());
-  sequence->StartSequence(0, 1);
+  ParentSwapSequence& sequence = *ParentSwapSequence::instance;
+  AudioManager::instance->PlaySfx(ClipAt(sequence.clips, ParentSwapSequence::kSnapClip));
+  sequence.StartSequence(0, 1);
 }
 
 void CameraSnap::OnTriggerExit(Collider& other) {
@@ -32,7 +27,7 @@ void CameraSnap::OnTriggerExit(Collider& other) {
   Camera::main()->transform().SetPosition(PlayerController::instance->cachedTransform->position() +
                                           kReturnOffset);
   FollowCamera::instance->SetEnabled(true);
-  Sequence()->StartSequence(0, 0);
+  ParentSwapSequence::instance->StartSequence(0, 0);
 }
 
 }  // namespace vg

@@ -28,6 +28,7 @@ class ParentSwapSequence : public MonoBehaviour, public Singleton<ParentSwapSequ
     bool operator==(const SequenceStart&) const = default;
   };
 
+  static constexpr int kSnapClip = 0;
   ClipList clips;                          // setting: as listed above
   std::optional<SequenceStart> lastStart;  // the last StartSequence call; none before the first
 

@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,9 +9,8 @@
 #include "camera/FloatingOrigin.h"
 #include "camera/FollowCamera.h"
 #include "camera/ReflectionProbeFollower.h"
-#include "camera/SnapSequence.h"
+#include "levels/ParentSwapSequence.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Registry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ReflectionProbe.h"
@@ -27,26 +25,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Pair;
-
-// The puzzle controller's side of the snap: its snap clip and the moves started.
-class RecordingSequence : public SnapSequence {
- public:
-  static void Reflect(ClassBuilder<RecordingSequence>&) {}
-  Ref<AudioClip> SnapClip() const override { return clip; }
-  void StartSequence(int index, int toEnd) override { starts.emplace_back(index, toEnd); }
-
-  Ref<AudioClip> clip;
-  std::vector<std::pair<int, int>> starts;
-};
 
 class CameraUtilitiesTest : public GameTest {
  protected:
-  void RegisterClasses() override {
-    GameTest::RegisterClasses();
-    Registry::Instance().Register<RecordingSequence>("RecordingSequence");
-  }
-
   static Ref<Camera> MakeMainCamera(Vector3 position) {
     Ref<GameObject> object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
@@ -63,9 +44,10 @@ class CameraSnapTest : public CameraUtilitiesTest {
       AudioRig::Build();
       main = MakeMainCamera(Vector3(0.0f, 3.0f, -7.0f));
       follow = main->gameObject().AddComponent<FollowCamera>();
-      sequence = Spawn<RecordingSequence>("Puzzle");
-      sequence->clip = Object::New<AudioClip>(1.0f);
-      sequence->clip->SetName("Snap");
+      sequence = Spawn<ParentSwapSequence>("Puzzle");
+      const Ref<AudioClip> clip = Object::New<AudioClip>(1.0f);
+      clip->SetName("Snap");
+      sequence->clips = {clip};
       player = Spawn<PlayerController>("Player");
       player->gameObject().SetTag(std::string(kPlayerTag));
       player->SetEnabled(false);  // only its transform is read
@@ -78,7 +60,7 @@ class CameraSnapTest : public CameraUtilitiesTest {
 
   Ref<Camera> main;
   Ref<FollowCamera> follow;
-  Ref<RecordingSequence> sequence;
+  Ref<ParentSwapSequence> sequence;
   Ref<PlayerController> player;
   Ref<BoxCollider> playerCollider;
   Ref<BoxCollider> otherCollider;
@@ -91,13 +73,13 @@ TEST_F(CameraSnapTest, EnteringParksTheCameraAndLeavingHandsItBackBesideThePlaye
   EXPECT_FALSE(follow->enabled());
   EXPECT_EQ(main->transform().position(), Vector3(663.0f, 0.0f, -25.0f));
   EXPECT_THAT(played.Names(), ElementsAre("Snap"));
-  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1)));
+  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 1}));
 
   player->transform().SetPosition(Vector3(670.0f, 1.5f, 0.0f));
   snap->OnTriggerExit(*playerCollider);
   EXPECT_EQ(main->transform().position(), Vector3(671.0f, 3.5f, -7.0f));
   EXPECT_TRUE(follow->enabled());
-  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1), Pair(0, 0)));
+  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 0}));
   EXPECT_THAT(played.Names(), ElementsAre("Snap")) << "no sound on leaving";
 }
 
@@ -107,14 +89,15 @@ TEST_F(CameraSnapTest, OnlyThePlayerCountsAndASecondEntryStartsTheMoveAgain) {
   snap->OnTriggerExit(*otherCollider);
   EXPECT_TRUE(follow->enabled());
   EXPECT_EQ(main->transform().position(), Vector3(0.0f, 3.0f, -7.0f));
-  EXPECT_THAT(sequence->starts, IsEmpty());
+  EXPECT_FALSE(sequence->lastStart);
   EXPECT_THAT(played.Names(), IsEmpty());
 
   snap->OnTriggerEnter(*playerCollider);
   follow->SetEnabled(true);
+  sequence->lastStart.reset();
   snap->OnTriggerEnter(*playerCollider);
   EXPECT_FALSE(follow->enabled()) << "switched off again";
-  EXPECT_THAT(sequence->starts, ElementsAre(Pair(0, 1), Pair(0, 1)));
+  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 1}));
   snap->OnTriggerExit(*playerCollider);
   EXPECT_TRUE(follow->enabled());
 }
