@@ -10,6 +10,7 @@
 
 #include "camera/RevealSoundSlots.h"
 #include "enemies/EnemyAI.h"
+#include "menus/StoreClient.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/RoutineCapture.h"
 #include "platform/render/Camera.h"
@@ -59,6 +60,8 @@ class StageCameraAnchorTest : public PlayerTest {
       cameraObject->transform().SetPositionAndRotation(Vector3(5.0f, 5.0f, 5.0f),
                                                        Quaternion::Euler(10.0f, 20.0f, 0.0f));
       GameObject::Create("Achievements")->AddComponent<AchievementTracker>();
+      // The store notes each unlock, which places the unlock among the finish's steps.
+      GameObject::Create("Store")->AddComponent<StoreClient>()->applicationId = 480;
       session = Spawn<PersistentSession>("Session");
 
       shelf = GameObject::Create("Shelf");
@@ -187,7 +190,8 @@ TEST_F(StageCameraAnchorTest, TheRevealBringsTheLastEnemyOnStageInItsOrder) {
   EXPECT_EQ(prop->transform().rotation(), Quaternion::Euler(-90.0f, -90.0f, 0.0f));
   EXPECT_TRUE(prop->activeSelf());
   Step();
-  EXPECT_GT(prop->transform().position().x, 3.0f) << "the slide under way";
+  // Each step eases from where the prop is by twice the time so far.
+  EXPECT_NEAR(prop->transform().position().x, 3.0f + 0.51f * 2.0f * kStep, 1e-5f) << "the slide under way";
 
   EXPECT_NEAR(Until(Played("slide")), 0.5f, kOneFrame);
   EXPECT_EQ(prop->transform().position(), Vector3(3.51f, 2.052f, 0.0f));
@@ -196,6 +200,8 @@ TEST_F(StageCameraAnchorTest, TheRevealBringsTheLastEnemyOnStageInItsOrder) {
   EXPECT_NE(prop->transform().rotation(), Quaternion::Euler(-90.0f, -90.0f, 0.0f)) << "the turn under way";
 
   EXPECT_NEAR(Until([&] { return !prop->activeSelf(); }), 2.0f, kOneFrame);
+  EXPECT_LT(Quaternion::Angle(prop->transform().rotation(), Quaternion::Euler(0.0f, 180.0f, 90.0f)), 1.0f)
+      << "turned upright";
   EXPECT_EQ(rig.player->transform().position(), Vector3(-4.0f, 1.6f, 0.0f));
   EXPECT_EQ(CameraTransform().position(), Vector3(2.0f, 2.0f, 0.0f));
   ExpectNear(CameraTransform().forward(), Vector3(1.0f, 0.0f, 0.0f));
@@ -293,6 +299,10 @@ TEST_F(StageCameraAnchorTest, TheFinishSavesTheHubCheckpointBeforeItEndsTheLevel
     ADD_FAILURE() << "no note " << note;
     return Seen{};
   };
+  // The achievement comes after the level, the finish object and the record, before the pose and the turn.
+  const Seen unlocked = at("achievement: ACH_34");
+  EXPECT_TRUE(unlocked.completed && !unlocked.finishShown && unlocked.finale && !unlocked.idle &&
+              !unlocked.turned);
   const Seen finished = at("finale: the stage is finished");
   EXPECT_TRUE(finished.completed && !finished.finishShown && finished.finale && finished.unlocked &&
               finished.idle && finished.turned);
@@ -313,6 +323,7 @@ TEST_F(StageCameraAnchorTest, TheFinishSavesTheHubCheckpointBeforeItEndsTheLevel
   }
   EXPECT_EQ(SaveManager::current.checkpointScene, GameScenes::kHub);
   EXPECT_EQ(SaveManager::current.checkpointRoom, 4);
+  EXPECT_EQ(SaveManager::current.menuSaveMarker, 0) << "saved as a checkpoint, not from the menu";
   EXPECT_EQ(session->entryType, 3);
   EXPECT_EQ(session->hubEntryRoom, 4);
   EXPECT_EQ(flow->targetScene, GameScenes::kHub);
