@@ -121,7 +121,7 @@ TEST_F(WeatherControllerTest, TheSlideStopsAtItsEndsAndOnlyTheRightEndRelightsTh
     std::optional<int> quality{};
     float end;
     bool relit = false;
-    bool weather = false;  // the weather particles play afterwards
+    bool weather = false;   // the weather particles play afterwards
     bool ownLight = false;  // the player's light (item 3) is in use once it is dark
   };
   const std::vector<Case> cases{
