@@ -70,11 +70,10 @@ void Boss::OnPlayerContact() {
 // The arena's routine; the fights give it its moves.
 Coroutine Boss::ArenaTriggerRoutine() { co_return; }
 
-// Only the kind-5 boss reacts to the lights coming back; what it then does comes with its fight, so for
-// now the run shows that it heard.
+// What the boss does as the lights come back comes with its fight, so for now the run shows that it
+// heard. The lighting tells only the boss that reacts, so the routine itself asks no kind.
 Coroutine Boss::LightsRestoredRoutine(int /*phase*/) {
-  constexpr int kLightsReactingKind = 5;
-  if (kind == kLightsReactingKind) RunTrace::Note("boss", "the boss sees the lights come back");
+  RunTrace::Note("boss", "the boss sees the lights come back");
   co_return;
 }
 

@@ -56,7 +56,7 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   // boss stopped first).
   Coroutine ArenaTriggerRoutine();
   static constexpr char kArenaTriggerRoutine[] = "ArenaTriggerRoutine";
-  // The scene's lights coming back; started by name with 1, and only the kind-5 boss reacts.
+  // The scene's lights coming back; the lighting starts it by name with 1, for the kind-5 boss only.
   Coroutine LightsRestoredRoutine(int phase);
   static constexpr char kLightsRestoredRoutine[] = "LightsRestoredRoutine";
 };

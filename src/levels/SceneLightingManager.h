@@ -27,6 +27,10 @@ class ParticleSystem;
 //   RedLightTransition  LightRoutine
 class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightingManager> {
  public:
+  // The lit ambient light, (96, 96, 96) in 8 bits: scene 10 lit, scene 11, and the lights-out
+  // episode's lights coming back.
+  static constexpr Color kAmbientGrey{0.3764706f, 0.3764706f, 0.3764706f, 1.0f};
+
   static void Reflect(ClassBuilder<SceneLightingManager>& c);
   void Awake() override;
   void Start() override;

@@ -56,8 +56,9 @@ float SceneLightingManager::RedLightOffIntensity() const {
 
 // Off, the colour only moves back from red while it is still exactly red: a light some other writer
 // has tinted meanwhile is left alone. Off with no red light on has nothing to take back and changes
-// nothing: the switch registry puts the player's light away as it brightens the sun, and the sun must
-// not be pulled back to the intensity recorded at start, nor the camera reset.
+// nothing, so the switch registry, which puts the player's light away as it brightens the sun, keeps
+// its sun and camera. With the red light on, the off blend runs to the recorded intensity, which the
+// registry raises to its own first.
 Coroutine SceneLightingManager::RedLightTransition(bool on) {
   // A scene without a main camera (a cutscene may switch it off) keeps the light's part only.
   if (on) {

@@ -27,7 +27,6 @@ constexpr int kFourthHubStageEnding = GameScenes::kFirstEnding + 4;
 
 constexpr Color kFogBlue{0.34509805f, 0.63529414f, 0.8392157f, 1.0f};
 constexpr Color kFogGreen{0.2901961f, 0.5529412f, 0.3254902f, 1.0f};
-constexpr Color kAmbientGrey{0.3764706f, 0.3764706f, 0.3764706f, 1.0f};
 constexpr Color kDayAmbient{0.7882353f, 0.5568628f, 0.8901961f, 1.0f};
 constexpr float kFogEnd = 150.0f;
 constexpr float kFogDensity = 0.01f;

@@ -20,7 +20,6 @@ namespace {
 constexpr int kSwitchPulledState = 4;
 constexpr float kDarkAfterSeconds = 2.0f;
 constexpr float kFadeSeconds = 1.0f;
-constexpr Color kLitAmbient{0.3764706f, 0.3764706f, 0.3764706f, 1.0f};
 // The player's own light: with it in use the sun is not faded out.
 constexpr int kOwnLightItem = 3;
 
@@ -106,7 +105,7 @@ void WeatherController::LightsOut() {
 void WeatherController::LightsOn() {
   switchObject->SetActive(false);
   SceneLightingManager& lighting = *SceneLightingManager::instance;
-  lighting.ambientColor = kLitAmbient;
+  lighting.ambientColor = SceneLightingManager::kAmbientGrey;
   if (lighting.weatherParticles && SceneLightingManager::TopQualitySaved()) lighting.weatherParticles->Play();
   RenderSettings::SetFog(true);
   lighting.darkness = false;

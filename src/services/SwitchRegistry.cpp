@@ -92,6 +92,9 @@ Coroutine SwitchRegistry::LightRoutine() {
   const Ref<SceneLightingManager> lighting = SceneLightingManager::instance;
   lighting->ambientColor = kLitAmbient;
   lighting->darkness = false;
+  // What a light still on goes back to as it is put away (and what later restores return to), so that
+  // its off blend, which ends after this one, ends on the brightened sun as well.
+  lighting->baseIntensity = kLightIntensity;
   RenderSettings::SetAmbientLight(kLitAmbient);
 
   const Ref<Light> light = lighting->sceneLight;

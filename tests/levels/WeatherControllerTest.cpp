@@ -111,7 +111,8 @@ TEST_F(WeatherControllerTest, TheSlideSetsOffRightOnlyFromLeftOf400) {
 }
 
 // The slide moves 2 units a second and stops exactly at the end it heads for; only the right end while
-// dark brings the lights back, and the weather comes back only at the top quality.
+// dark brings the lights back, the sun to 1.8 even with the player's light in use, and the weather
+// comes back only at the top quality.
 TEST_F(WeatherControllerTest, TheSlideStopsAtItsEndsAndOnlyTheRightEndRelightsTheDark) {
   struct Case {
     const char* name;
@@ -120,7 +121,8 @@ TEST_F(WeatherControllerTest, TheSlideStopsAtItsEndsAndOnlyTheRightEndRelightsTh
     std::optional<int> quality{};
     float end;
     bool relit = false;
-    bool weather = false;  // the weather particles play afterwards
+    bool weather = false;   // the weather particles play afterwards
+    bool ownLight = false;  // the player's light (item 3) is in use once it is dark
   };
   const std::vector<Case> cases{
       {.name = "right end, lit", .from = 399.0f, .dark = false, .end = 470.5f, .weather = true},
@@ -144,11 +146,19 @@ TEST_F(WeatherControllerTest, TheSlideStopsAtItsEndsAndOnlyTheRightEndRelightsTh
        .end = 470.5f,
        .relit = true,
        .weather = true},
+      {.name = "right end, dark, the player's light in use",
+       .from = 399.0f,
+       .dark = true,
+       .end = 470.5f,
+       .relit = true,
+       .ownLight = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoadWeather(c.from, {.quality = c.quality});
     if (c.dark) GoDark();
+    PlayerEquipment::instance->currentItemType = 3;
+    PlayerEquipment::instance->itemActive = c.ownLight;
     const float intensity = lit.sun->intensity();
     w.controller->StartSlide();
     Frames(kSecond / 2, kFrame);

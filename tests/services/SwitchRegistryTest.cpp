@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
+#include "player/PlayerEquipment.h"
 #include "services/GameScenes.h"
 #include "services/SwitchRegistry.h"
 #include "support/services/ClipsPlayed.h"
@@ -182,6 +183,31 @@ TEST_F(SwitchRegistryTest, TheLightEndsAtOnePointEightFromAnyIntensity) {
     Run(1.0f);
     EXPECT_EQ(s.sun->intensity(), SwitchRegistry::kLightIntensity);
   }
+}
+
+// The player's own light (item 3) on as the light changes: the change puts it away, and its off blend,
+// which ends after the brightening, still leaves the sun at exactly 1.8 with its own colour, as do later
+// restores.
+TEST_F(SwitchRegistryTest, TheLightEndsAtOnePointEightWithThePlayersLightOn) {
+  LoadStage();
+  const Color sunColor = s.sun->color();
+  PlayerEquipment& equipment = *PlayerEquipment::instance;
+  equipment.currentItemType = 3;
+  equipment.itemActive = true;
+  equipment.SetLightActive(true);
+  Run(1.0f);
+  ASSERT_EQ(s.sun->color(), Color::red());
+
+  s.registry->StartCoroutine(SwitchRegistry::kLightRoutine);
+  EXPECT_FALSE(equipment.lightActive);
+  Run(1.5f);
+  EXPECT_EQ(s.lighting->runningCoroutineCount(), 0) << "the red light's off blend has ended";
+  EXPECT_EQ(s.sun->intensity(), SwitchRegistry::kLightIntensity);
+  EXPECT_EQ(s.sun->color(), sunColor);
+
+  s.lighting->StartCoroutine(SceneLightingManager::kRestoreLight);
+  Run(1.0f);
+  EXPECT_EQ(s.sun->intensity(), SwitchRegistry::kLightIntensity);
 }
 
 TEST_F(SwitchRegistryTest, TheTimerHidesTheObjectsTenSecondsOfFrameTimeOnAndFreesTheRouter) {
