@@ -8,4 +8,4 @@ export VELLUMGATE_DATA
 trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 printf '{"format": "vellumgate-preferences", "version": 1, "values": [{"key": "Language", "string": "%s"}]}\n' "$language" \
   > "$VELLUMGATE_DATA/preferences.json"
-"$player" play --seconds 29 --quiet 2>&1 || { echo "language_run: the run failed" >&2; exit 1; }
+"$player" play --seconds 43.3 --quiet 2>&1 || { echo "language_run: the run failed" >&2; exit 1; }

@@ -7,6 +7,6 @@ VELLUMGATE_DATA=$(mktemp -d) || exit 1
 export VELLUMGATE_DATA
 trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 echo "first run"
-"$player" play --seconds 32.9 --quiet 2>&1 || { echo "pickup_continue_run: the first run failed" >&2; exit 1; }
+"$player" play --seconds 47.2 --quiet 2>&1 || { echo "pickup_continue_run: the first run failed" >&2; exit 1; }
 echo "second run"
 "$player" play --continue --seconds 2 --quiet 2>&1 || { echo "pickup_continue_run: the second run failed" >&2; exit 1; }
