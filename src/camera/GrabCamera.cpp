@@ -50,13 +50,18 @@ void GrabCamera::MakeWaits() {
   idleWait = WaitForRate(idleRate);
 }
 
-bool GrabCamera::SetUp(std::string_view className) {
+void GrabCamera::StartRequests(bool moving, bool idle) {
+  if (moving && !m_movingRoutine.running()) m_movingRoutine = StartCoroutine(MovingRequests());
+  if (idle && !m_idleRoutine.running()) m_idleRoutine = StartCoroutine(IdleRequests());
+}
+
+bool GrabCamera::SetUp() {
   // Checked first: the grab object made before the check would be left behind on every try.
   const Ref<Camera> main = Camera::main();
   if (!main) {
     if (!m_warnedNoMainCamera) {
       m_warnedNoMainCamera = true;
-      Debug::LogWarning(fmt::format("{}: no main camera to copy; no grab camera made", className), this);
+      Debug::LogWarning(fmt::format("{}: no main camera to copy; no grab camera made", typeName()), this);
     }
     return false;
   }
@@ -81,6 +86,17 @@ bool GrabCamera::SetUp(std::string_view className) {
   RunTrace::Note("camera", fmt::format("grab texture {} x {} as {}", renderTexture->width(),
                                        renderTexture->height(), kGrabTextureName));
   return true;
+}
+
+void GrabCamera::RenderOnRequest(bool consume) {
+  if (!grabCamera) return;
+  DetectIdle();
+  if (renderRequested) {
+    if (!grabCamera->enabled()) grabCamera->SetEnabled(true);
+    if (consume) renderRequested = false;
+  } else if (grabCamera->enabled()) {
+    grabCamera->SetEnabled(false);
+  }
 }
 
 void GrabCamera::DetectIdle() {

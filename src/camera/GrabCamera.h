@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/LayerMask.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Quaternion.h"
@@ -67,15 +65,23 @@ class GrabCamera : public MonoBehaviour {
   template <class T>
   static void ReflectSettings(ClassBuilder<T>& c);
   void MakeWaits();
+  // Starts each asked request routine that is not running: deactivating the object ends them, and the
+  // texture would go stale without them.
+  void StartRequests(bool moving, bool idle);
   // Creates the grab camera and its texture; without a main camera creates nothing, warns once and
   // returns false.
-  bool SetUp(std::string_view className);
+  bool SetUp();
+  // The frame work: enables the grab camera for one render per request (keeping the request when
+  // consume is false). Does nothing once the grab camera is gone with the main camera.
+  void RenderOnRequest(bool consume);
   // Counts the frames the grab camera has not moved (a turn counts as a move) and keeps its pose.
   void DetectIdle();
   void CleanUp();
 
  private:
   bool m_warnedNoMainCamera = false;
+  CoroutineHandle m_movingRoutine;
+  CoroutineHandle m_idleRoutine;
 };
 
 template <class T>

@@ -6,22 +6,20 @@ namespace vg {
 
 void GrabCameraA::Reflect(ClassBuilder<GrabCameraA>& c) { ReflectSettings(c); }
 
+void GrabCameraA::OnEnable() {
+  GrabCamera::OnEnable();
+  if (setUpDone) StartRequests(true, true);
+}
+
 void GrabCameraA::Start() { MakeWaits(); }
 
 void GrabCameraA::Update() {
   if (!setUpDone) {
-    if (!SetUp("GrabCameraA")) return;
+    if (!SetUp()) return;
     setUpDone = true;
-    StartCoroutine(MovingRequests());
-    StartCoroutine(IdleRequests());
+    StartRequests(true, true);
   }
-  DetectIdle();
-  if (renderRequested) {
-    grabCamera->SetEnabled(true);
-    renderRequested = false;
-  } else if (grabCamera->enabled()) {
-    grabCamera->SetEnabled(false);
-  }
+  RenderOnRequest(true);
 }
 
 void GrabCameraA::OnDestroy() {

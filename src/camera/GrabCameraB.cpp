@@ -9,25 +9,28 @@ void GrabCameraB::Reflect(ClassBuilder<GrabCameraB>& c) {
   c.Field("renderEveryFrame", &GrabCameraB::renderEveryFrame);
 }
 
+void GrabCameraB::OnEnable() {
+  GrabCamera::OnEnable();
+  if (m_started) StartOwnRequests();
+}
+
 void GrabCameraB::Start() {
   if (!renderEveryFrame) {
     MakeWaits();
     renderRequested = true;
-    if (movingRate > 0) StartCoroutine(MovingRequests());
-    if (idleRate > 0) StartCoroutine(IdleRequests());
   }
-  SetUp("GrabCameraB");
+  StartOwnRequests();
+  m_started = true;
+  SetUp();
 }
 
 void GrabCameraB::Update() {
-  if (renderEveryFrame || !grabCamera) return;
-  DetectIdle();
-  if (renderRequested) {
-    if (!grabCamera->enabled()) grabCamera->SetEnabled(true);
-    if (movingRate > 0) renderRequested = false;
-  } else if (grabCamera->enabled()) {
-    grabCamera->SetEnabled(false);
-  }
+  if (renderEveryFrame) return;
+  RenderOnRequest(movingRate > 0);
+}
+
+void GrabCameraB::StartOwnRequests() {
+  if (!renderEveryFrame) StartRequests(movingRate > 0, idleRate > 0);
 }
 
 }  // namespace vg

@@ -10,10 +10,16 @@ namespace vg {
 class GrabCameraB : public GrabCamera {
  public:
   static void Reflect(ClassBuilder<GrabCameraB>& c);
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 
   bool renderEveryFrame = false;  // setting
+
+ private:
+  // The request routines this variant runs, by the rules of its start; again on each enable after it.
+  void StartOwnRequests();
+  bool m_started = false;
 };
 
 }  // namespace vg

@@ -164,6 +164,36 @@ TEST_F(CameraUtilitiesTest, TheProbeFollowsTheCamerasMirrorImageAndRendersEveryF
   EXPECT_EQ(probe->renderCount(), 3);
 }
 
+TEST_F(CameraUtilitiesTest, TheProbeFollowerWarnsOnceAboutWhatIsMissingAndThenWaits) {
+  struct Case {
+    const char* name;
+    bool withCamera;
+    bool withProbe;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {.name = "no main camera", .withCamera = false, .withProbe = true, .warning = "no main camera"},
+      {.name = "no probe", .withCamera = true, .withProbe = false, .warning = "no reflection probe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadScene(3, [] {});
+    log().Clear();
+    if (c.withCamera) MakeMainCamera(Vector3(2.0f, 3.0f, -7.0f));
+    Ref<GameObject> object = GameObject::Create("Probe");
+    Ref<ReflectionProbe> probe;
+    if (c.withProbe) probe = object->AddComponent<ReflectionProbe>();
+    object->AddComponent<ReflectionProbeFollower>();
+    Frames(5);
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(log().Count(LogLevel::Warning, "ReflectionProbeFollower"), 1);
+    EXPECT_EQ(log().Count(LogLevel::Warning, c.warning), 1);
+    if (probe) {
+      EXPECT_EQ(probe->renderCount(), 0);
+    }
+  }
+}
+
 TEST_F(CameraUtilitiesTest, DepthTextureEnablerAddsTheDepthFlagAtStartAndOnEveryEnable) {
   Ref<Camera> camera = MakeMainCamera(Vector3());
   camera->SetDepthTextureMode(kDepthTextureDepthNormals);

@@ -46,6 +46,11 @@ class GrabCameraTest : public GameTest {
     return grab;
   }
 
+  Ref<GrabCamera> SpawnVariant(bool variantA) {
+    if (variantA) return Spawn<GrabCameraA>("Water");
+    return Spawn<GrabCameraB>("Water");
+  }
+
   static int GrabObjectCount() {
     int count = 0;
     for (const Ref<GameObject>& object : Object::FindObjectsOfType<GameObject>())
@@ -74,12 +79,7 @@ TEST_F(GrabCameraTest, SetUpCopiesTheMainCameraIntoAHalfSizeTextureEveryShaderSe
     SCOPED_TRACE(variantA ? "GrabCameraA" : "GrabCameraB");
     LoadScene(3, [] {});
     main = MakeMainCamera();
-    Ref<GrabCamera> grab;
-    if (variantA) {
-      grab = Spawn<GrabCameraA>("Water");
-    } else {
-      grab = Spawn<GrabCameraB>("Water");
-    }
+    Ref<GrabCamera> grab = SpawnVariant(variantA);
     grab->resolutionScale = 0.5f;
     grab->textureFormat = RenderTextureFormat::ARGBHalf;
     grab->textureFilter = FilterMode::Trilinear;
@@ -138,6 +138,33 @@ TEST_F(GrabCameraTest, DisablingHidesTheGrabObjectAndOnlyTheCleanUpDestroysIt) {
   EXPECT_FALSE(texture);
 }
 
+TEST_F(GrabCameraTest, RendersGoOnAtTheirRateAfterTheObjectIsDeactivatedAndActivatedAgain) {
+  for (const bool variantA : {true, false}) {
+    SCOPED_TRACE(variantA ? "GrabCameraA" : "GrabCameraB");
+    LoadScene(3, [] {});
+    main = MakeMainCamera();
+    Ref<GrabCamera> grab = SpawnVariant(variantA);
+    grab->movingRate = 10;
+    grab->idleRate = 10;
+    Frame(kStepDt);
+    EXPECT_NEAR(Renders(*grab, 100, true), 10, 1) << "before";
+    const int routines = grab->runningCoroutineCount();
+
+    grab->gameObject().SetActive(false);
+    Frames(2, kStepDt);
+    grab->gameObject().SetActive(true);
+    EXPECT_NEAR(Renders(*grab, 100, true), 10, 1) << "after";
+    EXPECT_EQ(grab->runningCoroutineCount(), routines);
+    EXPECT_EQ(GrabObjectCount(), 1) << "no second set-up";
+
+    // Enabling again while the routines still run starts no second pair.
+    grab->SetEnabled(false);
+    grab->SetEnabled(true);
+    EXPECT_EQ(grab->runningCoroutineCount(), routines);
+    EXPECT_NEAR(Renders(*grab, 100, true), 10, 1) << "after a re-enable";
+  }
+}
+
 TEST_F(GrabCameraTest, TheCleanUpCopesWithTheMainCameraGoingFirst) {
   main = MakeMainCamera();
   Ref<GrabCameraB> grab = main->gameObject().AddComponent<GrabCameraB>();
@@ -146,6 +173,20 @@ TEST_F(GrabCameraTest, TheCleanUpCopesWithTheMainCameraGoingFirst) {
   Object::Destroy(Ref<GameObject>(&main->gameObject()));
   Frame(kStepDt);
   EXPECT_FALSE(texture);
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(GrabCameraTest, NeitherVariantLogsErrorsOnceTheMainCameraIsDestroyed) {
+  main = MakeMainCamera();
+  Ref<GrabCameraA> a = Spawn<GrabCameraA>("A");
+  Ref<GrabCameraB> b = Spawn<GrabCameraB>("B");
+  Frames(2, kStepDt);
+  ASSERT_TRUE(a->grabCamera);
+  ASSERT_TRUE(b->grabCamera);
+  Object::Destroy(Ref<GameObject>(&main->gameObject()));
+  Frames(5, kStepDt);
+  EXPECT_FALSE(a->grabCamera);
+  EXPECT_FALSE(b->grabCamera);
   EXPECT_EQ(Errors(), "");
 }
 
@@ -167,6 +208,31 @@ TEST_F(GrabCameraTest, WithoutAMainCameraNothingIsMadeAndOneWarningIsLogged) {
   EXPECT_FALSE(b->renderTexture);
   EXPECT_EQ(GrabObjectCount(), 1);
   EXPECT_EQ(log().Count(LogLevel::Warning, "no main camera"), 2);
+}
+
+TEST_F(GrabCameraTest, TheDefaultsAre40MovingAnd20IdleAtFullSize) {
+  const Ref<GrabCameraA> a = Spawn<GrabCameraA>("Water");
+  EXPECT_EQ(a->movingRate, 40);
+  EXPECT_EQ(a->idleRate, 20);
+  EXPECT_EQ(a->resolutionScale, 1.0f);
+}
+
+TEST_F(GrabCameraTest, AMoveBelowTheStillnessThresholdCountsAsStill) {
+  struct Case {
+    float step;  // moved every frame
+    bool idle;
+  };
+  for (const Case c : {Case{.step = 5e-6f, .idle = true}, Case{.step = 2e-5f, .idle = false}}) {
+    SCOPED_TRACE(c.step);
+    LoadScene(3, [] {});
+    Ref<GrabCameraA> grab = StartA(10, 5);
+    for (int i = 0; i <= GrabCamera::kIdleFrames; ++i) {
+      Transform& view = main->transform();
+      view.SetPosition(view.position() + Vector3(c.step, 0.0f, 0.0f));
+      Frame(kStepDt);
+    }
+    EXPECT_EQ(grab->cameraIdle, c.idle);
+  }
 }
 
 TEST_F(GrabCameraTest, RendersAtTheMovingRateThenAtTheIdleRateOnceStillFor50Frames) {
