@@ -1,5 +1,7 @@
 #include "levels/FogRiseZone.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "levels/LeverSwing.h"
@@ -29,24 +31,23 @@ void FogRiseZone::Reflect(ClassBuilder<FogRiseZone>& c) {
 void FogRiseZone::Awake() { BecomeInstance(); }
 
 void FogRiseZone::OnObjectHit(GameObject& hit) {
+  struct Lever {
+    std::string_view name;
+    float height;  // where it sends the plane
+    int mode;
+    bool FogRiseZone::*used;  // set for the lever used last only
+  };
+  static constexpr Lever kLevers[] = {{kLeverA, 28.0f, kRise, &FogRiseZone::hitA},
+                                      {kLeverB, 0.0f, kSink, &FogRiseZone::hitB},
+                                      {kLeverC, 40.0f, kRise, &FogRiseZone::hitC}};
   const std::string& name = hit.name();
+  const Lever* lever = std::ranges::find(kLevers, name, &Lever::name);
   // Whatever else the projectile strikes is no lever.
-  if (name != kLeverA && name != kLeverB && name != kLeverC) return;
-  if (name == kLeverA && !hitA) {
-    target = Vector3(0.0f, kLeverAHeight, 0.0f);
-    mode = kRise;
-    hitA = true;
-    hitB = hitC = false;
-  } else if (name == kLeverB && !hitB) {
-    target = Vector3(0.0f, kLeverBHeight, 0.0f);
-    mode = kSink;
-    hitB = true;
-    hitA = hitC = false;
-  } else if (name == kLeverC && !hitC) {
-    target = Vector3(0.0f, kLeverCHeight, 0.0f);
-    mode = kRise;
-    hitC = true;
-    hitA = hitB = false;
+  if (lever == std::ranges::end(kLevers)) return;
+  if (!(this->*lever->used)) {
+    target = Vector3(0.0f, lever->height, 0.0f);
+    mode = lever->mode;
+    for (const Lever& l : kLevers) this->*l.used = &l == lever;
   }
   RunTrace::Note("fog", fmt::format("{} pulled: the plane goes to {}", name, target.y));
   SetCollidersEnabled(false);

@@ -51,10 +51,6 @@ class FogRiseZone : public MonoBehaviour, public Singleton<FogRiseZone> {
   static constexpr std::string_view kLeverA = "FogLeverA";
   static constexpr std::string_view kLeverB = "FogLeverB";
   static constexpr std::string_view kLeverC = "FogLeverC";
-  // The heights the levers send the plane to.
-  static constexpr float kLeverAHeight = 28.0f;
-  static constexpr float kLeverBHeight = 0.0f;
-  static constexpr float kLeverCHeight = 40.0f;
   static constexpr float kSpeed = 1.0f;  // units a second
   static constexpr int kRise = 0;
   static constexpr int kSink = 1;

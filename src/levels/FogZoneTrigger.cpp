@@ -26,13 +26,13 @@ void FogZoneTrigger::OnTriggerEnter(Collider& other) {
   RenderSettings::SetFogColor(fogColor);
   std::string_view background = "unchanged";
   if (toSkybox) {
-    AudioManager::instance->StartCoroutine(AudioManager::kFadeInAmbience, kSkyboxAmbience);
+    AudioManager::instance->StartAmbience(kSkyboxAmbience);
     Camera::main()->SetClearFlags(CameraClearFlags::Skybox);
     RenderSettings::SetSkybox(Resources::Load<Material>(kSkyboxResource));
     background = "sky";
   }
   if (toBlack) {
-    AudioManager::instance->StartCoroutine(AudioManager::kFadeInAmbience, kBlackAmbience);
+    AudioManager::instance->StartAmbience(kBlackAmbience);
     Ref<Camera> camera = Camera::main();
     camera->SetBackgroundColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
     camera->SetClearFlags(CameraClearFlags::SolidColor);

@@ -23,6 +23,35 @@ namespace {
 constexpr int kMusicChannel = 0;  // FadeRoutine's channels
 constexpr int kAmbienceChannel = 1;
 
+using Flag = bool SaveData::*;
+constexpr int kInHub = -1;        // the checkpoint goes to the hub
+constexpr int kCurrentRoom = -2;  // the checkpoint stays in the room the player is in
+
+struct ExitRow {
+  int scene;
+  Flag exitFlag;
+  int stageRoom;    // the room of a checkpoint kept in the stage, or kInHub, or kCurrentRoom
+  Flag bossBeaten;  // the boss ahead, in scene + 1; none: the stage leads to the hub
+};
+
+constexpr ExitRow kExits[] = {
+    {GameScenes::kOpening, &SaveData::stageCompleted2, kInHub, nullptr},
+    {GameScenes::kFirstStage, &SaveData::stageCompleted3, kInHub, nullptr},
+    {4, &SaveData::stageCompleted4, 19, &SaveData::bossStageCleared1},
+    {GameScenes::kThirdSideStage, &SaveData::stageCompleted6, 9, &SaveData::bossStageCleared2},
+    {GameScenes::kIceStage, &SaveData::stageCompleted8, 15, &SaveData::bossStageCleared3},
+    {GameScenes::kFifthSideStage, &SaveData::stageCompleted10, kCurrentRoom, &SaveData::bossStageCleared4},
+    {GameScenes::kSwitchStage, &SaveData::stageCompleted12, kInHub, nullptr},
+    {GameScenes::kFinale, &SaveData::stageCompleted14, kInHub, nullptr},
+};
+
+const ExitRow* ExitOf(int scene) {
+  for (const ExitRow& row : kExits) {
+    if (row.scene == scene) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void StageExitTrigger::Reflect(ClassBuilder<StageExitTrigger>& c) {
@@ -32,24 +61,8 @@ void StageExitTrigger::Reflect(ClassBuilder<StageExitTrigger>& c) {
 }
 
 std::optional<int> StageExitTrigger::BossAhead(int scene, const SaveData& save) {
-  bool beaten = false;
-  switch (scene) {
-    case 4:
-      beaten = save.bossStageCleared1;
-      break;
-    case GameScenes::kThirdSideStage:
-      beaten = save.bossStageCleared2;
-      break;
-    case GameScenes::kIceStage:
-      beaten = save.bossStageCleared3;
-      break;
-    case GameScenes::kFifthSideStage:
-      beaten = save.bossStageCleared4;
-      break;
-    default:
-      return std::nullopt;
-  }
-  if (beaten) return std::nullopt;
+  const ExitRow* row = ExitOf(scene);
+  if (!row || !row->bossBeaten || save.*row->bossBeaten) return std::nullopt;
   return scene + 1;
 }
 
@@ -80,52 +93,23 @@ void StageExitTrigger::OnTriggerEnter(Collider& other) {
 void StageExitTrigger::SaveStageProgress() {
   SaveData& save = SaveManager::current;
   const int scene = SceneManager::GetActiveScene().buildIndex;
-  bool* flag = nullptr;
-  std::optional<int> stageRoom;  // the room of a checkpoint kept in the stage; none: in the hub
-  switch (scene) {
-    case GameScenes::kOpening:
-      flag = &save.stageCompleted2;
-      break;
-    case GameScenes::kFirstStage:
-      flag = &save.stageCompleted3;
-      break;
-    case 4:
-      flag = &save.stageCompleted4;
-      stageRoom = 19;
-      break;
-    case GameScenes::kThirdSideStage:
-      flag = &save.stageCompleted6;
-      stageRoom = 9;
-      break;
-    case GameScenes::kIceStage:
-      flag = &save.stageCompleted8;
-      save.worldVariantA = 1;  // daylight from now on
-      stageRoom = 15;
-      break;
-    case GameScenes::kFifthSideStage:
-      flag = &save.stageCompleted10;
-      save.worldVariantB = 0;  // lit from now on
-      stageRoom = GameFlowManager::instance->currentRoom;
-      break;
-    case GameScenes::kSwitchStage:
-      flag = &save.stageCompleted12;
-      break;
-    case GameScenes::kFinale:
-      flag = &save.stageCompleted14;
-      break;
-    default:
-      RunTrace::Note("exit", fmt::format("scene {} keeps no exit flag; nothing saved", scene));
-      return;
+  const ExitRow* row = ExitOf(scene);
+  if (!row) {
+    RunTrace::Note("exit", fmt::format("scene {} keeps no exit flag; nothing saved", scene));
+    return;
   }
-  *flag = true;
+  save.*row->exitFlag = true;
+  if (scene == GameScenes::kIceStage) save.worldVariantA = 1;        // daylight from now on
+  if (scene == GameScenes::kFifthSideStage) save.worldVariantB = 0;  // lit from now on
   RunTrace::Note("exit", fmt::format("scene {}'s exit flag set", scene));
-  if (stageRoom) {
-    const Vector3 position =
-        PlayerController::instance->cachedTransform->position() - Vector3(kCheckpointBehind, 0.0f, 0.0f);
-    SaveManager::SaveCheckpoint(0, position, scene, *stageRoom, true, false);
-  } else {
+  if (row->stageRoom == kInHub) {
     SaveManager::SaveCheckpoint(0, Vector3::zero(), GameScenes::kHub, hubEntryRoom, true, false);
+    return;
   }
+  const int room = row->stageRoom == kCurrentRoom ? GameFlowManager::instance->currentRoom : row->stageRoom;
+  const Vector3 position =
+      PlayerController::instance->cachedTransform->position() - Vector3(kCheckpointBehind, 0.0f, 0.0f);
+  SaveManager::SaveCheckpoint(0, position, scene, room, true, false);
 }
 
 }  // namespace vg

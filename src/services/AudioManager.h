@@ -107,6 +107,8 @@ class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
   static constexpr char kFadeRoutine[] = "FadeRoutine";
   static constexpr char kFadeInAmbience[] = "FadeInAmbience";
   Coroutine ChangeAmbience(int index);
+  // Starts FadeInAmbience by name with that ambience clip.
+  void StartAmbience(int index);
   // Fades the music out over a second, switches to the scene clip of that name and fades it in over
   // another; with no such clip the previous one comes back. Started by name, as the music zones do.
   Coroutine CrossfadeMusic(std::string clipName);
@@ -123,7 +125,6 @@ class AudioManager : public MonoBehaviour, public Singleton<AudioManager> {
   void HearFromPlayer();
   void ApplyVolumePreferences();
   void StartSceneAudio(int buildIndex);
-  void StartAmbience(int index);
   void StopMusic();
   // The last scene clip of that name goes on the music source; none leaves it as it is.
   void AssignSceneClip(std::string_view clipName);

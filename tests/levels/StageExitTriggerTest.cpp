@@ -1,10 +1,13 @@
 #include "levels/StageExitTrigger.h"
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/RoutineCapture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "services/GameScenes.h"
 #include "services/SaveData.h"
@@ -69,8 +72,12 @@ TEST_F(StageExitTriggerTest, SetsTheStagesFlagSavesAndEndsTowardTheBossOrTheHub)
        .inStage = true, .room = 9, .savedScene = 6},
       {.name = "6 with another boss beaten", .scene = 6, .beaten = &SaveData::bossStageCleared1, .target = 7,
        .exitFlag = &SaveData::stageCompleted6, .inStage = true, .room = 9, .savedScene = 6},
+      {.name = "6 with its boss beaten", .scene = 6, .beaten = &SaveData::bossStageCleared2,
+       .exitFlag = &SaveData::stageCompleted6, .inStage = true, .room = 9, .savedScene = 6},
       {.name = "8 toward its boss", .scene = 8, .target = 9, .exitFlag = &SaveData::stageCompleted8,
        .inStage = true, .room = 15, .savedScene = 8},
+      {.name = "8 with its boss beaten", .scene = 8, .beaten = &SaveData::bossStageCleared3,
+       .exitFlag = &SaveData::stageCompleted8, .inStage = true, .room = 15, .savedScene = 8},
       {.name = "10 with its boss beaten", .scene = 10, .beaten = &SaveData::bossStageCleared4,
        .exitFlag = &SaveData::stageCompleted10, .inStage = true, .room = kCurrentRoom, .savedScene = 10},
       {.name = "10 toward its boss", .scene = 10, .target = 11, .exitFlag = &SaveData::stageCompleted10,
@@ -130,14 +137,17 @@ TEST_F(StageExitTriggerTest, ThePlayerWalksOutByItselfAndTheCameraStops) {
 }
 
 TEST_F(StageExitTriggerTest, FadesOnlyTheSourcesThatAreHeard) {
+  // FadeRoutine's channels: 0 the music, 1 the ambience.
   struct Case {
     const char* name;
     float music, ambience;
+    std::vector<int> exitFades;
   };
   const Case cases[] = {
-      {.name = "both heard", .music = 0.5f, .ambience = 0.2f},
-      {.name = "music muted", .music = 0.0f, .ambience = 0.2f},
-      {.name = "ambience muted", .music = 0.5f, .ambience = 0.0f},
+      {.name = "both heard", .music = 0.5f, .ambience = 0.2f, .exitFades = {0, 1}},
+      {.name = "music muted", .music = 0.0f, .ambience = 0.2f, .exitFades = {1}},
+      {.name = "ambience muted", .music = 0.5f, .ambience = 0.0f, .exitFades = {0}},
+      {.name = "both muted", .music = 0.0f, .ambience = 0.0f, .exitFades = {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,13 +155,18 @@ TEST_F(StageExitTriggerTest, FadesOnlyTheSourcesThatAreHeard) {
     AudioManager& audio = *AudioManager::instance;
     audio.musicSource->SetVolume(c.music);
     audio.ambienceSource->SetVolume(c.ambience);
-    RunTraceRecorder trace;
+    RoutineCapture routines;
     WalkIn();
-    // The level's own end fades both a moment later; the exit's fades are what its note tells.
-    const std::string expected = std::string("exit: StageExit: the player walks out to the right") +
-                                 (c.music > 0.0f ? ", music fading" : "") +
-                                 (c.ambience > 0.0f ? ", ambience fading" : "");
-    EXPECT_THAT(trace.notes(), Contains(expected));
+    std::vector<int> fades;
+    for (const StartedRoutine& routine : routines.started()) {
+      if (routine.ownerInstanceId != audio.GetInstanceID()) continue;
+      EXPECT_EQ(routine.name, AudioManager::kFadeRoutine);
+      fades.push_back(std::get<int>(routine.argument));
+    }
+    // The level's own end then fades both, whatever is heard.
+    std::vector<int> expected = c.exitFades;
+    expected.insert(expected.end(), {0, 1});
+    EXPECT_EQ(fades, expected);
     EndSession();
   }
 }
