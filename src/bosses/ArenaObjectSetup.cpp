@@ -1,5 +1,6 @@
 #include "bosses/ArenaObjectSetup.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 
 namespace vg {
@@ -15,6 +16,7 @@ void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
   c.Field("kind2Objects", &ArenaObjectSetup::kind2Objects);
   c.Field("kind4Components", &ArenaObjectSetup::kind4Components);
   c.Field("rewardObject", &ArenaObjectSetup::rewardObject);
+  c.Field("sideAnimators", &ArenaObjectSetup::sideAnimators);
 }
 
 }  // namespace vg

@@ -8,11 +8,12 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Animator;
 class Component;
 class GameObject;
 
-// The objects of a boss arena, on the boss's object. For now the lists that a cleared stage hides and
-// the reward the player is shown after the fight.
+// The objects of a boss arena, on the boss's object. For now the lists that a cleared stage hides, the
+// reward the player is shown after the fight and the side animators a sprung trap plays.
 //
 // The player's reward events know this component as BossArenaProps. The game flow's arena set-up names
 // these lists by their place in the component:
@@ -40,6 +41,8 @@ class ArenaObjectSetup : public MonoBehaviour {
   std::vector<Ref<Component>> kind4Components;
   // Shown above the player when the beaten boss's reward appears, hidden when the player takes it.
   Ref<GameObject> rewardObject;
+  // Left and right: a sprung trap plays its state on the one on its side.
+  std::vector<Ref<Animator>> sideAnimators;
 };
 
 }  // namespace vg

@@ -1,6 +1,8 @@
 #include "player/LayerImpactReaction.h"
 
+#include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
@@ -40,26 +42,30 @@ void LayerImpactReaction::OnTriggerEnter(Collider& other) {
   AudioManager& audio = *AudioManager::instance;
   if (effectPrefab) Object::Instantiate(effectPrefab, transform().position(), Quaternion::identity());
   audio.PlaySfx(impactClip);
-  // What it tells the boss needs one: outside a fight it only ends.
-  if (Boss* boss = Boss::instance.get()) {
-    if (other.CompareTag(kPlayerTag)) boss->OnPlayerContact();
-    if (layer == kShieldLayer) {
-      PlayerEquipment::instance->AddEnergy(-kShieldEnergyCost);
-      boss->OnPlayerContact();
-      PlayerController& player = *PlayerController::instance;
-      player.ApplyHit(1.0f, player.HitReactionState(Ref<Transform>(&other.transform())));
-    }
-    if (other.gameObject().name() == kTrapName) SpringTrap(*boss);
+  // Outside a fight only what tells the boss is left out.
+  Boss* boss = Boss::instance.get();
+  if (boss && other.CompareTag(kPlayerTag)) boss->OnPlayerContact();
+  if (layer == kShieldLayer) {
+    PlayerEquipment::instance->AddEnergy(-kShieldEnergyCost);
+    if (boss) boss->OnPlayerContact();
+    PlayerController& player = *PlayerController::instance;
+    player.ApplyHit(1.0f, player.HitReactionState(Ref<Transform>(&other.transform())));
   }
+  if (other.gameObject().name() == kTrapName) SpringTrap(boss, other.transform().position().x);
   gameObject().SetActive(false);
 }
 
-void LayerImpactReaction::SpringTrap(Boss& boss) {
-  if (const Ref<SoundSet> sounds = boss.GetComponent<SoundSet>())
-    AudioManager::instance->PlaySfx(ClipAt(sounds->clipList, kTrapClip));
+void LayerImpactReaction::SpringTrap(Boss* boss, float trapX) {
+  if (boss) {
+    if (const Ref<SoundSet> sounds = boss->GetComponent<SoundSet>())
+      AudioManager::instance->PlaySfx(ClipAt(sounds->clipList, kTrapClip));
+    // The side the trap sprang on shows it: the left animator for x below 0.
+    if (const Ref<ArenaObjectSetup> props = boss->GetComponent<ArenaObjectSetup>())
+      At(props->sideAnimators, trapX < 0.0f ? 0 : 1)->Play(kTrapName, 0, 0.0f);
+  }
   const PlayerStatus& status = *PlayerStatus::instance;
   if (status.health > 0.0f && status.canTakeDamage) PlayerController::instance->SetFrozen(true);
-  if (boss.mode == Boss::kModeWaiting) boss.BeginEncounter();
+  if (boss && boss->mode == Boss::kModeWaiting) boss->BeginEncounter();
 }
 
 }  // namespace vg

@@ -28,8 +28,9 @@ class LayerImpactReaction : public MonoBehaviour {
   Ref<AudioClip> impactClip;     // setting
 
  private:
-  // The trap caught the player: the boss's sound, the player frozen, and a waiting boss begins.
-  static void SpringTrap(Boss& boss);
+  // The trap caught the player: the boss's sound and side animator, the player frozen, and a waiting
+  // boss begins. Without a boss only the freeze is left.
+  static void SpringTrap(Boss* boss, float trapX);
 };
 
 }  // namespace vg

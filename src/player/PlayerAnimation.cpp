@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerController.h"
 #include "player/PlayerEquipment.h"
@@ -224,6 +225,14 @@ Coroutine PlayerAnimation::TurnRoutine(bool faceRight) {
     elapsed += Time::deltaTime();
   }
   model->SetRotation(target);
+}
+
+void PlayerAnimation::SetRenderersEnabled(const GameObject& object, bool enabled) {
+  auto set = [enabled](Renderer& renderer) {
+    renderer.SetEnabled(enabled);
+    return false;  // all of them
+  };
+  object.VisitInChildren<Renderer>(true, set);
 }
 
 }  // namespace vg

@@ -12,6 +12,7 @@ template <class T>
 class ClassBuilder;
 class Animator;
 class CapsuleCollider;
+class GameObject;
 struct Vector3;
 
 // The side-view player's animation driver: the animator's state integer, chosen every frame for the
@@ -76,6 +77,10 @@ class PlayerAnimation : public MonoBehaviour, public Singleton<PlayerAnimation> 
   bool IdleAllowedByState() const;
   // Turns the model to face right or left in half a second; started by name with the side.
   Coroutine TurnRoutine(bool faceRight);
+
+  // Shows or hides every renderer under the object, inactive children too (the ledge-climb figure's
+  // swap with the model); allocates nothing.
+  static void SetRenderersEnabled(const GameObject& object, bool enabled);
 
  private:
   // The frame's steps. Actions off: the idle fallback, the capsule and the walk-in; the frame ends there.

@@ -2,7 +2,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
-#include "platform/render/Renderer.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
@@ -24,8 +23,7 @@ void PlayerAttachTrigger::OnAttachEvent(int value) {
   PlayerOutfit::instance->SetVisible(true);
   PlayerActionLogic::instance->SetActionsEnabled(true);
   player.isHanging = false;
-  for (const Ref<Renderer>& renderer : gameObject().GetComponentsInChildren<Renderer>())
-    renderer->SetEnabled(false);
+  PlayerAnimation::SetRenderersEnabled(gameObject(), false);
 }
 
 }  // namespace vg

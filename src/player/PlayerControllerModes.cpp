@@ -6,7 +6,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Renderer.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
@@ -35,14 +34,6 @@ constexpr float kLowestHang = 1.5f;
 constexpr float kDropAway = 0.5f;
 constexpr float kLedgeRegrabDelay = 0.25f;
 const Vector3 kClimbUpStep(0.4f, 2.0f, 0.0f);
-
-void SetRenderersEnabled(const GameObject& object, bool enabled) {
-  auto set = [enabled](Renderer& renderer) {
-    renderer.SetEnabled(enabled);
-    return false;
-  };
-  object.VisitInChildren<Renderer>(true, set);
-}
 
 }  // namespace
 
@@ -143,7 +134,7 @@ void PlayerController::UpdateLedge() {
   StartCoroutine(PlayerControllerRoutineB(cachedTransform, cachedTransform->position(), target, 0.1f, true));
   isWallSliding = isJumping = isDoubleJumping = isFalling = false;
   PlayerActionLogic::instance->airAttackAvailable = true;
-  AudioManager::instance->SetLoop(false, FirstClip(m_sounds->wallSlideLoopClip));
+  StopWallSlideLoop();
   isHanging = true;
 }
 
@@ -174,7 +165,7 @@ void PlayerController::HangStep() {
     figure.SetLocalPosition(model.localPosition());
     figure.SetLocalRotation(model.localRotation());
     figure.SetParent({});
-    SetRenderersEnabled(*climbVisual, true);
+    PlayerAnimation::SetRenderersEnabled(*climbVisual, true);
     if (const Ref<Animator> animator = climbVisual->GetComponent<Animator>())
       animator->SetInteger(PlayerAnimation::kStateParameter, kClimbUpState);
   }
@@ -196,7 +187,7 @@ void PlayerController::LetGoLedge() {
   PlayerAnimation::instance->SetState(kFallState);
   if (ClimbVisualState() == kClimbUpState) {
     PlayerOutfit::instance->SetVisible(true);
-    SetRenderersEnabled(*climbVisual, false);
+    PlayerAnimation::SetRenderersEnabled(*climbVisual, false);
   }
 }
 

@@ -376,10 +376,11 @@ TEST_F(PlayerLadderTest, TheLadderIsTakenClimbedStoppedAndLeftOnTheGround) {
     std::string_view behind;  // the tag of the wall behind the player; none: no wall
     KeyCode key;
     float velocityY;
+    bool couldClimbUp = true;  // before the probe: a plain wall must give the climb back
   };
   const Case cases[] = {
       {.name = "no wall, up", .behind = "none", .key = KeyCode::W, .velocityY = 5.0f},
-      {.name = "plain wall, up", .behind = {}, .key = KeyCode::W, .velocityY = 5.0f},
+      {.name = "plain wall, up", .behind = {}, .key = KeyCode::W, .velocityY = 5.0f, .couldClimbUp = false},
       {.name = "stop, up", .behind = kLadderStopTag, .key = KeyCode::W, .velocityY = 0.0f},
       {.name = "stop, down", .behind = kLadderStopTag, .key = KeyCode::S, .velocityY = -5.0f},
   };
@@ -387,7 +388,7 @@ TEST_F(PlayerLadderTest, TheLadderIsTakenClimbedStoppedAndLeftOnTheGround) {
     SCOPED_TRACE(c.name);
     Ref<BoxCollider> wall;
     if (c.behind != "none") wall = Box(Vector3(1.0f, 1.0f, 2.0f), Vector3(2.0f, 4.0f, 1.0f), c.behind);
-    player.canClimbUp = true;
+    player.canClimbUp = c.couldClimbUp;
     player.UpdateLadder();
     input().Press(c.key);
     Frame(kStep);
@@ -491,21 +492,29 @@ TEST_F(PlayerModesTest, FreeMoveTogglesAndReadsInputWithTheZoneBlocks) {
   }
   rig.model->transform().SetLocalPosition(Vector3(0.0f, 0.0f, 0.8f));
 
+  // Each row holds the keys toward its blocked side.
   struct Case {
     const char* name;
     int blocked;  // the zone flag set; -1 none
+    KeyCode across = KeyCode::D;
+    KeyCode upDown = KeyCode::W;
     float x;
     float y;
   };
   const Case cases[] = {
       {.name = "free", .blocked = -1, .x = 1.0f, .y = 1.0f},
       {.name = "up blocked", .blocked = 0, .x = 1.0f, .y = 0.0f},
-      {.name = "down blocked", .blocked = 1, .x = 1.0f, .y = 1.0f},
-      {.name = "left blocked", .blocked = 2, .x = 1.0f, .y = 1.0f},
+      {.name = "down blocked", .blocked = 1, .upDown = KeyCode::S, .x = 1.0f, .y = 0.0f},
+      {.name = "left blocked", .blocked = 2, .across = KeyCode::A, .x = 0.0f, .y = 1.0f},
       {.name = "right blocked", .blocked = 3, .x = 0.0f, .y = 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    for (const KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}) input().Release(key);
+    input().Press(c.across);
+    input().Press(c.upDown);
+    Frame(kStep);
+    rig.model->transform().SetLocalPosition(Vector3(0.0f, 0.0f, 0.8f));
     player.ClearZoneFlags();
     if (c.blocked >= 0) player.zoneFlags[static_cast<std::size_t>(c.blocked)] = true;
     player.ReadFreeMoveX();

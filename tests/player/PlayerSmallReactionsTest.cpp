@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/MeshRenderer.h"
@@ -38,6 +40,17 @@ class SmallReactionsTest : public PlayerTest {
     object->SetLayer(layer);
     object->transform().SetPosition(at);
     return object->AddComponent<BoxCollider>();
+  }
+
+  // A kind-4 boss waiting for its encounter, with clips named "boss 0" to "boss 4".
+  static Ref<Boss> WaitingBoss() {
+    const Ref<Boss> boss = GameObject::Create("Boss")->AddComponent<Boss>();
+    boss->kind = 4;
+    boss->mode = Boss::kModeWaiting;
+    SoundSet& sounds = *boss->gameObject().AddComponent<SoundSet>();
+    for (const char* name : {"boss 0", "boss 1", "boss 2", "boss 3", "boss 4"})
+      sounds.clipList.push_back(Clip(name));
+    return boss;
   }
 
   // What a collision with this collider reports.
@@ -131,7 +144,8 @@ TEST_F(SmallReactionsTest, ThePushObstacleIsDrivenUntilStoppedOrEnded) {
 }
 
 // The layer impact counts layers 0, 8, 12 and 17 only: each gives its effect and sound and ends it; the
-// player tells the boss; the protective object drains 500 energy and costs 1 health.
+// player tells the boss; the protective object drains 500 energy and costs 1 health, with or without a
+// boss to tell.
 TEST_F(SmallReactionsTest, TheLayerImpactReactsByLayer) {
   struct Case {
     const char* name;
@@ -152,7 +166,13 @@ TEST_F(SmallReactionsTest, TheLayerImpactReactsByLayer) {
        .counts = true,
        .energyCost = 500.0f,
        .healthCost = 1.0f},
-      {.name = "the protective object, no boss", .layer = 17, .boss = false, .counts = true},
+      {.name = "the protective object, no boss",
+       .layer = 17,
+       .boss = false,
+       .counts = true,
+       .energyCost = 500.0f,
+       .healthCost = 1.0f},
+      {.name = "the player, no boss", .layer = 8, .playerTag = true, .boss = false, .counts = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,18 +217,65 @@ TEST_F(SmallReactionsTest, TheTrapFreezesThePlayerAndStartsAWaitingBoss) {
     SCOPED_TRACE(testing::Message() << "player hittable " << hittable);
     const PlayerRig rig = Player();
     rig.status->canTakeDamage = hittable;
-    const Ref<Boss> boss = GameObject::Create("Boss")->AddComponent<Boss>();
-    boss->kind = 4;
-    boss->mode = Boss::kModeWaiting;
-    SoundSet& sounds = *boss->gameObject().AddComponent<SoundSet>();
-    for (const char* name : {"boss 0", "boss 1", "boss 2", "boss 3", "boss 4"})
-      sounds.clipList.push_back(Clip(name));
+    const Ref<Boss> boss = WaitingBoss();
     const Ref<LayerImpactReaction> impact = GameObject::Create("Impact")->AddComponent<LayerImpactReaction>();
     const ClipsPlayed plays;
     impact->OnTriggerEnter(*Toucher(LayerImpactReaction::kTrapName.data(), 0));
     EXPECT_EQ(plays.Names(), std::vector<std::string>{"boss 4"});
     EXPECT_EQ(rig.controller->isFrozen, hittable);
     EXPECT_EQ(boss->mode, Boss::kModeChase);  // its encounter began
+  }
+}
+
+// The sprung trap shows on the boss's side animator of its side (left below x 0) and freezes the player;
+// without a boss only the freeze is left, and a boss without the arena's props skips the animators.
+TEST_F(SmallReactionsTest, TheTrapPlaysOnItsSideAndFreezesWithOrWithoutABoss) {
+  struct Case {
+    const char* name;
+    float trapX;
+    bool boss = true;
+    bool props = true;
+    int playedOn;  // which side animator shows the trap; -1 neither
+  };
+  const Case cases[] = {
+      {.name = "left", .trapX = -3.0f, .playedOn = 0},
+      {.name = "right", .trapX = 3.0f, .playedOn = 1},
+      {.name = "at 0", .trapX = 0.0f, .playedOn = 1},
+      {.name = "no arena props", .trapX = -3.0f, .props = false, .playedOn = -1},
+      {.name = "no boss", .trapX = -3.0f, .boss = false, .playedOn = -1},
+  };
+  AnimatorControllerData data;
+  data.states.resize(2);
+  data.states[0].name = "Idle";
+  data.states[1].name = std::string(LayerImpactReaction::kTrapName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player();
+    std::vector<Ref<Animator>> sides;
+    for (const char* name : {"Left", "Right"}) {
+      sides.push_back(GameObject::Create(name)->AddComponent<Animator>());
+      sides.back()->SetRuntimeAnimatorController(Object::New<AnimatorController>(data));
+    }
+    Ref<Boss> boss;
+    if (c.boss) {
+      boss = WaitingBoss();
+      if (c.props) boss->gameObject().AddComponent<ArenaObjectSetup>()->sideAnimators = sides;
+    }
+    const Ref<LayerImpactReaction> impact = GameObject::Create("Impact")->AddComponent<LayerImpactReaction>();
+    const ClipsPlayed plays;
+    impact->OnTriggerEnter(*Toucher(LayerImpactReaction::kTrapName.data(), 0, Vector3(c.trapX, 5.0f, 0.0f)));
+    EXPECT_EQ(plays.Names(), c.boss ? std::vector<std::string>{"boss 4"} : std::vector<std::string>{});
+    for (int side : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "side " << side);
+      EXPECT_EQ(sides[static_cast<std::size_t>(side)]->GetCurrentAnimatorStateInfo(0).IsName(
+                    LayerImpactReaction::kTrapName),
+                side == c.playedOn);
+    }
+    EXPECT_TRUE(rig.controller->isFrozen);
+    if (boss) {
+      EXPECT_EQ(boss->mode, Boss::kModeChase);
+    }
+    EXPECT_FALSE(impact->gameObject().activeSelf());
   }
 }
 
@@ -225,6 +292,11 @@ TEST_F(SmallReactionsTest, TheClimbFigureHandsControlBackAtEvent35) {
     const Ref<GameObject> part = GameObject::Create("Part");
     part->transform().SetParent(&figure->transform());
     const Ref<Renderer> renderer = part->AddComponent<MeshRenderer>();
+    // Switched off now, shown with the rest at the next climb: it must be hidden too.
+    const Ref<GameObject> offPart = GameObject::Create("Off part");
+    offPart->transform().SetParent(&figure->transform());
+    const Ref<Renderer> offRenderer = offPart->AddComponent<MeshRenderer>();
+    offPart->SetActive(false);
     const Ref<PlayerAttachTrigger> attach = figure->AddComponent<PlayerAttachTrigger>();
     rig.model->transform().SetLocalPosition(Vector3(0.0f, 0.25f, 0.0f));
     rig.outfit->SetVisible(false);
@@ -242,6 +314,7 @@ TEST_F(SmallReactionsTest, TheClimbFigureHandsControlBackAtEvent35) {
     EXPECT_EQ(rig.actions->actionsEnabled, ends);
     EXPECT_EQ(rig.controller->isHanging, !ends);
     EXPECT_EQ(renderer->enabled(), !ends);
+    EXPECT_EQ(offRenderer->enabled(), !ends);
   }
 }
 
