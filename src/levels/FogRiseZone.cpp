@@ -55,7 +55,7 @@ void FogRiseZone::OnObjectHit(GameObject& hit) {
 }
 
 Coroutine FogRiseZone::PullLever(Ref<GameObject> lever) {
-  co_await LeverSwing::Swing(LeverSwing::HandleOf(lever->transform()));
+  co_await m_leverSwing.Swing(LeverSwing::HandleOf(lever->transform()));
   moving = true;
   AudioManager::instance->SetLoop(true, loopClip);
   RunTrace::Note("fog", fmt::format("the plane moves from {} toward {}", plane->position().y, target.y));

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/LeverSwing.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
 #include "platform/core/Vector3.h"
@@ -58,6 +59,8 @@ class FogRiseZone : public MonoBehaviour, public Singleton<FogRiseZone> {
  private:
   void SetCollidersEnabled(bool enabled);
   void Arrive();
+
+  LeverSwing m_leverSwing;
 };
 
 }  // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Color.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
@@ -80,6 +82,12 @@ class SceneLightingManager : public MonoBehaviour, public Singleton<SceneLightin
   static constexpr char kRestoreLight[] = "RestoreLight";
 
  private:
+  // The shared timing: what the first step does before its blend, then the blend for t from 0, growing
+  // by the scaled frame time on each later step, one step a frame while t is below 1; the first step at
+  // or past 1 sets the end values and ends. A member routine (not a free one): some compilers' fuzzing
+  // builds cannot build free-standing routines with debug information.
+  Coroutine BlendOverOneSecond(std::function<void()> begin, std::function<void(float)> blend,
+                               std::function<void()> end);
   void LightScene8();
   void LightScene10();
   // What the red light goes back to: dark, the recorded intensity, or scene 8's night light.

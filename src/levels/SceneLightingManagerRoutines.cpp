@@ -20,11 +20,11 @@ constexpr float kRestoredFarClip = 1000.0f;
 constexpr int kLightsReactingBoss = 5;
 constexpr int kLightsRestored = 1;  // what the boss is told
 
-// The shared timing: what the first step does before its blend, then the blend for t from 0, growing by
-// the scaled frame time on each later step, one step a frame while t is below 1; the first step at or
-// past 1 sets the end values and ends.
-Coroutine BlendOverOneSecond(std::function<void()> begin, std::function<void(float)> blend,
-                             std::function<void()> end) {
+}  // namespace
+
+Coroutine SceneLightingManager::BlendOverOneSecond(std::function<void()> begin,
+                                                   std::function<void(float)> blend,
+                                                   std::function<void()> end) {
   if (begin) begin();
   for (float t = 0.0f; t < 1.0f; t += Time::deltaTime()) {
     blend(t);
@@ -32,8 +32,6 @@ Coroutine BlendOverOneSecond(std::function<void()> begin, std::function<void(flo
   }
   end();
 }
-
-}  // namespace
 
 Coroutine SceneLightingManager::FadeLight(bool fadeOut) {
   return BlendOverOneSecond(
