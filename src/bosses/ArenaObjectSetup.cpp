@@ -14,9 +14,12 @@ void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
   c.Field("clearHiddenObjects", &ArenaObjectSetup::clearHiddenObjects);
   c.Field("hiddenObjectsB", &ArenaObjectSetup::hiddenObjectsB);
   c.Field("kind2Objects", &ArenaObjectSetup::kind2Objects);
+  c.Field("kind3Objects", &ArenaObjectSetup::kind3Objects);
   c.Field("kind4Components", &ArenaObjectSetup::kind4Components);
   c.Field("rewardObject", &ArenaObjectSetup::rewardObject);
   c.Field("sideAnimators", &ArenaObjectSetup::sideAnimators);
+  c.Field("burstPrefab", &ArenaObjectSetup::burstPrefab);
+  c.Field("tauntEffects", &ArenaObjectSetup::tauntEffects);
 }
 
 }  // namespace vg

@@ -25,7 +25,8 @@ class GameObject;
 //   clearHiddenObjects  propsF   (kind 2)
 //   kind4Components     propsG   (kind 4: their objects)
 // The player's boss-catch trigger shows element 0 or 1 of hiddenObjectsB (the kind-2 traps), and its
-// low-jump zone releases the platform switches of kind2Objects.
+// low-jump zone releases the platform switches of kind2Objects. The player's attack knows kind3Objects
+// as throwables and burstPrefab as hitEffectPrefab.
 class ArenaObjectSetup : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<ArenaObjectSetup>& c);
@@ -38,11 +39,15 @@ class ArenaObjectSetup : public MonoBehaviour {
   std::vector<Ref<GameObject>> clearHiddenObjects;
   std::vector<Ref<GameObject>> hiddenObjectsB;  // kind 2: the animated traps
   std::vector<Ref<GameObject>> kind2Objects;
+  std::vector<Ref<GameObject>> kind3Objects;  // kind 3's carried objects; [1] the throwable, with a body
   std::vector<Ref<Component>> kind4Components;
   // Shown above the player when the beaten boss's reward appears, hidden when the player takes it.
   Ref<GameObject> rewardObject;
   // Left and right: a sprung trap plays its state on the one on its side.
   std::vector<Ref<Animator>> sideAnimators;
+  Ref<GameObject> burstPrefab;  // a burst where a boss or a struck hazard object leaves
+  // Kind 5's two taunt effects; a taunt moves one of them to the boss.
+  std::vector<Ref<GameObject>> tauntEffects;
 };
 
 }  // namespace vg

@@ -1,5 +1,6 @@
 #include "bosses/Boss.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "player/PlayerController.h"
 
@@ -9,7 +10,18 @@ void Boss::Reflect(ClassBuilder<Boss>& c) {
   c.Field("kind", &Boss::kind);
   c.Field("mode", &Boss::mode);
   c.Field("cachedTransform", &Boss::cachedTransform);
+  c.Field("animator", &Boss::animator);
+  c.Field("health", &Boss::health);
+  c.Field("deflectedShot", &Boss::deflectedShot);
+  c.Field("phaseProgress", &Boss::phaseProgress);
   c.Field("holdTimer", &Boss::holdTimer);
+  c.Field("kind1Transform", &Boss::kind1Transform);
+  c.Method("TakeDamage", &Boss::TakeDamage);
+  c.Method("CheckPhase", &Boss::CheckPhase);
+  c.Method(kDelayedAction, &Boss::DelayedAction);
+  c.Coroutine(kDeflectRoutine, &Boss::DeflectRoutine);
+  c.Coroutine(kMarkerRevealRoutine, &Boss::MarkerRevealRoutine);
+  c.Coroutine(kTeleportRoutine, &Boss::TeleportRoutine);
   c.Method("Kind2Trigger", &Boss::Kind2Trigger);
   c.Method("BeginEncounter", &Boss::BeginEncounter);
   c.Method("OnPlayerContact", &Boss::OnPlayerContact);
@@ -66,6 +78,18 @@ void Boss::OnPlayerContact() {
     mode = kModeContact;
   }
 }
+
+void Boss::TakeDamage(int amount) { health -= amount; }
+
+void Boss::CheckPhase() {}
+
+void Boss::DelayedAction() {}
+
+Coroutine Boss::DeflectRoutine() { co_return; }
+
+Coroutine Boss::MarkerRevealRoutine(bool /*final*/) { co_return; }
+
+Coroutine Boss::TeleportRoutine(bool /*skipIntro*/) { co_return; }
 
 // The arena's routine; the fights give it its moves.
 Coroutine Boss::ArenaTriggerRoutine() { co_return; }

@@ -10,6 +10,7 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Animator;
 class Transform;
 
 // The boss controller. For now its presence, which boss it is and its answer to the player's death
@@ -40,7 +41,28 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static constexpr char kModeReturn[] = "Return";
   static constexpr char kModeChase[] = "Chase";
   Ref<Transform> cachedTransform;  // taken on creation; the player is pushed away from its side
-  float holdTimer = 0.0f;          // seconds the player has been held; the boss lets go at 4
+  Ref<Animator> animator;          // setting: the model's animator, driven through its state parameter
+  int health = 4;
+  bool deflectedShot = false;  // the player's attack knocked the kind-3 boss's throwable back at it
+  int phaseProgress = 0;       // phase events so far, compared by CheckPhase
+  float holdTimer = 0.0f;      // seconds the player has been held; the boss lets go at 4
+  Ref<Transform> kind1Transform;  // kind 1: what the scripted sequences place directly
+
+  // A hit on the boss. For now only the health it costs; the hurt reaction and the death come with the
+  // fights.
+  void TakeDamage(int amount);
+  // Starts the phase routine at the fights' two phase points; the routine comes with the fights.
+  void CheckPhase();
+  // Routines other parts start by name; their moves come with the fights.
+  Coroutine DeflectRoutine();  // kind 4 turning the player's attack aside
+  static constexpr char kDeflectRoutine[] = "DeflectRoutine";
+  Coroutine MarkerRevealRoutine(bool final);  // kind 1
+  static constexpr char kMarkerRevealRoutine[] = "MarkerRevealRoutine";
+  Coroutine TeleportRoutine(bool skipIntro);  // kind 5's attack loop
+  static constexpr char kTeleportRoutine[] = "TeleportRoutine";
+  // Invoked by name some time after a homing projectile of the fight has expired.
+  void DelayedAction();
+  static constexpr char kDelayedAction[] = "DelayedAction";
 
   // The player's death. Only a kind-2 boss whose object is active reacts, with two routines of its own.
   void Kind2Trigger();

@@ -17,4 +17,6 @@ void ParentSwapSequence::StartSequence(int index, int toEnd) {
   lastStart = SequenceStart{.index = index, .toEnd = toEnd};
 }
 
+void ParentSwapSequence::OnObjectHit(Transform& /*hit*/) {}
+
 }  // namespace vg

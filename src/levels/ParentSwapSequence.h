@@ -10,9 +10,11 @@ namespace vg {
 
 template <class T>
 class ClassBuilder;
+class Transform;
 
-// The switch-and-deflector puzzle's controller (scene 23). For now what the puzzle's camera snap asks of
-// it: its clips and the gate sequence's start, which it keeps (the gates' moves come with the puzzle).
+// The switch-and-deflector puzzle's controller (scene 23). For now what the puzzle's camera snap and the
+// player's attack ask of it: its clips, the gate sequence's start, which it keeps, and the struck object
+// handed over (the switches and the gates' moves come with the puzzle).
 //
 //   clips  0  camera snap   1  deflector bounce   2  gate move   3  waypoint mover reversing nearby
 //          4  deflector turn
@@ -34,6 +36,8 @@ class ParentSwapSequence : public MonoBehaviour, public Singleton<ParentSwapSequ
 
   // Ends whatever sequence this component runs and starts gate `index` toward its end or its start.
   void StartSequence(int index, int toEnd);
+  // The player's attack struck `hit`: a switch of the puzzle is pulled.
+  void OnObjectHit(Transform& hit);
 };
 
 }  // namespace vg

@@ -25,6 +25,7 @@
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "levels/cutscenes/HazardSequence.h"
+#include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
 
 namespace vg {
@@ -50,6 +51,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogRiseZone>("FogRiseZone");
   registry.Register<HazardZone>("HazardZone");
   registry.Register<HazardSequence>("HazardSequence");
+  registry.Register<TriggeredSequenceC>("TriggeredSequenceC");
   registry.Register<FogZoneTrigger>("FogZoneTrigger");
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");

@@ -3,7 +3,9 @@
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "player/AnimatorIntSetter.h"
+#include "player/FloatingBubble.h"
 #include "player/FollowLight.h"
+#include "player/GearLiftPuzzle.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerCharacterLogic.h"
@@ -60,6 +62,8 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<LayerImpactReaction>("LayerImpactReaction");
   registry.Register<PlayerAttachTrigger>("PlayerAttachTrigger");
   registry.Register<PlayerAnchoredFollower>("PlayerAnchoredFollower");
+  registry.Register<FloatingBubble>("FloatingBubble");
+  registry.Register<GearLiftPuzzle>("GearLiftPuzzle");
 }
 
 }  // namespace vg
