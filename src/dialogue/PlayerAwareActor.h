@@ -12,6 +12,9 @@ class EnemyAI;
 // An enemy's add-on that reacts to the player. For now what the player's contacts ask of it: after a
 // kind-5 enemy's strike, whether it has a spot to leap back to, and the leap; its hit flash and glide
 // come with the enemies.
+//
+// Other parts of the game call wasHit `busy`: set when the enemy is hit, cleared at the end of the
+// special moves of kinds 4, 6 and 7 (SequenceStageHelper, which they call the enemy's particle effects).
 class PlayerAwareActor : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<PlayerAwareActor>& c);

@@ -37,6 +37,8 @@ class EnemyAI : public MonoBehaviour {
   static constexpr char kStateAttackAlt[] = "AttackAlt";
   static constexpr char kStateHurt[] = "Hurt";
   static constexpr char kStateDead[] = "Dead";
+  // The state text a new controller starts with, which the enemies' special moves put it back in.
+  static constexpr const char* kInitialState = kStateIdle;
 
   int kind = 0;                    // setting: 0 to 29
   bool active = false;             // the enemy acts only from its reset until the component is disabled

@@ -27,6 +27,9 @@
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
+// The enemies' special moves and the growing box.
+#include "levels/cutscenes/ColliderGrowSequence.h"
+#include "levels/cutscenes/SequenceStageHelper.h"
 
 namespace vg {
 
@@ -56,6 +59,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
   registry.Register<ParentSwapSequence>("ParentSwapSequence");
+  // The enemies' special moves and the growing box.
+  registry.Register<SequenceStageHelper>("SequenceStageHelper");
+  registry.Register<ColliderGrowSequence>("ColliderGrowSequence");
 }
 
 }  // namespace vg

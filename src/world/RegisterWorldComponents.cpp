@@ -19,6 +19,8 @@
 #include "world/PlatformSwitch.h"
 #include "world/PushableHold.h"
 #include "world/PushableNoFreeze.h"
+// The lifts the levers arm.
+#include "world/RisingProp.h"
 
 namespace vg {
 
@@ -41,6 +43,8 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<CameraTransitionZone>("CameraTransitionZone");
   registry.Register<SurfaceBoundary>("SurfaceBoundary");
   registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
+  // The lifts the levers arm.
+  registry.Register<RisingProp>("RisingProp");
 }
 
 }  // namespace vg
