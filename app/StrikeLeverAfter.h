@@ -11,8 +11,8 @@ class GameObject;
 namespace vg::app {
 
 // Stands in for the player's projectile striking a lever: `seconds` after the stage starts it reports
-// the lever as struck to the scene's fog rise zone, as the projectile reports what it hits. Nothing
-// once the player is dead.
+// the lever as struck to the scene's fog rise zone, or with propLevers set to the scene's rising-prop
+// levers, as the projectile reports what it hits. Nothing once the player is dead.
 class StrikeLeverAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<StrikeLeverAfter>& c);
@@ -20,6 +20,7 @@ class StrikeLeverAfter : public MonoBehaviour {
 
   float seconds = 0.0f;
   Ref<GameObject> lever;
+  bool propLevers = false;  // the rising props' levers instead of the fog rise zone
 
  private:
   void Strike();
