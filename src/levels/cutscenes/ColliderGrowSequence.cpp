@@ -27,9 +27,11 @@ void ColliderGrowSequence::Reflect(ClassBuilder<ColliderGrowSequence>& c) {
 void ColliderGrowSequence::OnEnable() { StartCoroutine(Grow()); }
 
 void ColliderGrowSequence::OnDisable() {
-  BoxCollider& box = *GetComponent<BoxCollider>();
-  box.SetCenter(Vector3::zero());
-  box.SetSize(Vector3(0.5f, 0.5f, 0.5f));
+  // Also called while its object is destroyed, when the box may be gone first.
+  const Ref<BoxCollider> box = GetComponent<BoxCollider>();
+  if (!box) return;
+  box->SetCenter(Vector3::zero());
+  box->SetSize(Vector3(0.5f, 0.5f, 0.5f));
 }
 
 Coroutine ColliderGrowSequence::Grow() {

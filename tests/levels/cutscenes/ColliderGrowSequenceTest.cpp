@@ -151,6 +151,7 @@ TEST_F(ColliderGrowSequenceTest, ThePlayerIsHitUnlessTheBossHoldsIt) {
   EXPECT_EQ(Splashes(), (std::vector<Vector3>{{5.0f, 1.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}));
   EXPECT_TRUE(played.Names().empty());
   EXPECT_EQ(rig.equipment->energy, 100.0f);
+  EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(HazardSequenceTest, BobsUpAndBackRestsThenBlinksOutClearIntoItsHolder) {
   EXPECT_FLOAT_EQ(Y(), 1.25f);
   EXPECT_THAT(trace.notes(), ElementsAre("pickup: Pickup bobs up at x 2", "pickup: Pickup blinks out",
                                          "pickup: Pickup is back in its holder"));
+  EXPECT_EQ(Errors(), "");
 }
 
 // A touch at any time leaves the effect where the pickup is and returns it at once; nothing follows.

@@ -142,6 +142,7 @@ TEST_F(SequenceStageHelperTest, TheWaveFollowsTheYawAndStopsWhereTheGroundEnds) 
     EXPECT_EQ(WaveShown(), c.shown);
     EXPECT_EQ(played.Names(), std::vector<std::string>(c.shown.size(), "EnemyStep"));
     EXPECT_EQ(rig.status->health, rig.status->maxHealth) << "the player stands far away";
+    EXPECT_EQ(Errors(), "");
   }
 }
 

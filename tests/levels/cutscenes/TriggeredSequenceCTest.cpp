@@ -73,6 +73,7 @@ TEST_F(TriggeredSequenceCTest, EachLeverSwingsOnceAndArmsOnlyTheCurrentRoomsProp
     EXPECT_EQ(Used(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(Rising(), (std::vector<bool>{false, false, false}));
   }
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(TriggeredSequenceCTest, AnythingButAnUnusedLeverChangesNothing) {
