@@ -27,6 +27,14 @@
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
+#include "levels/HintZoneTrigger.h"
+#include "levels/LevelClearedEffect.h"
+#include "levels/NamedTriggerRouter.h"
+#include "levels/PlayerTriggeredEnabler.h"
+#include "levels/SaveFlagActivator.h"
+#include "levels/TagFlagTrigger.h"
+#include "levels/TimedSaveTrigger.h"
+#include "levels/ZoneFlagTrigger.h"
 
 namespace vg {
 
@@ -56,6 +64,14 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
   registry.Register<ParentSwapSequence>("ParentSwapSequence");
+  registry.Register<SaveFlagActivator>("SaveFlagActivator");
+  registry.Register<LevelClearedEffect>("LevelClearedEffect");
+  registry.Register<TimedSaveTrigger>("TimedSaveTrigger");
+  registry.Register<ZoneFlagTrigger>("ZoneFlagTrigger");
+  registry.Register<TagFlagTrigger>("TagFlagTrigger");
+  registry.Register<HintZoneTrigger>("HintZoneTrigger");
+  registry.Register<PlayerTriggeredEnabler>("PlayerTriggeredEnabler");
+  registry.Register<NamedTriggerRouter>("NamedTriggerRouter");
 }
 
 }  // namespace vg
