@@ -26,7 +26,8 @@ float VolumeBottom(const Component& volume) {
 
 Result SaveAtFloor(const Component& volume, float& lastSaveTime) {
   if (!CooldownOver(lastSaveTime)) return Result::TooSoon;
-  const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(volume), 0.0f);
+  const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(volume),
+                         0.0f);
   const int scene = SceneManager::GetActiveScene().buildIndex;
   if (!SaveManager::SaveCheckpoint(0, position, scene, GameFlowManager::instance->currentRoom, true, false)) {
     return Result::Refused;

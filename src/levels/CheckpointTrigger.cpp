@@ -123,7 +123,7 @@ void CheckpointTrigger::NotifyRoomObjects() {
 float CheckpointTrigger::GetSaveHeight() const {
   const PlayerController& player = *PlayerController::instance;
   return player.HasSurfaceContact() ? player.cachedTransform->position().y
-                                       : CheckpointSaveGate::VolumeBottom(*this);
+                                    : CheckpointSaveGate::VolumeBottom(*this);
 }
 
 }  // namespace vg

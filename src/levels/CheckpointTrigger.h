@@ -24,7 +24,6 @@ class CheckpointTrigger : public MonoBehaviour {
   Ref<LevelRoom> leftRoom;    // setting: on by a pass to the left, off by a pass to the right; may be empty
   float lastSaveTime = 0.0f;  // game time of this trigger's last checkpoint save; 0 until the first
 
-
   // Whether this trigger may save again; when it may, takes the present time as its last save.
   bool SaveCooldownElapsed();
   // Restarts the spawners of the current room.

@@ -34,8 +34,9 @@ void HintZoneTrigger::Show(bool show, bool firstChild) {
   if (show == m_shown && (!show || firstChild == m_first)) return;
   m_shown = show;
   m_first = firstChild;
-  RunTrace::Note("hint", show ? fmt::format("{}: hint panel shown ({} child)", name(), firstChild ? "first" : "second")
-                              : fmt::format("{}: hint panel hidden", name()));
+  RunTrace::Note(
+      "hint", show ? fmt::format("{}: hint panel shown ({} child)", name(), firstChild ? "first" : "second")
+                   : fmt::format("{}: hint panel hidden", name()));
 }
 
 }  // namespace vg

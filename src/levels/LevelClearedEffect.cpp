@@ -62,7 +62,8 @@ void LevelClearedEffect::Start() {
 void LevelClearedEffect::OnEffectEvent(int which) {
   if (which == kSoundAndParticles) {
     if (AudioManager::instance) AudioManager::instance->PlaySfx(clearSound);
-    for (const Ref<ParticleSystem>& particles : GetComponentsInChildren<ParticleSystem>()) particles->Play(true);
+    for (const Ref<ParticleSystem>& particles : GetComponentsInChildren<ParticleSystem>())
+      particles->Play(true);
     return;
   }
   if (which != kClearPose) return;
@@ -74,7 +75,8 @@ void LevelClearedEffect::OnEffectEvent(int which) {
     StageTransition::instance->StartCoroutine(StageTransition::kPresentPoseRoutine);
   }
   if (const Ref<Transform> parent = transform().parent()) {
-    for (const Ref<ParticleSystem>& particles : parent->gameObject().GetComponentsInChildren<ParticleSystem>()) {
+    for (const Ref<ParticleSystem>& particles :
+         parent->gameObject().GetComponentsInChildren<ParticleSystem>()) {
       particles->Stop(true);
     }
   }

@@ -79,8 +79,8 @@ Coroutine NamedTriggerRouter::ShowSwitch(int kind) {
   const Ref<Transform> shown = registry ? PointOfInterest(*registry, kind) : Ref<Transform>();
   // Checked before control is taken, so that a switch the stage lacks never leaves the player stuck.
   if (!shown || !player || !actions || !camera) {
-    Debug::LogWarning(fmt::format("NamedTriggerRouter: {} has nothing to show for switch kind {}", name(), kind),
-                      this);
+    Debug::LogWarning(
+        fmt::format("NamedTriggerRouter: {} has nothing to show for switch kind {}", name(), kind), this);
     co_return;
   }
   if (player->isInteracting) player->isInteracting = false;

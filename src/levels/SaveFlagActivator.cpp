@@ -62,7 +62,8 @@ void SaveFlagActivator::Start() {
   SetSwitch(false);
   if (SaveManager::current.eventFlag7) {
     if (!target) return;
-    if (const Ref<Animator> animator = target->GetComponent<Animator>()) animator->Play(kFinishedState, 0, 1.0f);
+    if (const Ref<Animator> animator = target->GetComponent<Animator>())
+      animator->Play(kFinishedState, 0, 1.0f);
     RunTrace::Note("reward", fmt::format("{} starts in its finished look", name()));
     return;
   }

@@ -19,7 +19,8 @@ void ZoneFlagTrigger::OnTriggerExit(Collider& other) { SetFlag(other, false); }
 
 void ZoneFlagTrigger::SetFlag(const Collider& other, bool on) const {
   PlayerController* player = PlayerController::instance.get();
-  if (player == nullptr || !InRange(player->zoneFlags, zoneKind) || !other.gameObject().CompareTag(zoneTag)) return;
+  if (player == nullptr || !InRange(player->zoneFlags, zoneKind) || !other.gameObject().CompareTag(zoneTag))
+    return;
   bool& flag = At(player->zoneFlags, zoneKind);
   if (flag == on) return;
   flag = on;

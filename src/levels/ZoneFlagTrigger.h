@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/MonoBehaviour.h"
+#include "services/GameTags.h"
 
 namespace vg {
 
@@ -19,10 +20,8 @@ class ZoneFlagTrigger : public MonoBehaviour {
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
-  static constexpr char kDefaultTag[] = "Player";
-
   int zoneKind = 0;                 // setting: the flag 0 to 3; any other does nothing
-  std::string zoneTag = kDefaultTag;  // setting: the tag of the colliders that count
+  std::string zoneTag{kPlayerTag};  // setting: the tag of the colliders that count
 
  private:
   void SetFlag(const Collider& other, bool on) const;

@@ -127,8 +127,16 @@ TEST_F(AreaTriggersTest, TheHintShowsWhileThePlayerSlidesDownAWallInside) {
     bool shown, first;
   };
   const Step steps[] = {
-      {.name = "sliding, wall on the right", .sliding = true, .wallOnRight = true, .shown = true, .first = true},
-      {.name = "sliding, wall on the left", .sliding = true, .wallOnRight = false, .shown = true, .first = false},
+      {.name = "sliding, wall on the right",
+       .sliding = true,
+       .wallOnRight = true,
+       .shown = true,
+       .first = true},
+      {.name = "sliding, wall on the left",
+       .sliding = true,
+       .wallOnRight = false,
+       .shown = true,
+       .first = false},
       {.name = "not sliding", .sliding = false, .wallOnRight = true, .shown = false, .first = false},
   };
   for (const Step& s : steps) {

@@ -76,11 +76,12 @@ class NamedTriggerRouterTest : public GameFlowTest {
     }
     registry->objects = objects;
     registry->target = GameObject::Create("Target")->AddComponent<SwitchTarget>();
-    const Ref<SceneLightingManager> lighting = GameObject::Create("Lighting")->AddComponent<SceneLightingManager>();
+    const Ref<SceneLightingManager> lighting =
+        GameObject::Create("Lighting")->AddComponent<SceneLightingManager>();
     lighting->sceneLight = GameObject::Create("Sun")->AddComponent<Light>();
-    for (const std::string_view name :
-         {NamedTriggerRouter::kSwitchAName, NamedTriggerRouter::kSwitchBName, NamedTriggerRouter::kTimedSwitchName,
-          NamedTriggerRouter::kLightSwitchName, std::string_view("Lever")}) {
+    for (const std::string_view name : {NamedTriggerRouter::kSwitchAName, NamedTriggerRouter::kSwitchBName,
+                                        NamedTriggerRouter::kTimedSwitchName,
+                                        NamedTriggerRouter::kLightSwitchName, std::string_view("Lever")}) {
       const Ref<GameObject> object = GameObject::Create(std::string(name));
       object->AddComponent<BoxCollider>()->SetIsTrigger(true);
       routers.push_back(object->AddComponent<NamedTriggerRouter>());
@@ -92,7 +93,8 @@ class NamedTriggerRouterTest : public GameFlowTest {
 // its actions back; their colliders go off at the entry, so they fire once.
 TEST_F(NamedTriggerRouterTest, SwitchesAAndBShowTheirLampOnce) {
   for (const int kind : {0, 1}) {
-    const std::string_view name = kind == 0 ? NamedTriggerRouter::kSwitchAName : NamedTriggerRouter::kSwitchBName;
+    const std::string_view name =
+        kind == 0 ? NamedTriggerRouter::kSwitchAName : NamedTriggerRouter::kSwitchBName;
     SCOPED_TRACE(name);
     LoadStage();
     level.actions->SetActionsEnabled(true);
@@ -150,7 +152,8 @@ TEST_F(NamedTriggerRouterTest, TheTimedSwitchFiresAgainOnlyAfterTheTimerRunsOut)
 TEST_F(NamedTriggerRouterTest, TheLightSwitchStartsTheLightChangeAndOtherNamesOrCollidersNothing) {
   LoadStage();
   const ClipsPlayed played;
-  Router(NamedTriggerRouter::kSwitchAName)->OnTriggerEnter(*GameObject::Create("Crate")->AddComponent<BoxCollider>());
+  Router(NamedTriggerRouter::kSwitchAName)
+      ->OnTriggerEnter(*GameObject::Create("Crate")->AddComponent<BoxCollider>());
   Enter("Lever");
   EXPECT_TRUE(played.Names().empty());
   EXPECT_TRUE(ColliderOn(NamedTriggerRouter::kSwitchAName));

@@ -141,16 +141,29 @@ TEST_F(RewardObjectsTest, TheActivatorSetsItsLooksOnlyForItsId) {
     const char* name;
     int id;
     bool taken;
-    bool before, after;      // the looks after the start (both start shown)
-    bool interaction;        // the switch after the start (it starts set)
+    bool before, after;  // the looks after the start (both start shown)
+    bool interaction;    // the switch after the start (it starts set)
     bool finished = false;
   };
   const Case cases[] = {
-      {.name = "id 16 before the item", .id = 16, .taken = false, .before = true, .after = false,
+      {.name = "id 16 before the item",
+       .id = 16,
+       .taken = false,
+       .before = true,
+       .after = false,
        .interaction = false},
-      {.name = "id 16 after it", .id = 16, .taken = true, .before = true, .after = true,
-       .interaction = false, .finished = true},
-      {.name = "another id after it", .id = 15, .taken = true, .before = true, .after = true,
+      {.name = "id 16 after it",
+       .id = 16,
+       .taken = true,
+       .before = true,
+       .after = true,
+       .interaction = false,
+       .finished = true},
+      {.name = "another id after it",
+       .id = 15,
+       .taken = true,
+       .before = true,
+       .after = true,
        .interaction = true},
   };
   for (const Case& c : cases) {
