@@ -16,7 +16,6 @@ void TimedSaveTrigger::Reflect(ClassBuilder<TimedSaveTrigger>& c) {
 }
 
 void TimedSaveTrigger::OnTriggerEnter(Collider& other) { OnPlayerContact(other); }
-void TimedSaveTrigger::OnTriggerStay(Collider& other) { OnPlayerContact(other); }
 
 bool TimedSaveTrigger::CanSaveNow() { return CheckpointSaveGate::TakeCooldown(lastSaveTime); }
 

@@ -24,10 +24,10 @@ class TimedSaveTriggerTest : public GameFlowTest {
   }
 
   void Wait(float seconds) { Frames(static_cast<int>(seconds * 64.0f), kFrame); }
-  // Whether the player's contact now writes a checkpoint.
+  // Whether the player entering now writes a checkpoint.
   bool Saves() {
     SaveManager::current.checkpointScene = -1;
-    trigger->OnPlayerContact(*playerCollider);
+    trigger->OnTriggerEnter(*playerCollider);
     return SaveManager::current.checkpointScene == 3;
   }
 
