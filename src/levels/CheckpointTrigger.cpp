@@ -4,14 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "levels/CheckpointSaveGate.h"
 #include "levels/hub/LevelRoom.h"
 #include "platform/core/Core.h"
-#include "platform/core/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
 #include "services/GameFlowManager.h"
 #include "services/GameTags.h"
-#include "services/SaveManager.h"
 #include "world/ObjectResetter.h"
 
 namespace vg {
@@ -91,28 +90,19 @@ void CheckpointTrigger::PassLeft() {
   RunTrace::Note("rooms", fmt::format("{}current room {}", note, flow.currentRoom));
 }
 
-bool CheckpointTrigger::CooldownOver() const {
-  return lastSaveTime == 0.0f || Time::time() - lastSaveTime >= kSaveCooldownSeconds;
-}
-
-bool CheckpointTrigger::SaveCooldownElapsed() {
-  if (!CooldownOver()) return false;
-  lastSaveTime = Time::time();
-  return true;
-}
+bool CheckpointTrigger::SaveCooldownElapsed() { return CheckpointSaveGate::TakeCooldown(lastSaveTime); }
 
 void CheckpointTrigger::SaveCheckpoint() {
-  if (!CooldownOver()) {
-    RunTrace::Note("checkpoint", fmt::format("not saved again: this trigger saved {:.1f} s ago",
-                                             Time::time() - lastSaveTime));
-    return;
-  }
-  const Vector3 position(PlayerController::instance->cachedTransform->position().x, VolumeBottom(), 0.0f);
-  const int scene = SceneManager::GetActiveScene().buildIndex;
-  if (SaveManager::SaveCheckpoint(0, position, scene, GameFlowManager::instance->currentRoom, true, false)) {
-    lastSaveTime = Time::time();
-  } else {
-    RunTrace::Note("checkpoint", "not saved: the game refused the save; the next pass tries again");
+  switch (CheckpointSaveGate::SaveAtFloor(*this, lastSaveTime)) {
+    case CheckpointSaveGate::Result::Saved:
+      break;
+    case CheckpointSaveGate::Result::TooSoon:
+      RunTrace::Note("checkpoint", fmt::format("not saved again: this trigger saved {:.1f} s ago",
+                                               Time::time() - lastSaveTime));
+      break;
+    case CheckpointSaveGate::Result::Refused:
+      RunTrace::Note("checkpoint", "not saved: the game refused the save; the next pass tries again");
+      break;
   }
 }
 
@@ -130,14 +120,10 @@ void CheckpointTrigger::NotifyRoomObjects() {
   }
 }
 
-float CheckpointTrigger::VolumeBottom() const {
-  const Ref<Collider> volume = gameObject().GetComponent<Collider>();
-  return volume ? volume->bounds().min().y : transform().position().y;
-}
-
 float CheckpointTrigger::GetSaveHeight() const {
   const PlayerController& player = *PlayerController::instance;
-  return player.HasSurfaceContact() ? player.cachedTransform->position().y : VolumeBottom();
+  return player.HasSurfaceContact() ? player.cachedTransform->position().y
+                                    : CheckpointSaveGate::VolumeBottom(*this);
 }
 
 }  // namespace vg

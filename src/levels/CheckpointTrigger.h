@@ -24,8 +24,6 @@ class CheckpointTrigger : public MonoBehaviour {
   Ref<LevelRoom> leftRoom;    // setting: on by a pass to the left, off by a pass to the right; may be empty
   float lastSaveTime = 0.0f;  // game time of this trigger's last checkpoint save; 0 until the first
 
-  static constexpr float kSaveCooldownSeconds = 30.0f;
-
   // Whether this trigger may save again; when it may, takes the present time as its last save.
   bool SaveCooldownElapsed();
   // Restarts the spawners of the current room.
@@ -34,13 +32,10 @@ class CheckpointTrigger : public MonoBehaviour {
   float GetSaveHeight() const;
 
  private:
-  bool CooldownOver() const;
   void PassRight();
   void PassLeft();
-  // Saves at the player's x on the floor of the volume; the cooldown starts only with a save written,
-  // so that a save the game refuses (the player hurt, a boss still fighting) is tried again next pass.
+  // Saves at the player's x on the floor of the volume, through the checkpoint save gate.
   void SaveCheckpoint();
-  float VolumeBottom() const;
 };
 
 }  // namespace vg

@@ -30,6 +30,14 @@
 // The enemies' special moves and the growing box.
 #include "levels/cutscenes/ColliderGrowSequence.h"
 #include "levels/cutscenes/SequenceStageHelper.h"
+#include "levels/HintZoneTrigger.h"
+#include "levels/LevelClearedEffect.h"
+#include "levels/NamedTriggerRouter.h"
+#include "levels/PlayerTriggeredEnabler.h"
+#include "levels/SaveFlagActivator.h"
+#include "levels/TagFlagTrigger.h"
+#include "levels/TimedSaveTrigger.h"
+#include "levels/ZoneFlagTrigger.h"
 
 namespace vg {
 
@@ -62,6 +70,14 @@ void RegisterLevelsComponents(Registry& registry) {
   // The enemies' special moves and the growing box.
   registry.Register<SequenceStageHelper>("SequenceStageHelper");
   registry.Register<ColliderGrowSequence>("ColliderGrowSequence");
+  registry.Register<SaveFlagActivator>("SaveFlagActivator");
+  registry.Register<LevelClearedEffect>("LevelClearedEffect");
+  registry.Register<TimedSaveTrigger>("TimedSaveTrigger");
+  registry.Register<ZoneFlagTrigger>("ZoneFlagTrigger");
+  registry.Register<TagFlagTrigger>("TagFlagTrigger");
+  registry.Register<HintZoneTrigger>("HintZoneTrigger");
+  registry.Register<PlayerTriggeredEnabler>("PlayerTriggeredEnabler");
+  registry.Register<NamedTriggerRouter>("NamedTriggerRouter");
 }
 
 }  // namespace vg

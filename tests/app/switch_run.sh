@@ -7,6 +7,6 @@ VELLUMGATE_DATA=$(mktemp -d) || exit 1
 export VELLUMGATE_DATA
 trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 echo "first run"
-"$player" play --scene 12 --seconds 11 --quiet 2>&1 || { echo "switch_run: the first run failed" >&2; exit 1; }
+"$player" play --scene 12 --seconds 29 --quiet 2>&1 || { echo "switch_run: the first run failed" >&2; exit 1; }
 echo "second run"
 "$player" play --continue --seconds 2 --quiet 2>&1 || { echo "switch_run: the second run failed" >&2; exit 1; }
