@@ -27,6 +27,8 @@
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
+#include "levels/cutscenes/ShowCue.h"
+#include "levels/cutscenes/ShowPerformer.h"
 
 namespace vg {
 
@@ -56,6 +58,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
   registry.Register<ParentSwapSequence>("ParentSwapSequence");
+  registry.Register<ShowPerformer>("ShowPerformer");
+  registry.Register<ShowCue>("ShowCue");
 }
 
 }  // namespace vg
