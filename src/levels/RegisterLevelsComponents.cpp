@@ -27,6 +27,7 @@
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
+#include "levels/cutscenes/CutsceneA.h"
 #include "levels/cutscenes/ShowCue.h"
 #include "levels/cutscenes/ShowPerformer.h"
 
@@ -58,6 +59,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
   registry.Register<ParentSwapSequence>("ParentSwapSequence");
+  registry.Register<CutsceneA>("CutsceneA");
   registry.Register<ShowPerformer>("ShowPerformer");
   registry.Register<ShowCue>("ShowCue");
 }
