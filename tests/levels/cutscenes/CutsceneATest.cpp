@@ -11,7 +11,6 @@
 #include "dialogue/DialogueSequencer.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/cutscenes/ShowCue.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Beautify.h"
 #include "platform/render/Camera.h"
@@ -84,7 +83,7 @@ class CutsceneATest : public GameTest {
     flow->AddComponent<DialogueSequencer>();
     cutscene = flow->AddComponent<CutsceneA>();
     Ref<GameObject> actor = GameObject::Create("Visitor");
-    actor->AddComponent<Animator>()->SetRuntimeAnimatorController(StateController());
+    PlayerRig::AddStateAnimator(actor);
     for (const char* part : {"Body", "Cloak"}) {
       Ref<GameObject> child = GameObject::Create(part);
       child->transform().SetParent(&actor->transform(), false);
@@ -110,15 +109,6 @@ class CutsceneATest : public GameTest {
     cutscene->sceneBehaviours = {sceneBehaviour};
   }
 
-  static Ref<AnimatorController> StateController() {
-    AnimatorControllerData data;
-    data.parameters.resize(1);
-    data.parameters[0].name = PlayerAnimation::kStateParameter;
-    data.parameters[0].type = AnimatorControllerParameterType::Int;
-    data.states.resize(1);
-    data.states[0].name = "Any";
-    return Object::New<AnimatorController>(std::move(data));
-  }
 
   void SetClip(int clip, float seconds) {
     cutscene->clips[static_cast<std::size_t>(clip)] = AudioClip::Create("Clip" + std::to_string(clip), seconds);
