@@ -163,7 +163,9 @@ Coroutine CutsceneA::FadeCaption(bool fadeIn, std::optional<std::string> text, f
 
 void CutsceneA::PlayClip(int clip) { AudioManager::instance->PlaySfx(ClipAt(clips, clip)); }
 
-void CutsceneA::CaptionIn(int clip) { StartCoroutine(FadeCaption(true, ui::Localization::Get(CaptionKey(clip)), 1.0f, 0.0f)); }
+void CutsceneA::CaptionIn(int clip) {
+  StartCoroutine(FadeCaption(true, ui::Localization::Get(CaptionKey(clip)), 1.0f, 0.0f));
+}
 
 void CutsceneA::CaptionOut() { StartCoroutine(FadeCaption(false, std::nullopt, 1.0f, 0.0f)); }
 
@@ -214,7 +216,8 @@ void CutsceneA::Restore() {
 }
 
 void CutsceneA::PlayBossClosingClip() {
-  AudioManager::instance->PlaySfx(ClipAt(Boss::instance->GetComponent<SoundSet>()->clipList, kBossClosingClip));
+  AudioManager::instance->PlaySfx(
+      ClipAt(Boss::instance->GetComponent<SoundSet>()->clipList, kBossClosingClip));
 }
 
 }  // namespace vg

@@ -74,16 +74,16 @@ class CutsceneA : public MonoBehaviour {
   Coroutine PlayFinale();
   Coroutine SkipSequence();
 
-  Ref<GameObject> actor;                    // setting: the visitor, with an Animator on its object
-  ClipList clips;                           // setting: 0 and 1 the opening, 2 to 23 one per narration
-  bool descending = false;                  // the visitor descends and the camera pulls back
-  bool chapter1Started = false;             // set once, never cleared
-  std::vector<Ref<Cue>> cueTargets;         // setting: the set pieces started one by one
-  Ref<GameObject> visionObject;             // setting: shown during one narration of chapter 1
-  Ref<Transform> mover;                     // setting: travels across the finale's picture
-  bool moverActive = false;                 // set by the finale, never cleared
-  Ref<Material> dissolveMaterial;           // setting: what the visitor's renderers fade out with
-  Ref<ui::UILabel> captionLabel;            // setting: the caption line
+  Ref<GameObject> actor;                        // setting: the visitor, with an Animator on its object
+  ClipList clips;                               // setting: 0 and 1 the opening, 2 to 23 one per narration
+  bool descending = false;                      // the visitor descends and the camera pulls back
+  bool chapter1Started = false;                 // set once, never cleared
+  std::vector<Ref<Cue>> cueTargets;             // setting: the set pieces started one by one
+  Ref<GameObject> visionObject;                 // setting: shown during one narration of chapter 1
+  Ref<Transform> mover;                         // setting: travels across the finale's picture
+  bool moverActive = false;                     // set by the finale, never cleared
+  Ref<Material> dissolveMaterial;               // setting: what the visitor's renderers fade out with
+  Ref<ui::UILabel> captionLabel;                // setting: the caption line
   std::vector<Ref<Behaviour>> sceneBehaviours;  // setting: off in the opening, on once placed
 
  private:

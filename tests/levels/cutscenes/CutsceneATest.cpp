@@ -109,12 +109,14 @@ class CutsceneATest : public GameTest {
     cutscene->sceneBehaviours = {sceneBehaviour};
   }
 
-
   void SetClip(int clip, float seconds) {
-    cutscene->clips[static_cast<std::size_t>(clip)] = AudioClip::Create("Clip" + std::to_string(clip), seconds);
+    cutscene->clips[static_cast<std::size_t>(clip)] =
+        AudioClip::Create("Clip" + std::to_string(clip), seconds);
   }
   void Run(float seconds) { Frames(static_cast<int>(seconds * 64.0f + 0.5f), kFrame); }
-  int ActorState() const { return cutscene->actor->GetComponent<Animator>()->GetInteger(PlayerAnimation::kStateParameter); }
+  int ActorState() const {
+    return cutscene->actor->GetComponent<Animator>()->GetInteger(PlayerAnimation::kStateParameter);
+  }
   bool PanelOn(int panel) const { return player.hud->panels[static_cast<std::size_t>(panel)]->activeSelf(); }
   bool AnyCueRunning() const {
     for (const Ref<Cue>& cue : cutscene->cueTargets) {
@@ -143,9 +145,9 @@ class CutsceneATest : public GameTest {
           << " " << testing::PrintToString(e.bossEuler) << ", camera " << testing::PrintToString(e.camera)
           << ", model " << testing::PrintToString(e.modelEuler) << ", control " << e.control << ", visitor "
           << e.visitor << ", mover " << e.mover << ", vision " << e.vision << ", beautify " << e.beautify
-          << ", panels " << e.skipPanel << e.narrationPanel << ", caption "
-          << e.captionAlpha << ", fog start " << e.fogStart << ", fade " << testing::PrintToString(e.fade)
-          << ", subtitle " << e.subtitle;
+          << ", panels " << e.skipPanel << e.narrationPanel << ", caption " << e.captionAlpha
+          << ", fog start " << e.fogStart << ", fade " << testing::PrintToString(e.fade) << ", subtitle "
+          << e.subtitle;
     }
   };
   EndState Read() const {
@@ -232,14 +234,16 @@ TEST_F(CutsceneATest, TheDescentStartsChapter1OnceAndEndsWhenTheCameraArrives) {
   EXPECT_FALSE(cutscene->descending);
   EXPECT_EQ(cutscene->actor->transform().position(), CutsceneA::kDescentEnd);
   EXPECT_EQ(camera->position().z, -1.0f);
-  EXPECT_THAT(trace.NotesOf("caption"), ElementsAre("caption: " + ui::Localization::Get(CutsceneA::CaptionKey(2))))
+  EXPECT_THAT(trace.NotesOf("caption"),
+              ElementsAre("caption: " + ui::Localization::Get(CutsceneA::CaptionKey(2))))
       << "chapter 1 started twice";
 }
 
 TEST_F(CutsceneATest, LightingPresetsSetFogLightAndEffect) {
   struct Case {
     const char* name;
-    int mode;
+    int mode = 0;
+    bool warmFog = false;  // the warm fog instead of a preset
     bool fog;
     FogMode fogMode = FogMode::Linear;
     float fogStart = 0.0f, fogEnd = 0.0f, fogDensity = 0.0f;
@@ -252,18 +256,52 @@ TEST_F(CutsceneATest, LightingPresetsSetFogLightAndEffect) {
   };
   const auto bytes = [](int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
   const std::vector<Case> cases{
-      {.name = "0, blue linear fog from behind the camera", .mode = 0, .fog = true, .fogStart = -10.0f,
-       .fogEnd = 300.0f, .fogColor = bytes(120, 178, 255), .sunOn = false, .effectB = true},
-      {.name = "1, teal exponential fog and a dim sun", .mode = 1, .fog = true, .fogMode = FogMode::Exponential,
-       .fogDensity = 0.1f, .fogColor = bytes(35, 90, 113), .sunOn = true, .sunColor = bytes(161, 142, 62),
-       .intensity = 1.0f, .effectB = true},
-      {.name = "2, no fog and a bright sun", .mode = 2, .fog = false, .ambient = bytes(168, 141, 99),
-       .sunOn = true, .sunColor = bytes(255, 213, 150), .intensity = 1.8f, .effectB = false},
-      {.name = "the warm fog, from further behind", .mode = -2, .fog = true, .fogStart = -20.0f, .fogEnd = 10.0f,
-       .fogColor = bytes(255, 174, 0), .ambient = Color::white(), .sunOn = true, .effectB = true},
-      {.name = "3 changes nothing", .mode = 3, .fog = false, .ambient = Color::white(), .sunOn = true,
+      {.name = "0, blue linear fog from behind the camera",
+       .mode = 0,
+       .fog = true,
+       .fogStart = -10.0f,
+       .fogEnd = 300.0f,
+       .fogColor = bytes(120, 178, 255),
+       .sunOn = false,
        .effectB = true},
-      {.name = "-1 changes nothing", .mode = -1, .fog = false, .ambient = Color::white(), .sunOn = true,
+      {.name = "1, teal exponential fog and a dim sun",
+       .mode = 1,
+       .fog = true,
+       .fogMode = FogMode::Exponential,
+       .fogDensity = 0.1f,
+       .fogColor = bytes(35, 90, 113),
+       .sunOn = true,
+       .sunColor = bytes(161, 142, 62),
+       .intensity = 1.0f,
+       .effectB = true},
+      {.name = "2, no fog and a bright sun",
+       .mode = 2,
+       .fog = false,
+       .ambient = bytes(168, 141, 99),
+       .sunOn = true,
+       .sunColor = bytes(255, 213, 150),
+       .intensity = 1.8f,
+       .effectB = false},
+      {.name = "the warm fog, from further behind",
+       .warmFog = true,
+       .fog = true,
+       .fogStart = -20.0f,
+       .fogEnd = 10.0f,
+       .fogColor = bytes(255, 174, 0),
+       .ambient = Color::white(),
+       .sunOn = true,
+       .effectB = true},
+      {.name = "3 changes nothing",
+       .mode = 3,
+       .fog = false,
+       .ambient = Color::white(),
+       .sunOn = true,
+       .effectB = true},
+      {.name = "-1 changes nothing",
+       .mode = -1,
+       .fog = false,
+       .ambient = Color::white(),
+       .sunOn = true,
        .effectB = true},
   };
   for (const Case& c : cases) {
@@ -280,7 +318,7 @@ TEST_F(CutsceneATest, LightingPresetsSetFogLightAndEffect) {
     sun->SetIntensity(0.0f);
     sun->transform().SetEulerAngles(Vector3::zero());
     effectB->SetEnabled(true);
-    if (c.mode == -2) {
+    if (c.warmFog) {
       cutscene->ApplyWarmFog();
     } else {
       cutscene->SetLighting(c.mode);
@@ -322,7 +360,8 @@ TEST_F(CutsceneATest, NarrationWaitsFollowTheClipsLengths) {
     RunTraceRecorder trace;
     cutscene->StartCoroutine(cutscene->PlayChapter1());
     Run(c.nextAfter - 0.05f);
-    EXPECT_THAT(trace.NotesOf("caption"), ElementsAre("caption: " + ui::Localization::Get(CutsceneA::CaptionKey(2))));
+    EXPECT_THAT(trace.NotesOf("caption"),
+                ElementsAre("caption: " + ui::Localization::Get(CutsceneA::CaptionKey(2))));
     EXPECT_LT(caption->color().a, 1.0f) << "the caption is fading out";
     Run(0.1f);
     EXPECT_EQ(trace.NotesOf("caption").size(), 2u);
@@ -344,7 +383,8 @@ TEST_F(CutsceneATest, Chapter2HoldsItsCaptionSeventeenSeconds) {
     Run(0.6f);
     EXPECT_NEAR(caption->color().a, 0.5f, 0.05f);
     Run(6.0f);
-    EXPECT_THAT(trace.NotesOf("lighting"), ElementsAre("lighting: cutscene preset 1", "lighting: cutscene preset 0"));
+    EXPECT_THAT(trace.NotesOf("lighting"),
+                ElementsAre("lighting: cutscene preset 1", "lighting: cutscene preset 0"));
     cutscene->StopAllCoroutines();
   }
 }
@@ -407,21 +447,21 @@ TEST_F(CutsceneATest, TheSkipEndsAsTheFinaleDoesButForTheCamerasRotation) {
     }
     const EndState end = Read();
     const EndState expected{.player = {-2.0f, 0.0f, 0.0f},
-                             .boss = {0.0f, 0.5f, 0.0f},
-                             .bossEuler = {0.0f, 270.0f, 0.0f},
-                             .camera = {-1.0f, 2.0f, -5.0f},
-                             .modelEuler = {0.0f, 90.0f, 0.0f},
-                             .control = true,
-                             .visitor = false,
-                             .mover = false,
-                             .vision = false,
-                             .beautify = false,
-                             .skipPanel = false,
-                             .narrationPanel = false,
-                             .captionAlpha = 0.0f,
-                             .fogStart = -10.0f,
-                             .fade = Color::clear(),
-                             .subtitle = ui::Localization::Get(CutsceneA::kClosingSubtitleKey)};
+                            .boss = {0.0f, 0.5f, 0.0f},
+                            .bossEuler = {0.0f, 270.0f, 0.0f},
+                            .camera = {-1.0f, 2.0f, -5.0f},
+                            .modelEuler = {0.0f, 90.0f, 0.0f},
+                            .control = true,
+                            .visitor = false,
+                            .mover = false,
+                            .vision = false,
+                            .beautify = false,
+                            .skipPanel = false,
+                            .narrationPanel = false,
+                            .captionAlpha = 0.0f,
+                            .fogStart = -10.0f,
+                            .fade = Color::clear(),
+                            .subtitle = ui::Localization::Get(CutsceneA::kClosingSubtitleKey)};
     EXPECT_EQ(end, expected);
     EXPECT_EQ(camera->eulerAngles(), c.cameraEuler);
     EXPECT_THAT(trace.NotesOf("subtitle"), Contains("subtitle: " + end.subtitle).Times(1));
