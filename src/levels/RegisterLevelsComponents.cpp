@@ -38,6 +38,9 @@
 #include "levels/TagFlagTrigger.h"
 #include "levels/TimedSaveTrigger.h"
 #include "levels/ZoneFlagTrigger.h"
+#include "levels/cutscenes/CutsceneA.h"
+#include "levels/cutscenes/ShowCue.h"
+#include "levels/cutscenes/ShowPerformer.h"
 
 namespace vg {
 
@@ -78,6 +81,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<HintZoneTrigger>("HintZoneTrigger");
   registry.Register<PlayerTriggeredEnabler>("PlayerTriggeredEnabler");
   registry.Register<NamedTriggerRouter>("NamedTriggerRouter");
+  registry.Register<CutsceneA>("CutsceneA");
+  registry.Register<ShowPerformer>("ShowPerformer");
+  registry.Register<ShowCue>("ShowCue");
 }
 
 }  // namespace vg
