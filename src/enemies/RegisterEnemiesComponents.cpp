@@ -1,5 +1,12 @@
 #include "enemies/RegisterEnemiesComponents.h"
 
+#include "enemies/ContactEnemyA.h"
+#include "enemies/ContactEnemyB.h"
+#include "enemies/ContactEnemyC.h"
+#include "enemies/ContactEnemyD.h"
+#include "enemies/ContactEnemyE.h"
+#include "enemies/ContactEnemyG.h"
+#include "enemies/ContactEnemyH.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyHitReaction.h"
 #include "enemies/FleeingCreatureAI.h"
@@ -16,6 +23,14 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<PositionResetter>("PositionResetter");
   registry.Register<EnemyHitReaction>("EnemyHitReaction");
   registry.Register<HazardOwnerLink>("HazardOwnerLink");
+  // What the player's attack asks of the enemy types.
+  registry.Register<ContactEnemyA>("ContactEnemyA");
+  registry.Register<ContactEnemyB>("ContactEnemyB");
+  registry.Register<ContactEnemyC>("ContactEnemyC");
+  registry.Register<ContactEnemyD>("ContactEnemyD");
+  registry.Register<ContactEnemyE>("ContactEnemyE");
+  registry.Register<ContactEnemyG>("ContactEnemyG");
+  registry.Register<ContactEnemyH>("ContactEnemyH");
 }
 
 }  // namespace vg

@@ -11,6 +11,7 @@
 #include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerProjectile.h"
 #include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerEventRouter.h"
@@ -64,6 +65,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerAnchoredFollower>("PlayerAnchoredFollower");
   registry.Register<FloatingBubble>("FloatingBubble");
   registry.Register<GearLiftPuzzle>("GearLiftPuzzle");
+  registry.Register<PlayerProjectile>("PlayerProjectile");
 }
 
 }  // namespace vg

@@ -11,6 +11,7 @@
 #include "world/ObjectResetter.h"
 #include "world/ObjectListActivator.h"
 #include "world/RandomAnimatedProp.h"
+#include "world/ReactiveProp.h"
 #include "world/VisibilityToggle.h"
 // The player's platforms, springs and pushables.
 #include "world/BounceSpring.h"
@@ -45,6 +46,7 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
   // The lifts the levers arm.
   registry.Register<RisingProp>("RisingProp");
+  registry.Register<ReactiveProp>("ReactiveProp");
 }
 
 }  // namespace vg
