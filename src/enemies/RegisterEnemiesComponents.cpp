@@ -5,6 +5,9 @@
 #include "enemies/FleeingCreatureAI.h"
 #include "enemies/HazardOwnerLink.h"
 #include "enemies/PositionResetter.h"
+// deflector puzzle and reveal neighbours
+#include "enemies/DeflectorState.h"
+#include "enemies/RevealTargetState.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -16,6 +19,9 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<PositionResetter>("PositionResetter");
   registry.Register<EnemyHitReaction>("EnemyHitReaction");
   registry.Register<HazardOwnerLink>("HazardOwnerLink");
+  // deflector puzzle and reveal neighbours
+  registry.Register<DeflectorState>("DeflectorState");
+  registry.Register<RevealTargetState>("RevealTargetState");
 }
 
 }  // namespace vg
