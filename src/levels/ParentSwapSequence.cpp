@@ -64,12 +64,16 @@ void NoteControlBack(std::string_view after) {
   RunTrace::Note(kTraceKind, fmt::format("control back after {}", after));
 }
 
-// The scene picks the unlock component's type; what it must have is a flag as its first field.
-void SetFirstFlag(const Ref<Component>& component) {
+// The scene picks the unlock component's type; what it must have is a flag as its first field. One
+// without says so and is left alone: the target's shot still ends and gives control back.
+void SetFirstFlag(const Ref<Component>& component, const Object* context) {
   const ClassInfo* info = component->classInfo();
   if (info == nullptr || info->fields.empty() || info->fields.front().type->kind != TypeKind::Bool) {
-    throw ScriptError(
-        fmt::format("the unlock component {} has no flag as its first field", component->name()));
+    Debug::LogError(
+        fmt::format("ParentSwapSequence: the unlock component on {} has no flag as its first field",
+                    component->gameObject().name()),
+        context);
+    return;
   }
   *static_cast<bool*>(info->fields.front().address(static_cast<Object*>(component.get()))) = true;
   RunTrace::Note(kTraceKind, fmt::format("{}'s {} set", component->gameObject().name(), info->name));
@@ -204,7 +208,7 @@ Coroutine ParentSwapSequence::TargetHit(std::string targetName) {
   co_await WaitForSeconds{2.0f};
 
   if (target->gate < 0) {
-    SetFirstFlag(unlockComponent);
+    SetFirstFlag(unlockComponent, this);
   } else {
     if (target->name == kTargetY) {
       camera->SetPosition(remembered);

@@ -314,6 +314,23 @@ TEST_F(ParentSwapSequenceTest, TargetsSwapTheirPairAndOpenTheWay) {
   }
 }
 
+// An unlock component without a flag first is the scene's mistake: it is named, and target X's shot
+// still ends with control back.
+TEST_F(ParentSwapSequenceTest, AnUnlockWithoutAFlagFirstIsAnErrorThatKeepsControl) {
+  puzzle->unlockComponent = puzzle->deflectors[0]->GetComponent<DeflectorState>();  // an int first
+  puzzle->StartCoroutine(ParentSwapSequence::kTargetHit, Value{std::string(ParentSwapSequence::kTargetX)});
+  Run(128);
+  EXPECT_EQ(
+      log().Count(LogLevel::Error,
+                  "ParentSwapSequence: the unlock component on DeflectorA has no flag as its first field"),
+      1)
+      << Errors();
+  EXPECT_EQ(State(0).state, 0);
+  EXPECT_TRUE(Control());
+  EXPECT_TRUE(rig.actions->ActionsEnabled());
+  EXPECT_TRUE(follow->enabled());
+}
+
 // A gate approaches its point from wherever it stands each frame and lands on it exactly after 1 s; a
 // second start of the same gate replaces the first, and another gate's move goes on meanwhile.
 TEST_F(ParentSwapSequenceTest, GateMovesLandOnTimeAndOneGateMovesOnceAtATime) {
