@@ -34,12 +34,17 @@ std::optional<Value> ParseArgument(const std::string& type, const std::string& t
     if (const auto value = ParseArgumentNumber<float>(text)) return Value{*value};
   } else if (type == "bool") {
     if (text == "true" || text == "false") return Value{text == "true"};
-  } else if (type == "object") {
-    if (const Ref<GameObject> object = GameObject::Find(text)) return Value{Ref<Object>(object)};
+  } else if (type == "object" || type == "transform") {
+    // A receiver that takes a transform accepts no object, and one that takes an object no transform.
+    if (const Ref<GameObject> object = GameObject::Find(text)) {
+      return type == "object" ? Value{Ref<Object>(object)}
+                              : Value{Ref<Object>(Ref<Transform>(&object->transform()))};
+    }
     error = fmt::format("no object named {} to pass", Quoted(text));
     return std::nullopt;
   } else {
-    error = fmt::format("unknown argument type {} (none, int, float, bool, string or object)", Quoted(type));
+    error = fmt::format("unknown argument type {} (none, int, float, bool, string, object or transform)",
+                        Quoted(type));
     return std::nullopt;
   }
   error = fmt::format("{} does not read as {}", Quoted(text), type);

@@ -15,7 +15,8 @@ namespace vg::app {
 // `seconds` after it starts, it starts the routine `routine` of the component `component` on the
 // object named `target`, or, with `message` set instead, sends that message to the object. The call
 // carries `argument` read as `argumentType`: "" (none), "int", "float", "bool" ("true" or "false"),
-// "string", or "object" (the object of that name). Numbers read the same in every locale.
+// "string", "object" (the object of that name) or "transform" (that object's transform). Numbers read
+// the same in every locale.
 class StartRoutineAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<StartRoutineAfter>& c);

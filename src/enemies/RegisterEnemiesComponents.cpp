@@ -12,6 +12,9 @@
 #include "enemies/FleeingCreatureAI.h"
 #include "enemies/HazardOwnerLink.h"
 #include "enemies/PositionResetter.h"
+// deflector puzzle and reveal neighbours
+#include "enemies/DeflectorState.h"
+#include "enemies/RevealTargetState.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -31,6 +34,9 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<ContactEnemyE>("ContactEnemyE");
   registry.Register<ContactEnemyG>("ContactEnemyG");
   registry.Register<ContactEnemyH>("ContactEnemyH");
+  // deflector puzzle and reveal neighbours
+  registry.Register<DeflectorState>("DeflectorState");
+  registry.Register<RevealTargetState>("RevealTargetState");
 }
 
 }  // namespace vg

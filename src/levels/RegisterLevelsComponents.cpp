@@ -15,6 +15,9 @@
 #include "levels/hub/LevelRoom.h"
 #include "levels/hub/ZoneMusicTrigger.h"
 #include "levels/ParentSwapSequence.h"
+// the deflector puzzle's companions
+#include "levels/RevealSequenceA.h"
+#include "levels/TimedMoveSequence.h"
 #include "levels/ProgressPlacedObject.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/StageExitTrigger.h"
@@ -84,6 +87,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<CutsceneA>("CutsceneA");
   registry.Register<ShowPerformer>("ShowPerformer");
   registry.Register<ShowCue>("ShowCue");
+  // the deflector puzzle's companions
+  registry.Register<RevealSequenceA>("RevealSequenceA");
+  registry.Register<TimedMoveSequence>("TimedMoveSequence");
 }
 
 }  // namespace vg

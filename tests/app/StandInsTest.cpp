@@ -32,7 +32,7 @@ namespace vg::test {
 namespace {
 
 // A receiver for the routine stand-in: a routine taking a number and messages taking a text, a float, a
-// flag and an object, each heard as a text.
+// flag, an object and a transform, each heard as a text.
 class Receiver : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<Receiver>& c) {
@@ -41,6 +41,7 @@ class Receiver : public MonoBehaviour {
     c.Method("HearFloat", &Receiver::HearFloat);
     c.Method("HearBool", &Receiver::HearBool);
     c.Method("HearObject", &Receiver::HearObject);
+    c.Method("HearTransform", &Receiver::HearTransform);
   }
   Coroutine CountRoutine(int count) {
     counted = count;
@@ -50,6 +51,7 @@ class Receiver : public MonoBehaviour {
   void HearFloat(float value) { heard = fmt::format("{:g}", value); }
   void HearBool(bool value) { heard = value ? "true" : "false"; }
   void HearObject(Ref<GameObject> object) { heard = object ? object->name() : "none"; }
+  void HearTransform(Ref<Transform> transform) { heard = "transform of " + transform->name(); }
   int counted = 0;
   std::string heard;
 };
@@ -328,6 +330,12 @@ TEST_F(StandInsTest, TheRoutineStandInCallsOnTimeWithItsArgument) {
        .argument = "StandIn",
        .target = "Receiver",
        .heard = "StandIn"},
+      {.name = "transform",
+       .message = "HearTransform",
+       .argumentType = "transform",
+       .argument = "StandIn",
+       .target = "Receiver",
+       .heard = "transform of StandIn"},
       {.name = "not a finite float",
        .message = "HearFloat",
        .argumentType = "float",
