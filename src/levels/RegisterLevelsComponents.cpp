@@ -27,6 +27,9 @@
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "levels/cutscenes/HazardZone.h"
+// The interaction prompt's neighbours.
+#include "levels/LightStation.h"
+#include "levels/SceneItemHolder.h"
 
 namespace vg {
 
@@ -56,6 +59,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");
   registry.Register<ParentSwapSequence>("ParentSwapSequence");
+  // The interaction prompt's neighbours.
+  registry.Register<SceneItemHolder>("SceneItemHolder");
+  registry.Register<LightStation>("LightStation");
 }
 
 }  // namespace vg

@@ -12,6 +12,8 @@
 #include "world/ObjectListActivator.h"
 #include "world/RandomAnimatedProp.h"
 #include "world/VisibilityToggle.h"
+// The prompt zones' usable objects.
+#include "world/UsableObject.h"
 // The player's platforms, springs and pushables.
 #include "world/BounceSpring.h"
 #include "world/LiftPlatform.h"
@@ -41,6 +43,8 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<CameraTransitionZone>("CameraTransitionZone");
   registry.Register<SurfaceBoundary>("SurfaceBoundary");
   registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
+  // The prompt zones' usable objects.
+  registry.Register<UsableObject>("UsableObject");
 }
 
 }  // namespace vg
