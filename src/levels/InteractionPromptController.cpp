@@ -34,9 +34,6 @@
 namespace vg {
 namespace {
 
-// Below this time scale the game counts as paused.
-constexpr float kPausedTimeScale = 0.01f;
-
 bool IsKeyText(std::string_view text, std::string_view name) {
   using P = InteractionPromptController;
   return text.size() == P::kKeyPrefix.size() + name.size() + P::kKeySuffix.size() &&
@@ -96,7 +93,8 @@ void InteractionPromptController::OnTriggerEnter(Collider& other) {
     const Ref<Transform> parent = transform().parent();
     if (kind == kUsableZone) {
       // Near even when blocked: the object itself decides what that means.
-      if (const Ref<UsableObject> usable = parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>())
+      if (const Ref<UsableObject> usable =
+              parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>())
         usable->playerNear = true;
     } else if (kind == kFreeMoveZone && player != nullptr) {
       player->freeMoveAvailable = true;
@@ -136,7 +134,8 @@ void InteractionPromptController::OnTriggerExit(Collider& other) {
     PlayerController* player = PlayerController::instance.get();
     if (kind == kUsableZone) {
       const Ref<Transform> parent = transform().parent();
-      if (const Ref<UsableObject> usable = parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>()) {
+      if (const Ref<UsableObject> usable =
+              parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>()) {
         usable->playerNear = false;
       } else {
         ClearGatesNear();
@@ -165,7 +164,7 @@ void InteractionPromptController::ClearGatesNear() {
 }
 
 void InteractionPromptController::Update() {
-  if (!playerInside || Time::timeScale() <= kPausedTimeScale) return;
+  if (!playerInside || Time::timeScale() <= PlayerController::kPausedTimeScale) return;
   if (kind == kCompanionSpot && PlayerCharacterRig::instance && InteractPressed()) {
     JoinCompanion();
   } else if (kind == kFinishSpot && SceneManager::GetActiveScene().buildIndex == GameScenes::kFinale &&
@@ -183,8 +182,8 @@ void InteractionPromptController::JoinCompanion() {
   AudioManager::instance->PlaySfx(FirstClip(sounds.*LevelSoundSlots::kClearClip));
   if (const Ref<GameObject> blocker = LevelDirector::instance->companionBlocker) blocker->SetActive(false);
   SaveManager::current.companionStage = kCompanionJoinedStage;
-  CompanionFollower::instance->RefreshFromSave();
   RunTrace::Note("story", "the companion joins");
+  CompanionFollower::instance->RefreshFromSave();
   ShowPrompt(false);
   gameObject().SetActive(false);
 }

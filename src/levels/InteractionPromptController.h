@@ -62,9 +62,9 @@ class InteractionPromptController : public MonoBehaviour {
   // The companion stage the hub's companion spot sets.
   static constexpr int kCompanionJoinedStage = 5;
 
-  bool active = true;     // the trigger entry points act only while set
-  Ref<Transform> anchor;  // setting: the prompt's anchor
-  int kind = 0;           // setting
+  bool active = true;                    // the trigger entry points act only while set
+  Ref<Transform> anchor;                 // setting: the prompt's anchor
+  int kind = 0;                          // setting
   std::vector<Ref<UsableObject>> gates;  // setting, kind 0: decide the prompt when the parent has no object
   Ref<GameObject> hiddenObject;          // setting: hidden when the zone starts
   std::int64_t reservedValue = 0;        // setting: stored with the scene, read by nothing

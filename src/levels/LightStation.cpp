@@ -19,9 +19,6 @@
 namespace vg {
 namespace {
 
-// Below this time scale the game counts as paused.
-constexpr float kPausedTimeScale = 0.01f;
-
 SceneItemHolder& Items() { return *GameFlowManager::instance->gameObject().GetComponent<SceneItemHolder>(); }
 
 }  // namespace
@@ -52,7 +49,9 @@ void LightStation::ShowPrompt(bool show) { InteractionPromptController::Display(
 
 // The gates in this order: later ones read what earlier ones made sure exists.
 bool LightStation::CanTakeLight() const {
-  if (!isActiveAndEnabled() || Time::timeScale() <= kPausedTimeScale || !playerInside) return false;
+  if (!isActiveAndEnabled() || Time::timeScale() <= PlayerController::kPausedTimeScale || !playerInside) {
+    return false;
+  }
   if (HudMenuManager::instance->menuState == kPauseState) return false;
   const PlayerActionLogic* actions = PlayerActionLogic::instance.get();
   return actions != nullptr && InputBindingsManager::instance->actions.interact.WasPressed() &&

@@ -107,8 +107,9 @@ TEST_F(PromptDisplayTest, SwitchingDevicesChangesThePromptAtTheNextCall) {
   EXPECT_TRUE(rig.promptIcon->enabled());
   prompt->ShowPrompt(false);
   prompt->ShowPrompt(true);
-  EXPECT_EQ(trace.NotesOf("prompt"),
-            (std::vector<std::string>{"prompt: key " + KeyText(), "prompt: icon ButtonA", "prompt: icon ButtonA"}));
+  EXPECT_EQ(
+      trace.NotesOf("prompt"),
+      (std::vector<std::string>{"prompt: key " + KeyText(), "prompt: icon ButtonA", "prompt: icon ButtonA"}));
 }
 
 // The player may remove every key of the interact action: the prompt then names no key.

@@ -110,7 +110,8 @@ TEST_F(PromptSpotTest, SpotsActOnlyInTheirSceneAndOnce) {
       {.name = "companion spot in a side stage",
        .options = {.scene = kSide, .kind = Prompt::kCompanionSpot},
        .acts = Acts::No},
-      {.name = "companion spot in scene 14", .options = {.scene = kFinale, .kind = Prompt::kCompanionSpot},
+      {.name = "companion spot in scene 14",
+       .options = {.scene = kFinale, .kind = Prompt::kCompanionSpot},
        .acts = Acts::No},
       {.name = "finish spot, anchored",
        .options = {.scene = kFinale, .kind = Prompt::kFinishSpot, .anchored = true},
@@ -121,7 +122,8 @@ TEST_F(PromptSpotTest, SpotsActOnlyInTheirSceneAndOnce) {
       {.name = "finish spot in the hub",
        .options = {.scene = kHub, .hubCharacter = true, .kind = Prompt::kFinishSpot},
        .acts = Acts::No},
-      {.name = "finish spot in a side stage", .options = {.scene = kSide, .kind = Prompt::kFinishSpot},
+      {.name = "finish spot in a side stage",
+       .options = {.scene = kSide, .kind = Prompt::kFinishSpot},
        .acts = Acts::No},
   };
   for (const Case& c : cases) {
