@@ -44,6 +44,9 @@
 #include "levels/cutscenes/CutsceneA.h"
 #include "levels/cutscenes/ShowCue.h"
 #include "levels/cutscenes/ShowPerformer.h"
+// The interaction prompt's neighbours.
+#include "levels/LightStation.h"
+#include "levels/SceneItemHolder.h"
 
 namespace vg {
 
@@ -90,6 +93,9 @@ void RegisterLevelsComponents(Registry& registry) {
   // the deflector puzzle's companions
   registry.Register<RevealSequenceA>("RevealSequenceA");
   registry.Register<TimedMoveSequence>("TimedMoveSequence");
+  // The interaction prompt's neighbours.
+  registry.Register<SceneItemHolder>("SceneItemHolder");
+  registry.Register<LightStation>("LightStation");
 }
 
 }  // namespace vg

@@ -153,7 +153,7 @@ void PlayerActionLogic::Interact() {
   }
   const Ref<InteractionPromptController> prompt =
       interactTarget->GetComponentInChildren<InteractionPromptController>();
-  if (!prompt || !prompt->ready) return;
+  if (!prompt || !prompt->active) return;
   const Vector3 target = interactTarget->transform().position();
   const Vector3 player = cachedTransform->position();
   Vector3 destination;
@@ -167,7 +167,7 @@ void PlayerActionLogic::Interact() {
   actionsEnabled = false;
   PlayerAnimation::instance->SetState(14);
   StartCoroutine(MoveRoutine(cachedTransform, player, destination, kInteractionWalkSeconds));
-  prompt->ready = false;
+  prompt->active = false;
 }
 
 bool PlayerActionLogic::RequestJump() {

@@ -13,6 +13,8 @@
 #include "world/RandomAnimatedProp.h"
 #include "world/ReactiveProp.h"
 #include "world/VisibilityToggle.h"
+// The prompt zones' usable objects.
+#include "world/UsableObject.h"
 // The player's platforms, springs and pushables.
 #include "world/BounceSpring.h"
 #include "world/LiftPlatform.h"
@@ -47,6 +49,8 @@ void RegisterWorldComponents(Registry& registry) {
   // The lifts the levers arm.
   registry.Register<RisingProp>("RisingProp");
   registry.Register<ReactiveProp>("ReactiveProp");
+  // The prompt zones' usable objects.
+  registry.Register<UsableObject>("UsableObject");
 }
 
 }  // namespace vg

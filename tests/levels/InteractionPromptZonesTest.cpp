@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/InteractionPromptController.h"
 #include "platform/core/Core.h"
@@ -8,6 +9,7 @@
 #include "services/GameTags.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
+#include "world/UsableObject.h"
 
 namespace vg::test {
 namespace {
@@ -131,6 +133,84 @@ TEST_F(PromptZoneTest, StayingInsideAndLeavingMidInteraction) {
   handle->OnTriggerExit(*rig.capsule);
   EXPECT_TRUE(rig.actions->interactAvailable);
   EXPECT_TRUE(rig.actions->interactTarget);
+}
+
+// A usable object's zone shows the prompt only for an object that is not blocked: the parent's own object
+// first, else the first two of its gates. The player's near flag goes on the parent's object, blocked or
+// not, once the player can act; leaving clears it there, or on every active gate when the parent has none.
+TEST_F(PromptZoneTest, AUsableObjectsZoneShowsThePromptOnlyForAnUnblockedObject) {
+  struct Gate {
+    bool blocked = false;
+    bool active = true;
+  };
+  struct Case {
+    const char* name;
+    bool parentObject = true;
+    bool parentBlocked = false;
+    std::vector<Gate> gates = {};
+    bool actions = true;
+    bool prompt;
+  };
+  const Case cases[] = {
+      {.name = "parent clear", .prompt = true},
+      {.name = "parent blocked, no gates", .parentBlocked = true, .prompt = false},
+      {.name = "parent blocked, player cannot act", .parentBlocked = true, .actions = false, .prompt = false},
+      {.name = "parent blocked, gates clear", .parentBlocked = true, .gates = {{}, {}}, .prompt = true},
+      {.name = "gates clear", .parentObject = false, .gates = {{}, {}}, .prompt = true},
+      {.name = "second gate blocked",
+       .parentObject = false,
+       .gates = {{}, {.blocked = true}},
+       .prompt = false},
+      {.name = "one blocked gate", .parentObject = false, .gates = {{.blocked = true}}, .prompt = false},
+      {.name = "gates with one asleep",
+       .parentObject = false,
+       .gates = {{}, {}, {.active = false}},
+       .prompt = true},
+      {.name = "nothing to use", .parentObject = false, .prompt = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Player();
+    rig.actions->actionsEnabled = c.actions;
+    const Ref<InteractionPromptController> prompt = Zone(0);
+    Ref<UsableObject> parent;
+    if (c.parentObject) {
+      parent = target->AddComponent<UsableObject>();
+      parent->blockedB = c.parentBlocked;
+    }
+    for (const Gate& gate : c.gates) {
+      const Ref<UsableObject> usable = GameObject::Create("Gate")->AddComponent<UsableObject>();
+      usable->blockedA = gate.blocked;
+      usable->playerNear = true;
+      usable->gameObject().SetActive(gate.active);
+      prompt->gates.push_back(usable);
+    }
+    prompt->OnTriggerEnter(*rig.capsule);
+    EXPECT_EQ(rig.hud->promptIcon->enabled(), c.prompt);
+    if (parent) {
+      EXPECT_EQ(parent->playerNear, c.actions);
+    }
+    EXPECT_EQ(Errors(), "");
+
+    prompt->OnTriggerExit(*rig.capsule);
+    EXPECT_FALSE(rig.hud->promptIcon->enabled());
+    if (parent) {
+      EXPECT_FALSE(parent->playerNear);
+    }
+    for (std::size_t i = 0; i < c.gates.size(); ++i) {
+      // With an object on the parent the gates are not its to clear.
+      EXPECT_EQ(prompt->gates[i]->playerNear, c.parentObject || !c.gates[i].active) << "gate " << i;
+    }
+  }
+}
+
+// A list of one clear gate is the scene's mistake: the entry reports it and goes no further.
+TEST_F(PromptZoneTest, ALoneClearGateIsReportedNotRead) {
+  const PlayerRig rig = Player();
+  const Ref<InteractionPromptController> prompt = Zone(0);
+  prompt->gates.push_back(GameObject::Create("Gate")->AddComponent<UsableObject>());
+  EXPECT_THROW(prompt->OnTriggerEnter(*rig.capsule), ScriptError);
+  EXPECT_FALSE(rig.hud->promptIcon->enabled());
 }
 
 }  // namespace

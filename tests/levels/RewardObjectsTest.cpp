@@ -75,7 +75,7 @@ class RewardObjectsTest : public GameFlowTest {
            act.animator->SetRuntimeAnimatorController(
                HubRig::Controller({"Still", SaveFlagActivator::kFinishedState}));
            act.interaction = Under(target, "Lid")->AddComponent<InteractionPromptController>();
-           act.interaction->ready = true;
+           act.interaction->active = true;
            act.activator->target = target;
          }});
   }
@@ -173,7 +173,7 @@ TEST_F(RewardObjectsTest, TheActivatorSetsItsLooksOnlyForItsId) {
     LoadWithActivator(c.id);
     EXPECT_EQ(act.before->activeSelf(), c.before);
     EXPECT_EQ(act.after->activeSelf(), c.after);
-    EXPECT_EQ(act.interaction->ready, c.interaction);
+    EXPECT_EQ(act.interaction->active, c.interaction);
     EXPECT_EQ(act.animator->GetCurrentAnimatorStateInfo(0).shortNameHash == FinishedHash(), c.finished);
   }
 }
@@ -186,7 +186,7 @@ TEST_F(RewardObjectsTest, TheRevealShowsTheNewLookAndPansBackToThePlayerTwoSecon
   EXPECT_EQ(level.camera->panTarget, &act.after->transform());
   EXPECT_FALSE(act.before->activeSelf());
   EXPECT_TRUE(act.after->activeSelf());
-  EXPECT_TRUE(act.interaction->ready);
+  EXPECT_TRUE(act.interaction->active);
   EXPECT_THAT(played.Names(), Contains("rewardClip 0"));
 
   Frames(127, kFrame);

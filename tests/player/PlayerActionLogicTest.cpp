@@ -372,7 +372,7 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
       prompt = Spawn<InteractionPromptController>("Prompt", Ref<Transform>(&target->transform()));
     });
     rig.controller->facingRight = c.facingRight;
-    prompt->ready = true;
+    prompt->active = true;
     rig.actions->interactAvailable = true;
     rig.actions->interactTarget = target;
     Tap(KeyCode::E);
@@ -380,11 +380,11 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
     if (c.walks) {
       EXPECT_EQ(rig.State(), 14);
       EXPECT_FALSE(rig.actions->actionsEnabled);
-      EXPECT_FALSE(prompt->ready);
+      EXPECT_FALSE(prompt->active);
       EXPECT_EQ(rig.player->transform().position(), Vector3(c.endX, 0.0f, 0.25f));
     } else {
       EXPECT_TRUE(rig.actions->actionsEnabled);
-      EXPECT_TRUE(prompt->ready);
+      EXPECT_TRUE(prompt->active);
       EXPECT_EQ(rig.player->transform().position(), Vector3::zero());
     }
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,8 @@ TypeDesc MakeTypeDesc() {
     d.kind = TypeKind::Bool, d.name = "bool";
   } else if constexpr (std::is_same_v<V, int>) {
     d.kind = TypeKind::Int, d.name = "int";
+  } else if constexpr (std::is_same_v<V, std::int64_t>) {
+    d.kind = TypeKind::Int64, d.name = "int64";
   } else if constexpr (std::is_same_v<V, unsigned>) {
     d.kind = TypeKind::UInt, d.name = "unsigned";
   } else if constexpr (std::is_same_v<V, float>) {

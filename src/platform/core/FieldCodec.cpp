@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -199,6 +200,8 @@ bool FieldCodec::Check(const TypeDesc& type, const json& value, References& refs
     case TypeKind::Enum:
     case TypeKind::LayerMask:
       return CheckInteger(value, INT_MIN, INT_MAX, error);
+    case TypeKind::Int64:
+      return CheckInteger(value, INT64_MIN, INT64_MAX, error);
     case TypeKind::UInt:
       return CheckInteger(value, 0, UINT_MAX, error);
     case TypeKind::Float:
@@ -263,6 +266,9 @@ void FieldCodec::Read(const TypeDesc& type, const json& value, void* address, Re
       break;
     case TypeKind::Int:
       *static_cast<int*>(address) = value.get<int>();
+      break;
+    case TypeKind::Int64:
+      *static_cast<std::int64_t*>(address) = value.get<std::int64_t>();
       break;
     case TypeKind::UInt:
       *static_cast<unsigned*>(address) = value.get<unsigned>();
@@ -362,6 +368,8 @@ json FieldCodec::Write(const TypeDesc& type, const void* address, References& re
       return *static_cast<const bool*>(address);
     case TypeKind::Int:
       return *static_cast<const int*>(address);
+    case TypeKind::Int64:
+      return *static_cast<const std::int64_t*>(address);
     case TypeKind::UInt:
       return *static_cast<const unsigned*>(address);
     case TypeKind::Enum:

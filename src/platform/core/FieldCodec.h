@@ -13,7 +13,7 @@ class Object;
 
 // How reflected field values look in scene and prefab files:
 //   bool, string: JSON booleans and strings; a nullable string is a string or null
-//   int, unsigned, enum (its underlying value), LayerMask (its mask): JSON integers in range
+//   int, int64, unsigned, enum (its underlying value), LayerMask (its mask): JSON integers in range
 //   float: a JSON number, or "NaN", "Infinity", "-Infinity"; written as the shortest text that reads
 //          back to the same float
 //   Vector2/3/4, Quaternion (x, y, z, w), Color (r, g, b, a), Rect (x, y, width, height): arrays of floats

@@ -27,6 +27,7 @@ class Gradient;
 enum class TypeKind {
   Bool,
   Int,
+  Int64,
   UInt,
   Float,
   String,

@@ -113,6 +113,8 @@ void WriteValue(std::string& out, const TypeDesc& type, const void* value, const
       return;
     case TypeKind::Int:
       return number(*static_cast<const int*>(value));
+    case TypeKind::Int64:
+      return number(*static_cast<const std::int64_t*>(value));
     case TypeKind::UInt:
       return number(*static_cast<const unsigned*>(value));
     case TypeKind::Float:
@@ -185,6 +187,10 @@ void DecodeValue(const TypeDesc& type, const json& in, void* value, const Where&
       return;
     case TypeKind::Int:
       *static_cast<int*>(value) = DecodeInt(in, where);
+      return;
+    case TypeKind::Int64:
+      *static_cast<std::int64_t*>(value) = DecodeInteger(in, std::numeric_limits<std::int64_t>::min(),
+                                                         std::numeric_limits<std::int64_t>::max(), where);
       return;
     case TypeKind::UInt:
       *static_cast<unsigned*>(value) =
