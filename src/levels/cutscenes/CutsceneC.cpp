@@ -153,7 +153,7 @@ Coroutine CutsceneC::SlideShow() {
     }
     co_await Hold(slide.hold);
     CaptionOut(1.0f, 0.0f);
-    if (k == kSlides - 1) FadeScreen(Color::black(), 1.0f, "slide show over");
+    if (k == kSlides - 1) FadeScreen(Color::black(), 1.0f);
     co_await Zoom(kOpenFov, kClosedFov, 1.0f);
   }
   Camera::main()->SetFieldOfView(kOpenFov);
@@ -163,6 +163,7 @@ Coroutine CutsceneC::SlideShow() {
 }
 
 void CutsceneC::ShowSlide(int k) {
+  RunTrace::Note("cutscene", fmt::format("slide {}", k));
   Camera::main()->transform().SetPosition(kCameraHome);
   CaptionIn(kSlideKeys[k], 1.0f, 0.0f);
   if (k > 0) {
@@ -172,7 +173,6 @@ void CutsceneC::ShowSlide(int k) {
   At(slidePictures, k)->SetActive(true);
   At(slideBackdrops, k)->SetActive(true);
   Camera::main()->SetFieldOfView(kOpenFov);
-  RunTrace::Note("cutscene", fmt::format("slide {}", k));
 }
 
 void CutsceneC::ApplySkySet() {
@@ -184,7 +184,7 @@ void CutsceneC::ApplySkySet() {
   RenderSettings::SetFogStartDistance(10.0f);
   RenderSettings::SetFogEndDistance(50.0f);
   RenderSettings::SetFogColor(Bytes(88, 162, 214));
-  FadeScreen(Color::clear(), 2.0f, "sky set");
+  FadeScreen(Color::clear(), 2.0f);
   Camera::main()->SetBackgroundColor(Bytes(148, 218, 255, 5));
   Perform(0);
   CaptionIn(kSkyKey, 2.0f, 1.0f);
@@ -209,7 +209,7 @@ Coroutine CutsceneC::SwapCaption(std::string key) {
 
 Coroutine CutsceneC::EnterDarkSet() {
   RunTrace::Note("cutscene", kEnterDarkSet);
-  FadeScreen(Color::black(), 1.0f, "dark set");
+  FadeScreen(Color::black(), 1.0f);
   CaptionIn(kDarkKey, 2.0f, 1.0f);
   co_await WaitForSeconds{1.0f};
   At(setPieces, 0)->SetActive(false);
@@ -220,7 +220,7 @@ void CutsceneC::ApplyDarkSet() {
   RunTrace::Note("cutscene", "dark set");
   setBehaviour->SetEnabled(false);
   mover->gameObject().SetActive(true);
-  FadeScreen(Color::clear(), 2.0f, "dark set");
+  FadeScreen(Color::clear(), 2.0f);
   Camera::main()->SetBackgroundColor(Color::black());
   const Ref<Light> key = At(lights, 0);
   key->SetColor(Bytes(76, 62, 12));
@@ -251,7 +251,7 @@ Coroutine CutsceneC::LeaveDarkSet() {
   co_await WaitForSeconds{7.0f};
   CaptionOut(2.0f, 0.0f);
   co_await Hold(2.0f);
-  FadeScreen(Color::black(), 2.0f, "dark set over");
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.0f};
   mover->gameObject().SetActive(false);
   At(setPieces, 1)->SetActive(false);
@@ -266,7 +266,7 @@ Coroutine CutsceneC::RedSetSequence() {
   RenderSettings::SetFogMode(FogMode::Exponential);
   RenderSettings::SetFogColor(Bytes(146, 0, 0));
   RenderSettings::SetFog(true);
-  FadeScreen(Color::clear(), 2.0f, "red set");
+  FadeScreen(Color::clear(), 2.0f);
   finaleActor->gameObject().SetActive(true);
   const Ref<GameObject> sparks = At(effectObjects, 1);
   sparks->SetActive(true);
@@ -289,7 +289,7 @@ Coroutine CutsceneC::RedSetSequence() {
   co_await WaitForSeconds{6.0f};
   sparks->SetActive(false);
   CaptionOut(1.0f, 0.0f);
-  FadeScreen(Color::black(), 2.0f, "red set over");
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.0f};
   At(setPieces, 2)->SetActive(false);
   finaleActor->gameObject().SetActive(false);
@@ -308,14 +308,14 @@ void CutsceneC::ApplyVioletSet() {
   At(setPieces, 3)->SetActive(true);
   for (const Ref<GameObject>& effect : effectObjects) effect->SetActive(false);
   Perform(3);
-  FadeScreen(Color::clear(), 2.0f, "violet set");
+  FadeScreen(Color::clear(), 2.0f);
   CaptionIn(kVioletKey, 2.0f, 1.0f);
 }
 
 Coroutine CutsceneC::EndSequence() {
   RunTrace::Note("cutscene", kEndSequence);
   CaptionOut(1.0f, 0.0f);
-  FadeScreen(Color::black(), 8.0f, "end");
+  FadeScreen(Color::black(), 8.0f);
   AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, Value{0});
   co_await WaitForSeconds{3.0f};
   // Without a session (the scene started on its own) nothing is saved and nothing loads.
@@ -354,9 +354,8 @@ void CutsceneC::CaptionIn(std::string_view key, float duration, float delay) {
   StartCoroutine(FadeCaption(true, ui::Localization::Get(key), duration, delay));
 }
 
-void CutsceneC::FadeScreen(const Color& to, float duration, std::string_view what) {
+void CutsceneC::FadeScreen(const Color& to, float duration) {
   Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(to, duration);
-  RunTrace::Note("fade", fmt::format("{} to {} over {} s", what, to.a > 0.0f ? "black" : "clear", duration));
 }
 
 void CutsceneC::SetCameraEffects(std::optional<bool> a, std::optional<bool> b) {
