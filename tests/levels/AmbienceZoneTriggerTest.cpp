@@ -13,6 +13,7 @@
 #include "levels/PlacementState.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/ZoneRoutineHost.h"
+#include "levels/cutscenes/CutsceneA.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/RoutineCapture.h"
@@ -209,6 +210,18 @@ TEST_F(AmbienceZoneTriggerTest, TheOrangeFogZoneAnswersTheSensorAndKeepsTheFogIn
     zone->OnTriggerExit(*sensor);
     EXPECT_EQ(RenderSettings::fog(), c.fogAfterLeaving);
   }
+  EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
+}
+
+TEST_F(AmbienceZoneTriggerTest, InTheArenaOfCutsceneATheOrangeFogZoneAsksForItsWarmFogOnce) {
+  // Only its fog preset matters here, not the cutscene's own start.
+  level.flow->gameObject().AddComponent<CutsceneA>()->SetEnabled(false);
+  RenderSettings::SetFog(false);
+  const Ref<AmbienceZoneTrigger> zone = Zone(names::kOrangeFogZone);
+  Enter(zone, Other("Sensor", names::kFogSensorTag));
+  EXPECT_TRUE(RenderSettings::fog());
+  EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance(), -20.0f);
+  EXPECT_FALSE(On(zone));
   EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
 }
 

@@ -80,7 +80,7 @@ void CutsceneC::Reflect(ClassBuilder<CutsceneC>& c) {
   c.Coroutine(kSwapCaption, &CutsceneC::SwapCaption);
   c.Coroutine(kLeaveDarkSet, &CutsceneC::LeaveDarkSet);
   c.Coroutine(kOpeningSequence, &CutsceneC::OpeningSequence);
-  c.Method("CloseSequence", &CutsceneC::CloseSequence);
+  c.Method(kCloseSequence, &CutsceneC::CloseSequence);
   RegisterInstance(c);
 }
 

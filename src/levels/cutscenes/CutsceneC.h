@@ -43,6 +43,8 @@ class CutsceneC : public MonoBehaviour, public Singleton<CutsceneC> {
   static constexpr char kSwapCaption[] = "SwapCaption";
   static constexpr char kLeaveDarkSet[] = "LeaveDarkSet";
   static constexpr char kOpeningSequence[] = "OpeningSequence";
+  // Called by the hold-to-skip control.
+  static constexpr char kCloseSequence[] = "CloseSequence";
   // The two lines the rail swaps in on the way.
   static constexpr char kRailCaptionKeyA[] = "Caption.Scene16.RailA";
   static constexpr char kRailCaptionKeyB[] = "Caption.Scene16.RailB";
