@@ -30,7 +30,9 @@ inline constexpr std::string_view kDeliveredItemName = "DeliveredItem";
 inline constexpr std::string_view kGoalHintKey = "Zone.GoalHint";
 inline constexpr std::string_view kGoalSuccessKey = "Zone.GoalSuccess";
 inline constexpr std::string_view kGoalMenuState = "GoalReached";
-// The success label among the HUD's labels, and the sound set's slots of the two clips.
+// The success panel among the HUD's menu panels (list 0), the success label among its labels, and the
+// sound set's slots of the two clips.
+inline constexpr int kGoalSuccessPanel = 2;
 inline constexpr int kGoalSuccessLabel = 4;
 inline constexpr int kGoalHintClipSlot = 16;
 inline constexpr int kGoalSuccessClipSlot = 9;

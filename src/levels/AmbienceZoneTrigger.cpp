@@ -103,7 +103,7 @@ void AmbienceZoneTrigger::PlayerAtGoal() {
     clip = ClipAt(sounds->Slot(names::kGoalHintClipSlot), 0);
   } else {
     hud.menuState = names::kGoalMenuState;
-    hud.ShowPanel(HudMenuManager::kHintPanel, true, 0);
+    hud.ShowPanel(names::kGoalSuccessPanel, true, 0);
     At(hud.labels, names::kGoalSuccessLabel)->SetText(ui::Localization::Get(names::kGoalSuccessKey));
     clip = FirstClip(sounds->Slot(names::kGoalSuccessClipSlot));
   }

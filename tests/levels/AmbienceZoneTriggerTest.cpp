@@ -157,7 +157,7 @@ TEST_F(AmbienceZoneTriggerTest, TheGoalZoneTellsWhoArrivedFirst) {
     SCOPED_TRACE(c.name);
     goal->playerFirst = goal->itemFirst = false;
     level.hud->menuState.clear();
-    level.hud->altPanels[HudMenuManager::kHintPanel]->SetActive(false);
+    level.hud->altPanels[names::kGoalSuccessPanel]->SetActive(false);
     level.hud->labels[names::kGoalSuccessLabel]->SetText("");
     level.actions->SetActionsEnabled(true);
     level.sfx->Stop();
@@ -175,7 +175,7 @@ TEST_F(AmbienceZoneTriggerTest, TheGoalZoneTellsWhoArrivedFirst) {
     EXPECT_FALSE(delivered->inTransit);
     EXPECT_EQ(level.sfx->clip(), c.hint ? hintClip : successClip);
     EXPECT_EQ(level.hud->menuState, c.hint ? "" : std::string(names::kGoalMenuState));
-    EXPECT_EQ(level.hud->altPanels[HudMenuManager::kHintPanel]->activeSelf(), !c.hint);
+    EXPECT_EQ(level.hud->altPanels[names::kGoalSuccessPanel]->activeSelf(), !c.hint);
     EXPECT_EQ(level.hud->labels[names::kGoalSuccessLabel]->text(), c.hint ? "" : std::string(names::kGoalSuccessKey));
     // Either way the scene takes over: no actions, the music fading.
     EXPECT_FALSE(level.actions->ActionsEnabled());
