@@ -30,7 +30,8 @@ bool ContinueGame() {
 }
 
 bool IsGameplayScene(int buildIndex) {
-  return (buildIndex >= 1 && buildIndex <= 15) || (buildIndex >= 18 && buildIndex <= 23);
+  // The story cutscene of scene 16 too: it ends by saving progress through the session.
+  return (buildIndex >= 1 && buildIndex <= GameScenes::kStoryReel) || (buildIndex >= 18 && buildIndex <= 23);
 }
 
 }  // namespace vg::app

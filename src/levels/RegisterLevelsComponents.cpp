@@ -3,6 +3,12 @@
 #include "levels/CheckpointRespawn.h"
 #include "levels/CheckpointTrigger.h"
 #include "levels/cutscenes/CutsceneC.h"
+#include "levels/AmbienceZoneTrigger.h"
+#include "levels/DeliveredItem.h"
+#include "levels/GoalZoneState.h"
+#include "levels/PlacementState.h"
+#include "levels/ZoneRoutineHost.h"
+#include "levels/cutscenes/RedSetFlourish.h"
 #include "levels/FogDensityTrigger.h"
 #include "levels/FogRiseZone.h"
 #include "levels/FogZoneTrigger.h"
@@ -56,6 +62,12 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<SceneLightingManager>("SceneLightingManager");
   registry.Register<HazardState>("HazardState");
   registry.Register<CutsceneC>("CutsceneC");
+  registry.Register<RedSetFlourish>("RedSetFlourish");
+  registry.Register<AmbienceZoneTrigger>("AmbienceZoneTrigger");
+  registry.Register<ZoneRoutineHost>("ZoneRoutineHost");
+  registry.Register<PlacementState>("PlacementState");
+  registry.Register<GoalZoneState>("GoalZoneState");
+  registry.Register<DeliveredItem>("DeliveredItem");
   registry.Register<CheckpointRespawn>("CheckpointRespawn");
   registry.Register<CheckpointTrigger>("CheckpointTrigger");
   registry.Register<InteractionPromptController>("InteractionPromptController");

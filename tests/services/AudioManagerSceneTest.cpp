@@ -76,7 +76,8 @@ void Prepare(AudioRig& rig, const Setting& s, int buildIndex) {
     // Only the room it wakes in matters here, not the flow's own start.
     GameObject::Create("Flow")->AddComponent<GameFlowManager>()->SetEnabled(false);
   }
-  if (buildIndex == 16) GameObject::Create("Cutscene")->AddComponent<CutsceneC>();
+  // Only the cutscene's clip matters here, not its own start (which needs the whole scene).
+  if (buildIndex == 16) GameObject::Create("Cutscene")->AddComponent<CutsceneC>()->SetEnabled(false);
 }
 
 TEST_F(AudioSceneTest, EachSceneStartsItsOwnMusicAndAmbience) {
