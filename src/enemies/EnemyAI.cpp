@@ -19,6 +19,8 @@ void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
   c.Field("attackPending", &EnemyAI::attackPending);
   c.Field("contactDamage", &EnemyAI::contactDamage);
   c.Field("piercesInteraction", &EnemyAI::piercesInteraction);
+  c.Field("projectileHitsEarly", &EnemyAI::projectileHitsEarly);
+  c.Field("projectileCost", &EnemyAI::projectileCost);
   c.Method("ResetToSpawn", &EnemyAI::ResetToSpawn);
   c.Method("Hurt", &EnemyAI::Hurt);
   c.Method("Die", &EnemyAI::Die);

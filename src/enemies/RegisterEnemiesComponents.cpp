@@ -1,6 +1,7 @@
 #include "enemies/RegisterEnemiesComponents.h"
 
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyAddOn.h"
 #include "enemies/EnemyHitReaction.h"
 #include "enemies/FleeingCreatureAI.h"
 #include "enemies/HazardOwnerLink.h"
@@ -16,6 +17,7 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<PositionResetter>("PositionResetter");
   registry.Register<EnemyHitReaction>("EnemyHitReaction");
   registry.Register<HazardOwnerLink>("HazardOwnerLink");
+  registry.Register<EnemyAddOn>("EnemyAddOn");
 }
 
 }  // namespace vg
