@@ -1,11 +1,14 @@
 #include "player/GearLiftPuzzle.h"
 
+#include <fmt/format.h>
+
 #include "camera/FollowCamera.h"
 #include "dialogue/NpcConversation.h"
 #include "levels/LevelSoundSlots.h"
 #include "levels/LeverSwing.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Core.h"
+#include "platform/core/RunTrace.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -111,6 +114,7 @@ void GearLiftPuzzle::OnAttackHit(Transform& lever) {
   if (index >= 2) AudioManager::instance->SetLoop(true, At(clips, kLoopClip));
   StartCoroutine(kLeverRoutine, Value(Ref<Object>(Ref<Transform>(&lever))));
   leverUsed[static_cast<std::size_t>(index)] = true;
+  RunTrace::Note("puzzle", fmt::format("{} struck", lever.name()));
 }
 
 void GearLiftPuzzle::TurnGears(float degrees) {
@@ -123,6 +127,7 @@ void GearLiftPuzzle::StopLift(float height) {
   audio.PlaySfx(At(clips, kStopClip));
   const Vector3 at = lift->position();
   lift->SetPosition(Vector3(at.x, height, at.z));
+  RunTrace::Note("puzzle", fmt::format("the lift stops at {}", height));
 }
 
 void GearLiftPuzzle::Update() {
@@ -130,6 +135,7 @@ void GearLiftPuzzle::Update() {
   if (watchingPiece) {
     Transform& piece = *At(pieces, pieceIndex);
     if (piece.position().y > kDropHeight) {
+      if (piece.parent()) RunTrace::Note("puzzle", fmt::format("{} drops", piece.name()));
       piece.GetComponent<Rigidbody>()->SetIsKinematic(false);
       piece.SetParent({});
     } else {
@@ -169,9 +175,11 @@ Coroutine GearLiftPuzzle::LeverRoutine(Ref<Transform> lever) {
       break;
     case 2:
       raising = true;
+      RunTrace::Note("puzzle", "the lift rises");
       break;
     case 3:
       lowering = true;
+      RunTrace::Note("puzzle", "the lift goes down");
       break;
     default:
       break;
@@ -202,6 +210,8 @@ Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
   const bool newlyFilled = !m_socketFilled[static_cast<std::size_t>(socket)];
   m_socketFilled[static_cast<std::size_t>(socket)] = true;
   if (newlyFilled) ++placedCount;
+  RunTrace::Note("puzzle", fmt::format("{} placed in socket {} ({} of 2)", piece->name(), socket == 0 ? 'A' : 'B',
+                                       placedCount));
   PlayerActionLogic& actions = *PlayerActionLogic::instance;
   PlayPlayerClip(LevelSoundSlots::kObjectClip);
   actions.SetActionsEnabled(false);
@@ -228,6 +238,7 @@ Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
     blockCollider->SetEnabled(false);
     PlaceCharacter(*character, Vector3(445.0f, -2.0f, 1.0f), kSolvedKey);
     SaveManager::current.liftPuzzleSolved = true;
+    RunTrace::Note("puzzle", "solved");
     SaveManager::SaveCheckpoint(0, player.position(), kScene, GameFlowManager::instance->currentRoom, true, false);
     PanCameraTo(character);
     StartCoroutine(kCompletionRoutine);
@@ -243,6 +254,7 @@ Coroutine GearLiftPuzzle::CompletionRoutine() {
     co_await NextFrame{};
   }
   gate->SetPosition(target);
+  RunTrace::Note("puzzle", "the gate is open");
   PlayPlayerClip(LevelSoundSlots::kClearClip);
   co_await WaitForSeconds{1.0f};
   Setup(true);

@@ -1,5 +1,7 @@
 #include "player/HomingProjectile.h"
 
+#include <fmt/format.h>
+
 #include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
 #include "enemies/EnemyAI.h"
@@ -7,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Core.h"
+#include "platform/core/RunTrace.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
@@ -73,6 +76,7 @@ void HomingProjectile::OnEnable() {
   }
   age = 0.0f;
   StartCoroutine(kExpireRoutine);
+  RunTrace::Note("shot", fmt::format("{} launched from {}", own.name(), homeParent ? homeParent->name() : "nowhere"));
 }
 
 void HomingProjectile::OnDisable() { Invoke(kResetProjectile, kResetDelay); }
@@ -112,6 +116,7 @@ void HomingProjectile::OnTriggerEnter(Collider& other) {
   if (!Counts(other, shooter)) return;
   StopAllCoroutines();
   StartCoroutine(kImpactRoutine);
+  RunTrace::Note("shot", fmt::format("{} hits {}", gameObject().name(), other.gameObject().name()));
   if (other.CompareTag(kPlayerTag)) {
     HitPlayer(shooter);
   } else if (other.gameObject().layer() == kShieldLayer) {
@@ -175,6 +180,7 @@ Coroutine HomingProjectile::ExpireRoutine() {
     Destroy(Ref<GameObject>(&gameObject()));
     co_return;
   }
+  RunTrace::Note("shot", fmt::format("{} expires", gameObject().name()));
   const Ref<EnemyAddOn> addOn = homeParent->GetComponent<EnemyAddOn>();
   if (addOn && !addOn->hold) {
     StartCoroutine(kImpactRoutine);

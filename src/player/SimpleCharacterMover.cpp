@@ -1,7 +1,10 @@
 #include "player/SimpleCharacterMover.h"
 
+#include <fmt/format.h>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
+#include "platform/core/RunTrace.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/Physics.h"
@@ -67,6 +70,8 @@ void SimpleCharacterMover::OnControllerColliderHit(const ControllerColliderHit& 
   }
   cachedTransform->SetEulerAngles(Vector3(0.0f, yaw, 0.0f));
   lastHop = moveDirection.y = kTurnHop;
+  RunTrace::Note("walker", fmt::format("{} turns {} at {}", gameObject().name(), yaw < 0.0f ? "left" : "right",
+                                       hit.collider->gameObject().name()));
 }
 
 void SimpleCharacterMover::OnTriggerEnter(Collider& other) {
