@@ -68,15 +68,27 @@ void HomingProjectile::OnEnable() {
     if (const Ref<Light> light = LightOf(lightObject)) lightIntensity = light->intensity();
     lightObject->SetActive(false);
   }
-  for (int i = 0; i < own.childCount(); ++i) {
-    GameObject& child = own.GetChild(i)->gameObject();
-    if (lightObject && &child == lightObject.get()) continue;
-    child.SetActive(true);
-    if (const Ref<ParticleSystem> trail = child.GetComponent<ParticleSystem>()) trail->Play();
-  }
+  ShowTrail(true);
   age = 0.0f;
   StartCoroutine(kExpireRoutine);
   RunTrace::Note("shot", fmt::format("{} launched from {}", own.name(), homeParent ? homeParent->name() : "nowhere"));
+}
+
+// Every child but the light is its trail.
+void HomingProjectile::ShowTrail(bool show) {
+  Transform& own = *cachedTransform;
+  for (int i = 0; i < own.childCount(); ++i) {
+    GameObject& child = own.GetChild(i)->gameObject();
+    if (lightObject && &child == lightObject.get()) continue;
+    const Ref<ParticleSystem> trail = child.GetComponent<ParticleSystem>();
+    if (show) {
+      child.SetActive(true);
+      if (trail) trail->Play();
+    } else {
+      if (trail) trail->Stop();
+      child.SetActive(false);
+    }
+  }
 }
 
 void HomingProjectile::OnDisable() { Invoke(kResetProjectile, kResetDelay); }
@@ -242,12 +254,7 @@ void HomingProjectile::ResetProjectile() {
     if (const Ref<Light> light = LightOf(lightObject)) light->SetIntensity(lightIntensity);
     lightObject->SetActive(false);
   }
-  for (int i = 0; i < own.childCount(); ++i) {
-    GameObject& child = own.GetChild(i)->gameObject();
-    if (lightObject && &child == lightObject.get()) continue;
-    if (const Ref<ParticleSystem> trail = child.GetComponent<ParticleSystem>()) trail->Stop();
-    child.SetActive(false);
-  }
+  ShowTrail(false);
   if (body) {
     body->SetIsKinematic(false);
     body->SetVelocity(Vector3::zero());

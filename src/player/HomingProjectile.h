@@ -81,6 +81,7 @@ class HomingProjectile : public MonoBehaviour {
   void HitShield(const Ref<EnemyAI>& shooter);
   static void BossTaunt();
   static bool BossOfKind5();
+  void ShowTrail(bool show);
   // Back under the shooter, or gone with it when the shooter no longer exists.
   bool ReturnHome();
 };
