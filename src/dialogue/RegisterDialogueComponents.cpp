@@ -8,6 +8,7 @@
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 #include "dialogue/PlayerAwareActor.h"
+#include "dialogue/StateGatedActor.h"
 
 namespace vg {
 
@@ -18,6 +19,7 @@ void RegisterDialogueComponents(Registry& registry) {
   registry.Register<NpcConversation>("NpcConversation");
   registry.Register<DialogueActor>("DialogueActor");
   registry.Register<PlayerAwareActor>("PlayerAwareActor");
+  registry.Register<StateGatedActor>("StateGatedActor");
 }
 
 }  // namespace vg

@@ -1,10 +1,15 @@
 #include "enemies/EnemyAI.h"
 
+#include "dialogue/PlayerAwareActor.h"
 #include "enemies/EnemyHitReaction.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
+#include "services/AudioManager.h"
+#include "services/ClipList.h"
+#include "services/SoundSet.h"
 
 namespace vg {
 
@@ -24,6 +29,13 @@ void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
   c.Method("ResetToSpawn", &EnemyAI::ResetToSpawn);
   c.Method("Hurt", &EnemyAI::Hurt);
   c.Method("Die", &EnemyAI::Die);
+  // What the player's attack asks of it.
+  c.Field("charges", &EnemyAI::charges);
+  c.Field("chargeTime", &EnemyAI::chargeTime);
+  c.Field("attackCooldown", &EnemyAI::attackCooldown);
+  c.Field("attackInterval", &EnemyAI::attackInterval);
+  c.Method("StartAttack", &EnemyAI::StartAttack);
+  c.Method("OnHitByPlayer", &EnemyAI::OnHitByPlayer);
 }
 
 void EnemyAI::Awake() {
@@ -58,5 +70,27 @@ bool EnemyAI::IsPlayerInFront() const {
 void EnemyAI::Hurt() { state = kStateHurt; }
 
 void EnemyAI::Die() { state = kStateDead; }
+
+// What the player's attack asks of it.
+
+void EnemyAI::StartAttack() {
+  if (state == kStateHurt || IsDead()) return;
+  state = kStateAttack;
+  SetAnimState(kAttackAnimState);
+  const SoundSet& sounds = *GetComponent<SoundSet>();
+  if (!sounds.clip01.empty()) AudioManager::instance->PlaySfx(RandomClip(sounds.clip01));
+}
+
+void EnemyAI::OnHitByPlayer() {
+  constexpr float kCooldownOver = 0.01f;
+  if (attackCooldown >= kCooldownOver || state == kStateHurt || IsDead()) return;
+  // An enemy with a player-aware actor answers with the actor's flash, which comes with the actor.
+  if (!GetComponent<PlayerAwareActor>()) StartAttack();
+  attackCooldown = attackInterval;
+}
+
+void EnemyAI::SetAnimState(int animState) {
+  animator->SetInteger(PlayerAnimation::kStateParameter, animState);
+}
 
 }  // namespace vg

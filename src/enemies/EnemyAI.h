@@ -67,6 +67,29 @@ class EnemyAI : public MonoBehaviour {
   // The hit reaction and the death, for now only their states.
   void Hurt();
   void Die();
+
+  // What the player's attack asks of it. The attack knows some of these by other names:
+  //   pursuesPlayer   charges
+  //   chargeTimer     chargeTime
+  //   EnterHitState   StartAttack
+  //   the hit cooldown  attackCooldown
+  static constexpr char kStateKind14Special[] = "Kind14Special";
+  static constexpr char kStateKind29B[] = "Kind29B";  // the kind-29 enemy stunned
+  static constexpr char kStateContactHeld[] = "ContactHeld";
+  static constexpr char kStateContactC[] = "ContactC";
+  static constexpr int kAttackAnimState = 3;
+  bool charges = false;         // setting: once it has seen the player in front it charges at him
+  float chargeTime = 5.0f;      // seconds left of the current charge; the attack spares it meanwhile
+  float attackCooldown = 1.0f;  // seconds until it may attack again
+  float attackInterval = 2.1f;  // setting: the cooldown an attack start sets
+  // Its own attack: the attack state, animation 3 and one of its first clips; not while hurt or dead.
+  void StartAttack();
+  // The answer to a touch by the player's attack: its own attack, once the cooldown is over and while
+  // it is neither hurt nor dead, and the cooldown again.
+  void OnHitByPlayer();
+  bool IsDead() const { return state == kStateDead; }
+  // The animator's state integer; the animator is required.
+  void SetAnimState(int animState);
 };
 
 }  // namespace vg

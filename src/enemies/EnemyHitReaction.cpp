@@ -1,5 +1,7 @@
 #include "enemies/EnemyHitReaction.h"
 
+#include <fmt/format.h>
+
 #include "enemies/EnemyAI.h"
 #include "platform/core/Core.h"
 
@@ -14,8 +16,11 @@ void EnemyHitReaction::Reflect(ClassBuilder<EnemyHitReaction>& c) {
 void EnemyHitReaction::TakeDamage(int amount) {
   hitPoints -= amount;
   const Ref<EnemyAI> enemy = gameObject().GetComponent<EnemyAI>();
+  RunTrace::Note(
+      "enemy", fmt::format("{} takes {} damage, {} hit points left", gameObject().name(), amount, hitPoints));
   if (hitPoints <= 0) {
     enemy->Die();
+    RunTrace::Note("enemy", fmt::format("{} falls", gameObject().name()));
   } else {
     enemy->Hurt();
   }

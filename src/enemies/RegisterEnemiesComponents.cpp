@@ -1,5 +1,12 @@
 #include "enemies/RegisterEnemiesComponents.h"
 
+#include "enemies/ContactEnemyA.h"
+#include "enemies/ContactEnemyB.h"
+#include "enemies/ContactEnemyC.h"
+#include "enemies/ContactEnemyD.h"
+#include "enemies/ContactEnemyE.h"
+#include "enemies/ContactEnemyG.h"
+#include "enemies/ContactEnemyH.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyAddOn.h"
 #include "enemies/EnemyHitReaction.h"
@@ -17,6 +24,14 @@ void RegisterEnemiesComponents(Registry& registry) {
   registry.Register<PositionResetter>("PositionResetter");
   registry.Register<EnemyHitReaction>("EnemyHitReaction");
   registry.Register<HazardOwnerLink>("HazardOwnerLink");
+  // What the player's attack asks of the enemy types.
+  registry.Register<ContactEnemyA>("ContactEnemyA");
+  registry.Register<ContactEnemyB>("ContactEnemyB");
+  registry.Register<ContactEnemyC>("ContactEnemyC");
+  registry.Register<ContactEnemyD>("ContactEnemyD");
+  registry.Register<ContactEnemyE>("ContactEnemyE");
+  registry.Register<ContactEnemyG>("ContactEnemyG");
+  registry.Register<ContactEnemyH>("ContactEnemyH");
   registry.Register<EnemyAddOn>("EnemyAddOn");
 }
 

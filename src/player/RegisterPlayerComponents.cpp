@@ -15,6 +15,7 @@
 #include "player/PlayerCharacterLogic.h"
 #include "player/PlayerCharacterRig.h"
 #include "player/PlayerController.h"
+#include "player/PlayerProjectile.h"
 #include "player/PlayerCutsceneEvents.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerEventRouter.h"
@@ -68,6 +69,7 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<PlayerAnchoredFollower>("PlayerAnchoredFollower");
   registry.Register<FloatingBubble>("FloatingBubble");
   registry.Register<GearLiftPuzzle>("GearLiftPuzzle");
+  registry.Register<PlayerProjectile>("PlayerProjectile");
   registry.Register<HomingProjectile>("HomingProjectile");
   registry.Register<SimpleCharacterMover>("SimpleCharacterMover");
   registry.Register<CoroutineStarter>("CoroutineStarter");

@@ -11,6 +11,7 @@
 #include "world/ObjectResetter.h"
 #include "world/ObjectListActivator.h"
 #include "world/RandomAnimatedProp.h"
+#include "world/ReactiveProp.h"
 #include "world/VisibilityToggle.h"
 // The player's platforms, springs and pushables.
 #include "world/BounceSpring.h"
@@ -41,6 +42,7 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<CameraTransitionZone>("CameraTransitionZone");
   registry.Register<SurfaceBoundary>("SurfaceBoundary");
   registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
+  registry.Register<ReactiveProp>("ReactiveProp");
 }
 
 }  // namespace vg

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Coroutine.h"
+#include "platform/core/MonoBehaviour.h"
+
+namespace vg {
+
+template <class T>
+class ClassBuilder;
+
+// The kind-18 enemy that may enrage when hurt. For now what the player's attack asks of it: its flags
+// and the enrage's start, by name (the enraged lunges come with the enemies).
+//
+// The player's attack knows these members by other names:
+//   busy          awake
+//   canFinish     canEnrage
+//   finishArmed   enragePending
+//   FinishRoutine Enrage
+class ContactEnemyG : public MonoBehaviour {
+ public:
+  static void Reflect(ClassBuilder<ContactEnemyG>& c);
+
+  static constexpr char kEnrageRoutine[] = "Enrage";
+
+  bool awake = false;          // enraged: the component is in charge; the attack does no harm meanwhile
+  bool canEnrage = true;       // the enrage may happen; cleared by it
+  bool enragePending = false;  // set by a lucky roll of its hurt reaction
+
+  // The enrage: once, and the component takes charge.
+  Coroutine Enrage();
+};
+
+}  // namespace vg
