@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
+#include "services/AchievementTracker.h"
 #include "services/AudioManager.h"
 #include "services/ClipList.h"
 #include "services/SoundSet.h"
@@ -69,7 +70,11 @@ bool EnemyAI::IsPlayerInFront() const {
 
 void EnemyAI::Hurt() { state = kStateHurt; }
 
-void EnemyAI::Die() { state = kStateDead; }
+// The death is counted toward the kill achievements of its kind.
+void EnemyAI::Die() {
+  state = kStateDead;
+  if (AchievementTracker::instance) AchievementTracker::instance->CheckStatistics(kind);
+}
 
 // What the player's attack asks of it.
 

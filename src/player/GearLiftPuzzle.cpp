@@ -210,6 +210,8 @@ Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
   const bool newlyFilled = !m_socketFilled[static_cast<std::size_t>(socket)];
   m_socketFilled[static_cast<std::size_t>(socket)] = true;
   if (newlyFilled) ++placedCount;
+  // Only the placement that fills the second socket solves it, even while an earlier one still runs.
+  const bool solves = newlyFilled && placedCount == 2;
   RunTrace::Note("puzzle", fmt::format("{} placed in socket {} ({} of 2)", piece->name(), socket == 0 ? 'A' : 'B',
                                        placedCount));
   PlayerActionLogic& actions = *PlayerActionLogic::instance;
@@ -234,7 +236,7 @@ Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
     PanCameraTo(PlayerTransform());
     actions.SetActionsEnabled(true);
   }
-  if (placedCount == 2 && newlyFilled) {
+  if (solves) {
     blockCollider->SetEnabled(false);
     PlaceCharacter(*character, Vector3(445.0f, -2.0f, 1.0f), kSolvedKey);
     SaveManager::current.liftPuzzleSolved = true;

@@ -158,21 +158,23 @@ TEST_F(GearLiftPuzzleTest, BothSocketsSolveItAndARepeatCountsOnce) {
     const char* name;
     std::vector<int> placements;
     bool solved;
+    float apart = 3.1f;  // seconds between the reports
   };
   const Case cases[] = {
       {.name = "one piece", .placements = {1}, .solved = false},
       {.name = "the same piece twice", .placements = {0, 0}, .solved = false},
       {.name = "B before A", .placements = {1, 0}, .solved = true},
       {.name = "a third placement", .placements = {0, 1, 1}, .solved = true},
+      {.name = "both while the first still runs", .placements = {0, 1}, .solved = true, .apart = 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build();
     for (const int piece : c.placements) {
       Place(piece);
-      Seconds(3.1f);
+      Seconds(c.apart);
     }
-    Seconds(3.5f);
+    Seconds(5.6f);
     EXPECT_EQ(SaveManager::current.liftPuzzleSolved, c.solved);
     EXPECT_EQ(SaveManager::HasPref(GearLiftPuzzle::kAchievement), c.solved);
     EXPECT_EQ(Physics::GetIgnoreLayerCollision(8, 15), !c.solved);
