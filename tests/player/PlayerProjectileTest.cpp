@@ -259,23 +259,35 @@ TEST_F(PlayerProjectileTest, OneHitPerSwingAndTheTraceOfAFall) {
                                 "enemy: Walker takes 1 damage, 0 hit points left", "enemy: Walker falls"}));
 }
 
-// A kind-3 enemy answers a hit from the front with its own attack; from behind the scripted sequence
-// starts instead. Neither is harmed.
+// A kind-3 enemy answers a hit from the front with its own attack once its cooldown is over; from
+// behind the scripted sequence starts instead. Neither is harmed, and the window closes.
 TEST_F(PlayerProjectileTest, AKind3EnemyByTheSideItIsStruckFrom) {
+  struct Case {
+    const char* name;
+    bool front;
+    float cooldown;
+    const char* state;
+    bool sequence;
+  };
+  const Case cases[] = {
+      {"front", true, 0.0f, EnemyAI::kStateAttack, false},
+      {"front, cooling down", true, 0.01f, EnemyAI::kStateIdle, false},
+      {"behind", false, 0.0f, EnemyAI::kStateIdle, true},
+  };
   const PlayerRig rig =
       Arm({}, [](PlayerRig&) { GameObject::Create("Story")->AddComponent<CheckpointRespawn>(); });
-  for (const bool front : {true, false}) {
-    SCOPED_TRACE(front ? "front" : "behind");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const Enemy enemy = MakeEnemy(3, 3);
-    enemy.ai->attackCooldown = 0.0f;
-    if (!front) enemy.object->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    enemy.ai->attackCooldown = c.cooldown;
+    if (!c.front) enemy.object->transform().SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
     RunTraceRecorder trace;
     Swing(rig);
     volume->OnContact(ColliderOf(enemy.object));
     EXPECT_EQ(enemy.hits->hitPoints, 3);
     EXPECT_FALSE(rig.actions->hitWindowOpen);
-    EXPECT_EQ(enemy.ai->state, front ? EnemyAI::kStateAttack : EnemyAI::kStateIdle);
-    EXPECT_EQ(trace.NotesOf("story").size(), front ? 0u : 1u);
+    EXPECT_EQ(enemy.ai->state, c.state);
+    EXPECT_EQ(trace.NotesOf("story").empty(), !c.sequence);
     Object::DestroyImmediate(enemy.object);
   }
 }
