@@ -11,7 +11,7 @@ namespace vg::app {
 
 long long PlayOptions::FrameCount() const {
   if (frames) return *frames;
-  const double length = seconds.value_or(51.3);
+  const double length = seconds.value_or(67.8);
   return static_cast<long long>(std::ceil(length / dt - 1e-6));
 }
 
@@ -44,7 +44,7 @@ std::optional<int> ParsePlayOptions(int argc, char** argv, PlayOptions& options)
   play->add_flag("--continue", options.continueGame,
                  "Continue from the saved checkpoint, as the title's continue entry does")
       ->excludes(scene);
-  CLI::Option* seconds = play->add_option("--seconds", options.seconds, "Seconds to play (default 51.3)")
+  CLI::Option* seconds = play->add_option("--seconds", options.seconds, "Seconds to play (default 67.8)")
                              ->check(CLI::Range(0.0, 1.0e6));
   play->add_option("--frames", options.frames, "Frames to play instead of seconds")
       ->check(CLI::Range(0LL, 100000000LL))

@@ -7,6 +7,7 @@
 #include "EndHubDialogueAfter.h"
 #include "EndWalkInAfter.h"
 #include "EnterLevelAfter.h"
+#include "FireShotAfter.h"
 #include "HandOverItemAfter.h"
 #include "LoadSceneAfter.h"
 #include "LogOnAction.h"
@@ -44,6 +45,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<NoteMessage>("NoteMessage");
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
   registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
+  registry.Register<FireShotAfter>("FireShotAfter");
 }
 
 }  // namespace vg::app

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
+#include "services/AchievementTracker.h"
 #include "services/AudioManager.h"
 #include "services/ClipList.h"
 #include "services/SoundSet.h"
@@ -24,6 +25,8 @@ void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
   c.Field("attackPending", &EnemyAI::attackPending);
   c.Field("contactDamage", &EnemyAI::contactDamage);
   c.Field("piercesInteraction", &EnemyAI::piercesInteraction);
+  c.Field("projectileHitsEarly", &EnemyAI::projectileHitsEarly);
+  c.Field("projectileCost", &EnemyAI::projectileCost);
   c.Method("ResetToSpawn", &EnemyAI::ResetToSpawn);
   c.Method("Hurt", &EnemyAI::Hurt);
   c.Method("Die", &EnemyAI::Die);
@@ -67,7 +70,11 @@ bool EnemyAI::IsPlayerInFront() const {
 
 void EnemyAI::Hurt() { state = kStateHurt; }
 
-void EnemyAI::Die() { state = kStateDead; }
+// The death is counted toward the kill achievements of its kind.
+void EnemyAI::Die() {
+  state = kStateDead;
+  if (AchievementTracker::instance) AchievementTracker::instance->CheckStatistics(kind);
+}
 
 // What the player's attack asks of it.
 

@@ -57,6 +57,10 @@ class EnemyAI : public MonoBehaviour {
   float contactDamage = 1.0f;  // setting: the damage its attack and its hazard colliders deal
   // setting: its hazard colliders hurt the player even while the player is interacting
   bool piercesInteraction = false;
+  // Its homing projectiles: contacts count from launch on (not only after a quarter second, and also
+  // with an interacting player), and a block by the player's shield costs 10 energy times the cost.
+  bool projectileHitsEarly = false;  // setting
+  float projectileCost = 1.0f;       // setting
 
   // Back where and as it woke, facing its spawn side, with its body collider on, and active.
   void ResetToSpawn();

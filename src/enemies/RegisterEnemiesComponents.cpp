@@ -8,6 +8,7 @@
 #include "enemies/ContactEnemyG.h"
 #include "enemies/ContactEnemyH.h"
 #include "enemies/EnemyAI.h"
+#include "enemies/EnemyAddOn.h"
 #include "enemies/EnemyHitReaction.h"
 #include "enemies/FleeingCreatureAI.h"
 #include "enemies/HazardOwnerLink.h"
@@ -37,6 +38,7 @@ void RegisterEnemiesComponents(Registry& registry) {
   // deflector puzzle and reveal neighbours
   registry.Register<DeflectorState>("DeflectorState");
   registry.Register<RevealTargetState>("RevealTargetState");
+  registry.Register<EnemyAddOn>("EnemyAddOn");
 }
 
 }  // namespace vg

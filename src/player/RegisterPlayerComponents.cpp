@@ -6,6 +6,10 @@
 #include "player/FloatingBubble.h"
 #include "player/FollowLight.h"
 #include "player/GearLiftPuzzle.h"
+#include "player/HomingProjectile.h"
+#include "player/SimpleCharacterMover.h"
+#include "player/CoroutineStarter.h"
+#include "player/CoroutineStarter2.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerCharacterLogic.h"
@@ -66,6 +70,10 @@ void RegisterPlayerComponents(Registry& registry) {
   registry.Register<FloatingBubble>("FloatingBubble");
   registry.Register<GearLiftPuzzle>("GearLiftPuzzle");
   registry.Register<PlayerProjectile>("PlayerProjectile");
+  registry.Register<HomingProjectile>("HomingProjectile");
+  registry.Register<SimpleCharacterMover>("SimpleCharacterMover");
+  registry.Register<CoroutineStarter>("CoroutineStarter");
+  registry.Register<CoroutineStarter2>("CoroutineStarter2");
 }
 
 }  // namespace vg

@@ -16,6 +16,7 @@
 #include "app/ShowHudTextAfter.h"
 #include "app/StartRoutineAfter.h"
 #include "app/StrikeLeverAfter.h"
+#include "app/FireShotAfter.h"
 #include "platform/core/ClassBuilder.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/Registry.h"
@@ -255,6 +256,28 @@ TEST_F(StandInsTest, TheLeverStandInStrikesTheLeverOnTime) {
     EXPECT_FALSE(zone->hitC) << "not yet";
     Seconds(0.5f);
     EXPECT_EQ(zone->hitC, !dead);
+    EXPECT_EQ(Errors(), "");
+  }
+}
+
+// The shooter's stand-in switches its waiting shot on at its time, not for a dead player.
+TEST_F(StandInsTest, TheShooterStandInFiresOnTime) {
+  for (const bool dead : {false, true}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    Ref<GameObject> shot;
+    const PlayerRig rig = Enter({}, [&](PlayerRig&) {
+      const Ref<app::FireShotAfter> shooter = Spawn<app::FireShotAfter>("Shooter");
+      shot = GameObject::Create("Shot");
+      shot->transform().SetParent(&shooter->transform(), false);
+      shot->SetActive(false);
+      shooter->seconds = 0.5f;
+      shooter->shot = shot;
+    });
+    rig.animation->isDead = dead;
+    Seconds(0.25f);
+    EXPECT_FALSE(shot->activeSelf()) << "not yet";
+    Seconds(0.5f);
+    EXPECT_EQ(shot->activeSelf(), !dead);
     EXPECT_EQ(Errors(), "");
   }
 }
