@@ -151,6 +151,10 @@ CoroutineHandle FollowCamera::StartTransition(float newDistance, float newBaseOf
   return StartCoroutine(EndTransitionLater());
 }
 
+void FollowCamera::StartPan(const Ref<Transform>& destination) {
+  if (instance && destination) instance->StartCoroutine(kPanToRoutine, Ref<Object>(destination));
+}
+
 Coroutine FollowCamera::PanTo(Ref<Transform> destination) {
   // Without a destination the camera would lose its target for the scene: keep following instead.
   if (!destination) {

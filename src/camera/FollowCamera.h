@@ -39,6 +39,8 @@ class FollowCamera : public MonoBehaviour, public Singleton<FollowCamera> {
   // Stops every routine of the camera first (a pending pan back is cancelled).
   CoroutineHandle StartTransition(float newDistance, float newBaseOffset);
 
+  // Starts the follow camera's PanTo by name; nothing without a camera or a destination.
+  static void StartPan(const Ref<Transform>& destination);
   // Takes the camera off its target and carries it to destination, which it then follows (the player
   // instead when the destination is destroyed on the way).
   Coroutine PanTo(Ref<Transform> destination);

@@ -8,6 +8,9 @@ class Collider;
 
 // Shows the two-way hint panel while the player slides down a wall inside the zone, its first child for
 // a wall on the right and its second for one on the left; gone once scene 3's exit has been reached.
+//
+// Of the player it reads PlayerController.IsWallSliding and WallOnRight as IsTurning and TurnDirection
+// (the wall slide, and the wall's side).
 class HintZoneTrigger : public MonoBehaviour {
  public:
   void Start() override;

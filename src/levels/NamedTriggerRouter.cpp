@@ -28,9 +28,17 @@ Ref<Transform> PointOfInterest(const SwitchRegistry& registry, int kind) {
   return behaviour ? Ref<Transform>(&behaviour->transform()) : Ref<Transform>();
 }
 
-void PanTo(FollowCamera& camera, const Ref<Transform>& destination) {
-  camera.StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(destination));
-}
+// What the show takes control from and gives it back to.
+struct ShowRefs {
+  Ref<SwitchRegistry> registry = SwitchRegistry::instance;
+  Ref<PlayerController> player = PlayerController::instance;
+  Ref<PlayerActionLogic> actions = PlayerActionLogic::instance;
+  Ref<FollowCamera> camera = FollowCamera::instance;
+  Ref<Transform> shown;
+
+  explicit ShowRefs(int kind) : shown(registry ? PointOfInterest(*registry, kind) : Ref<Transform>()) {}
+  bool Complete() const { return shown && player && actions && camera; }
+};
 
 }  // namespace
 
@@ -49,8 +57,7 @@ void NamedTriggerRouter::OnTriggerEnter(Collider& other) {
     Fire(1, true);
   } else if (own == kTimedSwitchName) {
     if (registry->timerRunning) return;
-    Fire(kTimedKind, false);
-    registry->timerRunning = true;
+    if (Fire(kTimedKind, false)) registry->timerRunning = true;
   } else if (own == kLightSwitchName) {
     RunTrace::Note("switch", fmt::format("{} pressed", own));
     registry->StartCoroutine(SwitchRegistry::kLightRoutine);
@@ -59,53 +66,59 @@ void NamedTriggerRouter::OnTriggerEnter(Collider& other) {
   }
 }
 
-void NamedTriggerRouter::Fire(int kind, bool once) {
+bool NamedTriggerRouter::CanShow(int kind) const {
+  if (ShowRefs(kind).Complete()) return true;
+  Debug::LogWarning(
+      fmt::format("NamedTriggerRouter: {} has nothing to show for switch kind {}", name(), kind), this);
+  return false;
+}
+
+// Checked before anything fires, so that a switch the stage lacks stays as it was and can be used again.
+bool NamedTriggerRouter::Fire(int kind, bool once) {
+  if (!CanShow(kind)) return false;
   RunTrace::Note("switch", fmt::format("{} pressed", name()));
   PlaySwitchClip(*SwitchRegistry::instance);
   StartCoroutine(kShowSwitchRoutine, Value(kind));
   if (once) DisableOwnCollider();
+  return true;
 }
 
 void NamedTriggerRouter::DisableOwnCollider() {
   if (const Ref<Collider> collider = GetComponent<Collider>()) collider->SetEnabled(false);
 }
 
-// Refs across the waits: an object destroyed meanwhile ends the routine with a logged error.
+// Anything destroyed during a wait cuts the show short, but the camera and the actions always come back
+// (and the timed kind's timer still starts, so that its switch can be used again).
 Coroutine NamedTriggerRouter::ShowSwitch(int kind) {
-  const Ref<SwitchRegistry> registry = SwitchRegistry::instance;
-  const Ref<PlayerController> player = PlayerController::instance;
-  const Ref<PlayerActionLogic> actions = PlayerActionLogic::instance;
-  const Ref<FollowCamera> camera = FollowCamera::instance;
-  const Ref<Transform> shown = registry ? PointOfInterest(*registry, kind) : Ref<Transform>();
+  const ShowRefs refs(kind);
   // Checked before control is taken, so that a switch the stage lacks never leaves the player stuck.
-  if (!shown || !player || !actions || !camera) {
-    Debug::LogWarning(
-        fmt::format("NamedTriggerRouter: {} has nothing to show for switch kind {}", name(), kind), this);
-    co_return;
-  }
-  if (player->isInteracting) player->isInteracting = false;
-  actions->SetActionsEnabled(false);
-  PanTo(*camera, shown);
+  if (!CanShow(kind)) co_return;
+  if (refs.player->isInteracting) refs.player->isInteracting = false;
+  refs.actions->SetActionsEnabled(false);
+  FollowCamera::StartPan(refs.shown);
   co_await WaitForSeconds{kPanSeconds};
 
-  camera->SetEnabled(false);
-  if (kind == kTimedKind) {
-    for (const Ref<GameObject>& object : registry->objects) {
-      if (object) object->SetActive(true);
+  if (refs.Complete() && refs.registry) {
+    refs.camera->SetEnabled(false);
+    if (kind == kTimedKind) {
+      for (const Ref<GameObject>& object : refs.registry->objects) {
+        if (object) object->SetActive(true);
+      }
+    } else if (const Ref<Behaviour> behaviour = At(refs.registry->behaviours, kind)) {
+      behaviour->SetEnabled(true);
     }
-  } else {
-    At(registry->behaviours, kind)->SetEnabled(true);
+    RunTrace::Note("switch", fmt::format("{} holds on {}", name(), refs.shown->name()));
+    co_await WaitForSeconds{kHoldSeconds};
   }
-  RunTrace::Note("switch", fmt::format("{} holds on {}", name(), shown->name()));
-  co_await WaitForSeconds{kHoldSeconds};
 
-  PanTo(*camera, player->cachedTransform);
-  camera->SetEnabled(true);
-  co_await WaitForSeconds{kind == kTimedKind ? kTimedBackSeconds : kBackSeconds};
+  const bool whole = refs.Complete();
+  if (refs.player) FollowCamera::StartPan(refs.player->cachedTransform);
+  if (refs.camera) refs.camera->SetEnabled(true);
+  if (whole) co_await WaitForSeconds{kind == kTimedKind ? kTimedBackSeconds : kBackSeconds};
 
-  actions->SetActionsEnabled(true);
-  if (kind == kTimedKind) registry->StartCoroutine(SwitchRegistry::kTimerRoutine);
-  RunTrace::Note("switch", fmt::format("{} done", name()));
+  if (refs.actions) refs.actions->SetActionsEnabled(true);
+  if (kind == kTimedKind && refs.registry) refs.registry->StartCoroutine(SwitchRegistry::kTimerRoutine);
+  RunTrace::Note("switch", fmt::format("{} {}", name(), whole ? "done" : "cut short"));
 }
 
 }  // namespace vg

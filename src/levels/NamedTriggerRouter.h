@@ -45,7 +45,10 @@ class NamedTriggerRouter : public MonoBehaviour {
   static constexpr float kBackSeconds = 2.0f;
 
  private:
-  void Fire(int kind, bool once);
+  // Whether the stage has what the kind shows and the player, actions and camera; warns when not.
+  bool CanShow(int kind) const;
+  // False, with nothing played, set or disabled, when there is nothing to show.
+  bool Fire(int kind, bool once);
   void DisableOwnCollider();
 };
 

@@ -37,12 +37,6 @@ bool* FirstFlagUnder(const GameObject& object) {
   return nullptr;
 }
 
-void PanTo(const Ref<Transform>& destination) {
-  if (FollowCamera::instance && destination) {
-    FollowCamera::instance->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(destination));
-  }
-}
-
 }  // namespace
 
 void SaveFlagActivator::Reflect(ClassBuilder<SaveFlagActivator>& c) {
@@ -73,7 +67,9 @@ void SaveFlagActivator::Start() {
 
 Coroutine SaveFlagActivator::Reveal() {
   GameFlowManager::instance->controlEnabled = false;
-  if (const Ref<GameObject> shown = Entry(objects, kAfter)) PanTo(Ref<Transform>(&shown->transform()));
+  if (const Ref<GameObject> shown = Entry(objects, kAfter)) {
+    FollowCamera::StartPan(Ref<Transform>(&shown->transform()));
+  }
   Show(objects, kBefore, false);
   Show(objects, kAfter, true);
   SetSwitch(true);
@@ -85,7 +81,7 @@ Coroutine SaveFlagActivator::Reveal() {
   }
   RunTrace::Note("reward", fmt::format("{} revealed", name()));
   co_await WaitForSeconds{kRevealSeconds};
-  if (player) PanTo(player->cachedTransform);
+  if (player) FollowCamera::StartPan(player->cachedTransform);
   GameFlowManager::instance->controlEnabled = true;
 }
 

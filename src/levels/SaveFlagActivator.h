@@ -15,7 +15,7 @@ class GameObject;
 // until then its reveal, started by name, swaps its two looks while the camera shows the new one.
 //
 // The target's interaction switch is the first component under the target (itself included) whose first
-// reflected field is a flag, such as an interaction prompt's `ready`: cleared at the start, set by the
+// reflected field is a flag, such as an interaction prompt's `active`: cleared at the start, set by the
 // reveal.
 class SaveFlagActivator : public MonoBehaviour {
  public:

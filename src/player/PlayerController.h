@@ -42,6 +42,7 @@ struct RaycastHit;
 //   PushBackRoutine                PlayerControllerRoutineA (the knock-back, started by name)
 //   PlayerHurtEndRoutineName       PlayerControllerRoutineD (the hurt recovery, started by name)
 //   PushEndMethodName              EndPush
+//   IsWallSliding, WallOnRight     IsTurning, TurnDirection (read by the wall hint zone)
 //   moveStateA, moveStateB         none yet (two flags a movement action sets and clears together,
 //                                    read by the enemies' detection; no field here is set that way)
 class PlayerController : public MonoBehaviour, public Singleton<PlayerController> {

@@ -107,7 +107,7 @@ Coroutine SwitchRegistry::LightRoutine() {
 
   const Ref<FollowCamera> camera = FollowCamera::instance;
   const Ref<Behaviour> shown = At(behaviours, kLightTarget);
-  camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(&shown->transform()));
+  FollowCamera::StartPan(Ref<Transform>(&shown->transform()));
   co_await WaitForSeconds{kShowTargetSeconds};
 
   camera->SetEnabled(false);
@@ -116,7 +116,7 @@ Coroutine SwitchRegistry::LightRoutine() {
   shown->SetEnabled(true);
   co_await WaitForSeconds{kHoldTargetSeconds};
 
-  camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(player->cachedTransform));
+  FollowCamera::StartPan(player->cachedTransform);
   camera->SetEnabled(true);
   co_await WaitForSeconds{kBackToPlayerSeconds};
 

@@ -189,5 +189,64 @@ TEST_F(NamedTriggerRouterTest, ASwitchWithNothingToShowLeavesThePlayerInControl)
   EXPECT_EQ(log().Count(LogLevel::Warning, "nothing to show"), 1);
 }
 
+// A switch with nothing to show fires nothing at all: no clip, its collider stays on, and the timed
+// switch's timer is not marked running, so it works once the stage has what it shows.
+TEST_F(NamedTriggerRouterTest, ASwitchWithNothingToShowStaysUsable) {
+  for (const std::string_view name :
+       {NamedTriggerRouter::kSwitchAName, NamedTriggerRouter::kTimedSwitchName}) {
+    SCOPED_TRACE(name);
+    LoadStage();
+    registry->behaviours.clear();
+    registry->objects.resize(1);
+    const ClipsPlayed played;
+    Enter(name);
+    EXPECT_TRUE(played.Names().empty());
+    EXPECT_TRUE(ColliderOn(name));
+    EXPECT_FALSE(registry->timerRunning);
+    EXPECT_EQ(Pressed(name), 0);
+
+    registry->behaviours = {Ref<Behaviour>(lamps[0])};
+    registry->objects = objects;
+    Enter(name);
+    EXPECT_THAT(played.Names(), Contains("switch"));
+    EXPECT_EQ(registry->timerRunning, name == NamedTriggerRouter::kTimedSwitchName);
+  }
+}
+
+// What the camera shows destroyed during the pan or the hold: the camera and the player's actions come
+// back all the same, and the timed switch's timer still runs out, so it can be used again.
+TEST_F(NamedTriggerRouterTest, AShownObjectDestroyedDuringTheShowGivesControlBack) {
+  struct Case {
+    const char* name;
+    std::string_view trigger;
+    float destroyAfter;
+  };
+  const Case cases[] = {
+      {.name = "lamp, during the pan", .trigger = NamedTriggerRouter::kSwitchAName, .destroyAfter = 1.0f},
+      {.name = "lamp, during the hold", .trigger = NamedTriggerRouter::kSwitchAName, .destroyAfter = 2.5f},
+      {.name = "step, during the pan", .trigger = NamedTriggerRouter::kTimedSwitchName, .destroyAfter = 1.0f},
+      {.name = "step, during the hold",
+       .trigger = NamedTriggerRouter::kTimedSwitchName,
+       .destroyAfter = 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadStage();
+    const bool timed = c.trigger == NamedTriggerRouter::kTimedSwitchName;
+    Enter(c.trigger);
+    Run(c.destroyAfter);
+    EXPECT_FALSE(level.actions->actionsEnabled);
+    Object::Destroy(timed ? Ref<Object>(objects[1]) : Ref<Object>(&lamps[0]->gameObject()));
+    Run(4.0f);
+    EXPECT_TRUE(level.camera->enabled());
+    EXPECT_TRUE(level.actions->actionsEnabled);
+    EXPECT_EQ(level.camera->panTarget, level.player);
+    if (timed) {
+      Run(10.0f);
+      EXPECT_FALSE(registry->timerRunning);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vg::test

@@ -4,6 +4,7 @@
 #include "levels/InteractionPromptController.h"
 #include "levels/LevelClearedEffect.h"
 #include "levels/SaveFlagActivator.h"
+#include "levels/StageTransition.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/GameScenes.h"
 #include "support/player/HubRig.h"
@@ -24,7 +25,8 @@ Ref<GameObject> Under(const Ref<GameObject>& parent, const char* name) {
 int FinishedHash() { return Animator::StringToHash(SaveFlagActivator::kFinishedState); }
 
 // A reward object as the scenes place them: under a stand with a particle system of its own, with its
-// animator (a still look and the finished one), a particle system and an interaction prompt below it.
+// animator (a still look and the finished one), a particle system and an interaction prompt below it;
+// the stage transition whose clear pose it starts.
 class RewardObjectsTest : public GameFlowTest {
  protected:
   struct Reward {
@@ -33,6 +35,7 @@ class RewardObjectsTest : public GameFlowTest {
     Ref<ParticleSystem> own;
     Ref<ParticleSystem> stand;
     Ref<InteractionPromptController> prompt;
+    Ref<StageTransition> clear;
   };
 
   // The scene-10 activator with its two looks, and a target whose child carries the interaction switch.
@@ -56,6 +59,7 @@ class RewardObjectsTest : public GameFlowTest {
                HubRig::Controller({"Still", SaveFlagActivator::kFinishedState}));
            reward.own = Under(object, "Sparkle")->AddComponent<ParticleSystem>();
            reward.prompt = Under(object, "Prompt")->AddComponent<InteractionPromptController>();
+           reward.clear = GameObject::Create("Clear")->AddComponent<StageTransition>();
          }});
     reward.stand->Play(false);
     reward.own->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
@@ -90,7 +94,7 @@ TEST_F(RewardObjectsTest, TheRewardStartsFinishedOrPosesByTheScenesItemFlag) {
     int scene;
     bool taken;
     bool finished = false;  // starts in its finished look, prompt off
-    bool poses = false;     // event 1 stops the stand's particles and turns the prompt off
+    bool poses = false;     // event 1 starts the clear pose, stops the stand's particles, prompt off
   };
   const Case cases[] = {
       {.name = "scene 5 before its item", .scene = 5, .taken = false, .poses = true},
@@ -115,7 +119,9 @@ TEST_F(RewardObjectsTest, TheRewardStartsFinishedOrPosesByTheScenesItemFlag) {
     EXPECT_EQ(!reward.prompt->active, c.finished);
     EXPECT_EQ(reward.animator->GetCurrentAnimatorStateInfo(0).shortNameHash == FinishedHash(), c.finished);
 
+    EXPECT_EQ(reward.clear->runningCoroutineCount(), 0);
     reward.effect->gameObject().SendMessage(LevelClearedEffect::kEffectEventMethod, Value(1));
+    EXPECT_EQ(reward.clear->runningCoroutineCount() > 0, c.poses);
     EXPECT_EQ(reward.stand->isStopped(), c.poses);
     EXPECT_EQ(!reward.prompt->active, c.finished || c.poses);
   }
