@@ -1,5 +1,7 @@
 #include "StrikeLeverAfter.h"
 
+#include <fmt/format.h>
+
 #include "PlayerAlive.h"
 #include "levels/FogRiseZone.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
@@ -16,21 +18,22 @@ void StrikeLeverAfter::Reflect(ClassBuilder<StrikeLeverAfter>& c) {
 
 void StrikeLeverAfter::Start() { Invoke(kStrike, seconds); }
 
+template <class Receiver>
+void StrikeLeverAfter::StrikeOn(const Ref<Receiver>& receiver, std::string_view receiverName,
+                                void (Receiver::*hit)(GameObject&)) {
+  if (!receiver || !lever) {
+    Debug::LogError(fmt::format("StrikeLeverAfter: this scene has no {}, or no lever is set", receiverName), this);
+    return;
+  }
+  if (PlayerAlive()) ((*receiver).*hit)(*lever);
+}
+
 void StrikeLeverAfter::Strike() {
   if (propLevers) {
-    if (!TriggeredSequenceC::instance || !lever) {
-      Debug::LogError("StrikeLeverAfter: this scene has no TriggeredSequenceC, or no lever is set", this);
-      return;
-    }
-    if (PlayerAlive()) TriggeredSequenceC::instance->OnProjectileHit(*lever);
-    return;
+    StrikeOn(TriggeredSequenceC::instance, "TriggeredSequenceC", &TriggeredSequenceC::OnProjectileHit);
+  } else {
+    StrikeOn(FogRiseZone::instance, "FogRiseZone", &FogRiseZone::OnObjectHit);
   }
-  if (!FogRiseZone::instance || !lever) {
-    Debug::LogError("StrikeLeverAfter: this scene has no FogRiseZone, or no lever is set", this);
-    return;
-  }
-  if (!PlayerAlive()) return;
-  FogRiseZone::instance->OnObjectHit(*lever);
 }
 
 }  // namespace vg::app

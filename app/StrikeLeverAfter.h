@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/MonoBehaviour.h"
 
 namespace vg {
@@ -24,6 +26,10 @@ class StrikeLeverAfter : public MonoBehaviour {
 
  private:
   void Strike();
+  // Reports the lever to the receiver (a member function taking the hit object), with an error when
+  // the receiver or the lever is missing; nothing once the player is dead.
+  template <class Receiver>
+  void StrikeOn(const Ref<Receiver>& receiver, std::string_view receiverName, void (Receiver::*hit)(GameObject&));
   static constexpr char kStrike[] = "Strike";
 };
 

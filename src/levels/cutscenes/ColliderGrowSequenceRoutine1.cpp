@@ -6,8 +6,8 @@
 
 namespace vg {
 
-Coroutine ColliderGrowSequenceRoutine1::Run(ColliderGrowSequence& owner) {
-  box = owner.GetComponent<BoxCollider>();
+Coroutine ColliderGrowSequenceRoutine1::Run(Ref<ColliderGrowSequence> owner) {
+  box = owner->GetComponent<BoxCollider>();
   startSize = box->size();
   for (elapsed = 0.0f; elapsed < kSeconds; elapsed += Time::deltaTime()) {
     box->SetCenter(Vector3::Lerp(Vector3::zero(), kEndCenter, elapsed));

@@ -12,7 +12,7 @@ class ColliderGrowSequence;
 // One growth of a grow sequence's box, from the size it has when it starts to the full bar.
 class ColliderGrowSequenceRoutine1 {
  public:
-  Coroutine Run(ColliderGrowSequence& owner);
+  Coroutine Run(Ref<ColliderGrowSequence> owner);
 
   Ref<BoxCollider> box;
   Vector3 startSize = Vector3::zero();

@@ -37,8 +37,8 @@ constexpr BurstStage kBurstStages[] = {{{1.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 0.0f}},
 }  // namespace
 
 Coroutine SequenceStageRoutine::Run() {
-  EnemyAI& enemy = *m_owner->GetComponent<EnemyAI>();
-  switch (enemy.kind) {
+  const Ref<EnemyAI> enemy = m_owner->GetComponent<EnemyAI>();
+  switch (enemy->kind) {
     case kWaveKind:
       co_await GroundWave(enemy);
       break;
@@ -59,8 +59,7 @@ Coroutine SequenceStageRoutine::Run() {
   }
 }
 
-Coroutine SequenceStageRoutine::GroundWave(EnemyAI& enemy) {
-  const Ref<EnemyAI> kept(&enemy);
+Coroutine SequenceStageRoutine::GroundWave(Ref<EnemyAI> enemy) {
   facingRight = FacesRight();
   ShowWave(0, Ahead(kFirstWaveReach));
   for (int step = 1; step < kWaveObjects; ++step) {
@@ -68,7 +67,7 @@ Coroutine SequenceStageRoutine::GroundWave(EnemyAI& enemy) {
     if (!m_owner->PlaceWave(facingRight, step)) break;
     ShowWave(step, m_owner->wavePosition);
   }
-  kept->state = EnemyAI::kInitialState;
+  enemy->state = EnemyAI::kInitialState;
   m_owner->GetComponent<PlayerAwareActor>()->wasHit = false;
 }
 
@@ -80,26 +79,26 @@ void SequenceStageRoutine::ReleaseEffect() {
 }
 
 Coroutine SequenceStageRoutine::Burst() {
-  SequenceStageHelper& owner = *m_owner;
   const float side = FacesRight() ? 1.0f : -1.0f;
   const Vector3 first = Ahead(kBurstReach);
-  owner.mainEffect->transform().SetPosition(first);
+  m_owner->mainEffect->transform().SetPosition(first);
   for (int n = 0; n < 4; ++n) {
-    At(owner.burstEffects, n)->transform().SetPosition(first + Vector3(side * static_cast<float>(n), 0.0f, 0.0f));
+    At(m_owner->burstEffects, n)->transform().SetPosition(first + Vector3(side * static_cast<float>(n), 0.0f, 0.0f));
   }
   PlayStepSound();
-  owner.mainEffect->Play();
-  BoxCollider& box = *owner.hitBox;
+  m_owner->mainEffect->Play();
+  // The box may be destroyed during a wait: every use goes through the checked handle.
+  const Ref<BoxCollider> box = m_owner->hitBox;
   for (int n = 0; n < 4; ++n) {
     if (n > 0) co_await WaitForSeconds{kBurstStepSeconds};
     const BurstStage& stage = kBurstStages[n];
-    box.SetSize(stage.size);
-    box.transform().SetLocalPosition(stage.position);
-    At(owner.burstEffects, n)->Play();
-    if (n == 0) box.gameObject().SetActive(true);
+    box->SetSize(stage.size);
+    box->transform().SetLocalPosition(stage.position);
+    At(m_owner->burstEffects, n)->Play();
+    if (n == 0) box->gameObject().SetActive(true);
   }
   co_await WaitForSeconds{kBurstHoldSeconds};
-  m_owner->hitBox->gameObject().SetActive(false);
+  box->gameObject().SetActive(false);
   m_owner->GetComponent<PlayerAwareActor>()->wasHit = false;
 }
 

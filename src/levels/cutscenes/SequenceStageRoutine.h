@@ -32,7 +32,7 @@ class SequenceStageRoutine {
   static constexpr float kSweepSeconds = 0.5f;
 
  private:
-  Coroutine GroundWave(EnemyAI& enemy);
+  Coroutine GroundWave(Ref<EnemyAI> enemy);
   Coroutine Burst();
   Coroutine Sweep();
   void ReleaseEffect();

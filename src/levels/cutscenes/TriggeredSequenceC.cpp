@@ -60,7 +60,9 @@ Coroutine TriggeredSequenceC::RearmAfterDelay() {
 void TriggeredSequenceC::SetCurrentRoomProps(bool on) {
   const GameFlowManager& flow = *GameFlowManager::instance;
   for (const Ref<RisingProp>& prop : props) {
-    if (flow.IndexOfRoom(prop->transform().root().GetComponent<LevelRoom>()) != flow.currentRoom) continue;
+    // A roomless prop must not match a current room of -1.
+    const Ref<LevelRoom> room = prop->transform().root().GetComponent<LevelRoom>();
+    if (!room || flow.IndexOfRoom(room) != flow.currentRoom) continue;
     prop->armed = on;
     prop->triggered = on;
     RunTrace::Note("levers", fmt::format("{} {}", prop->gameObject().name(), on ? "rises" : "is disarmed"));

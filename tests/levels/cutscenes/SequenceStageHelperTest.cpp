@@ -1,5 +1,6 @@
 #include "levels/cutscenes/SequenceStageHelper.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class SequenceStageHelperTest : public PlayerTest {
   };
   void Make(int kind, Vector3 enemyAt, float yaw, const std::vector<Ground>& grounds = {}) {
     rig = EnterInPlay({}, [&](PlayerRig&) {
+      // A third one-shot source: a hit plays the step, the player's hurt sound and the enemy's at once.
+      audio.manager->sfxRoot->gameObject().AddComponent<AudioSource>()->SetPlayOnAwake(false);
       for (const Ground& g : grounds) {
         const Ref<BoxCollider> box = Spawn<BoxCollider>("Ledge");
         box->gameObject().SetLayer(kGroundLayer);
@@ -172,10 +175,30 @@ TEST_F(SequenceStageHelperTest, TheWaveHitsAStandingPlayerOnlyWithinReach) {
     rig.controller->isHurt = c.hurt;
     rig.status->canTakeDamage = c.canTakeDamage;
     const float health = rig.status->health;
+    ClipsPlayed played;
     Play();
     EXPECT_EQ(rig.status->health, c.hit ? health - SequenceStageHelper::kHitDamage : health);
     EXPECT_EQ(ai->state, c.hit ? EnemyAI::kInitialState : EnemyAI::kStateAttack);
+    // The front reaction (18) turns the front hurt state over to 90; the back one stays.
+    EXPECT_EQ(rig.animation->frontHurtState, c.hit ? 90 : 18);
+    EXPECT_EQ(rig.animation->backHurtState, 50);
+    const std::vector<std::string> heard = played.Names();
+    EXPECT_EQ(std::ranges::find(heard, "EnemyHitsPlayer") != heard.end(), c.hit);
   }
+}
+
+// The hit box's object destroyed between two stages of the burst: the routine stops at the next stage,
+// before it touches the box or plays that stage's burst, with an error naming the box.
+TEST_F(SequenceStageHelperTest, TheBurstStopsAtItsNextStageWhenItsBoxIsDestroyed) {
+  Make(6, {0.0f, 0.0f, 10.0f}, 90.0f);
+  Play();
+  Frame(0.1f);
+  Object::DestroyImmediate(Ref<GameObject>(&helper->hitBox->gameObject()));
+  Frame(0.1f);
+  EXPECT_NE(Errors().find("BoxCollider has been destroyed"), std::string::npos) << Errors();
+  EXPECT_FALSE(helper->burstEffects[2]->isPlaying());
+  Frames(20, 0.1f);
+  EXPECT_FALSE(Freed());
 }
 
 // The burst, frame by frame at 0.1 s: the box grows a unit a step, the bursts play one after another

@@ -9,6 +9,7 @@
 #include "levels/hub/LevelRoom.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
+#include "support/services/ClipsPlayed.h"
 #include "world/RisingProp.h"
 
 namespace vg::test {
@@ -57,6 +58,7 @@ class TriggeredSequenceCTest : public PlayerTest {
 TEST_F(TriggeredSequenceCTest, EachLeverSwingsOnceAndArmsOnlyTheCurrentRoomsPropsUntilTheReArm) {
   for (int lever = 0; lever < 3; ++lever) {
     SCOPED_TRACE(levers[lever]->name());
+    ClipsPlayed played;
     sequence->OnProjectileHit(*levers[lever]);
     std::vector<bool> used = {false, false, false};
     used[lever] = true;
@@ -67,6 +69,7 @@ TEST_F(TriggeredSequenceCTest, EachLeverSwingsOnceAndArmsOnlyTheCurrentRoomsProp
     Seconds(0.55f);
     EXPECT_EQ(levers[lever]->transform().GetChild(0)->localRotation(), kHandleDown);
     EXPECT_EQ(Rising(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(played.Names(), (std::vector<std::string>{"impactClips 2", "objectClip 0"})) << "the pull, then the lift";
     Seconds(4.9f);
     EXPECT_EQ(Used(), used) << "five seconds after the swing";
     Seconds(0.2f);
@@ -99,6 +102,20 @@ TEST_F(TriggeredSequenceCTest, TheFirstDelayToEndReArmsEveryLever) {
   EXPECT_EQ(Rising(), (std::vector<bool>{true, false, false}));
   Seconds(1.0f);  // 8.1 s: B's delay ends and disarms A's new swing early
   EXPECT_EQ(Rising(), (std::vector<bool>{false, false, false}));
+}
+
+// Outside every room (current room -1) the lever arms no prop, the roomless one included, and the
+// re-arm leaves a roomless prop as it is.
+TEST_F(TriggeredSequenceCTest, ARoomlessPropIsNeverArmedNorDisarmed) {
+  flow->currentRoom = -1;
+  sequence->OnProjectileHit(*levers[0]);
+  SwingEnds();
+  EXPECT_EQ(Rising(), (std::vector<bool>{false, false, false}));
+  sequence->props[2]->armed = true;
+  sequence->props[2]->triggered = true;
+  Seconds(5.0f);
+  EXPECT_EQ(Used(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Rising(), (std::vector<bool>{false, false, true}));
 }
 
 // A room change during the five seconds: the new room's props are disarmed, the old room's stay armed.
