@@ -33,8 +33,8 @@ class Boss : public MonoBehaviour, public Singleton<Boss> {
   static constexpr char kModeDash[] = "Dash";
   static constexpr char kModeAttack[] = "Attack";
   static constexpr char kModeCloseAttack[] = "CloseAttack";
-  // The player's attack hurts a boss knocked down, and the kind-5 boss in any mode but its teleport.
-  static constexpr char kModeDowned[] = "Downed";
+  // kModeAttack is also the boss's exposed window, where the player's attack hurts it; the kind-5 boss
+  // it hurts in any mode but its teleport.
   static constexpr char kModeTeleport[] = "Teleport";
   // Where BeginEncounter puts each kind: 0 runs, 1 lifts its second actor, 2 starts a cycle, 3 runs back
   // to a side, 4 chases.

@@ -20,9 +20,11 @@ class ContactEnemyA : public MonoBehaviour {
   static void Reflect(ClassBuilder<ContactEnemyA>& c);
   void Start() override;
 
-  Ref<EnemyAI> enemy;      // start: the enemy's controller
-  bool lunging = false;    // a vanish-and-lunge is under way; the attack does no harm meanwhile
-  bool canVanish = false;  // the vanish may happen; set by the enemy's reset
+  Ref<EnemyAI> enemy;  // start: the enemy's controller
+  // A vanish-and-lunge is under way, the attack doing no harm, until EnemyAI's reset (the lunge's own
+  // end comes with the enemies).
+  bool lunging = false;
+  bool canVanish = false;  // the vanish may happen; set by EnemyAI's reset, cleared by the vanish
 
   // The finishing reaction: the enemy stops, and the vanish begins.
   void OnProjectileHit();

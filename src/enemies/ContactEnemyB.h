@@ -24,7 +24,7 @@ class ContactEnemyB : public MonoBehaviour {
   static constexpr int kStrongPushBack = 1;
 
   Ref<EnemyAI> enemy;     // start: the enemy's controller
-  bool stunnable = true;  // the attack may stun it; set again by the enemy's reset
+  bool stunnable = true;  // the attack may stun it; cleared by the stun, set again by EnemyAI's reset
   bool armed = false;     // its armed lunge is ready; the attack does no harm meanwhile
 
   // The stun: no second stun until a reset, the stunned state, and the player pushed back.

@@ -17,9 +17,10 @@ class ContactEnemyD : public MonoBehaviour {
 
   static constexpr int kKnockAnimState = 9;
 
-  Ref<EnemyAI> enemy;        // start: the enemy's controller
-  bool hittable = true;      // cleared by the knock; its hurt reaction sets it again
-  bool knockedBack = false;  // set by the knock, cleared when it lands
+  Ref<EnemyAI> enemy;  // start: the enemy's controller
+  // Cleared by the knock; nothing sets it again yet: the enemy's hurt reaction will.
+  bool hittable = true;
+  bool knockedBack = false;  // set by the knock; the landing, still to come, will clear it
 
   // Whether the knock may start: not dead, and hittable.
   bool IsHitBy();

@@ -20,9 +20,12 @@ class ContactEnemyE : public MonoBehaviour {
   static constexpr int kKnockAnimState = 7;
 
   Ref<EnemyAI> enemy;    // start: the enemy's controller
-  bool hittable = true;  // cleared by the knock; set again by the enemy's reset
-  bool engaged = false;  // the knock and lunge are under way; the attack does no harm meanwhile
-  int counterRoll = 0;   // 0 or 1, drawn by its hurt reaction; no knock while 0
+  bool hittable = true;  // cleared by the knock; set again by EnemyAI's reset
+  // The knock and lunge are under way, the attack doing no harm, until EnemyAI's reset (the lunge's own
+  // end comes with the enemies).
+  bool engaged = false;
+  // 0 or 1; no knock while 0. Nothing draws it yet: the enemy's hurt reaction will.
+  int counterRoll = 0;
 
   // Whether the knock may start: not dead, hittable, and the roll came up.
   bool IsHitBy();

@@ -22,9 +22,11 @@ class ContactEnemyG : public MonoBehaviour {
 
   static constexpr char kEnrageRoutine[] = "Enrage";
 
-  bool awake = false;          // enraged: the component is in charge; the attack does no harm meanwhile
+  // Enraged: the component is in charge and the attack does no harm. Nothing ends it yet: its calming
+  // down and its own reset come with the enemy.
+  bool awake = false;
   bool canEnrage = true;       // the enrage may happen; cleared by it
-  bool enragePending = false;  // set by a lucky roll of its hurt reaction
+  bool enragePending = false;  // nothing sets it yet: a lucky roll of the enemy's hurt reaction will
 
   // The enrage: once, and the component takes charge.
   Coroutine Enrage();

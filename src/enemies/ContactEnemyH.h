@@ -19,9 +19,11 @@ class ContactEnemyH : public MonoBehaviour {
 
   static constexpr int kStunAnimState = 4;
 
-  Ref<EnemyAI> enemy;      // start: the enemy's controller
-  bool stunned = false;    // set by the stun until its attack-hit event ends it
-  bool hitLocked = false;  // set by the stun, cleared only by the enemy's reset
+  Ref<EnemyAI> enemy;  // start: the enemy's controller
+  // Set by the stun, cleared by EnemyAI's reset (its attack-hit event, to end it sooner, comes with
+  // the enemies).
+  bool stunned = false;
+  bool hitLocked = false;  // set by the stun, cleared only by EnemyAI's reset
 
   // The stun.
   void OnProjectileHit();

@@ -1,6 +1,10 @@
 #include "enemies/EnemyAI.h"
 
 #include "dialogue/PlayerAwareActor.h"
+#include "enemies/ContactEnemyA.h"
+#include "enemies/ContactEnemyB.h"
+#include "enemies/ContactEnemyE.h"
+#include "enemies/ContactEnemyH.h"
 #include "enemies/EnemyHitReaction.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -10,6 +14,7 @@
 #include "services/AchievementTracker.h"
 #include "services/AudioManager.h"
 #include "services/ClipList.h"
+#include "services/GameFlowManager.h"
 #include "services/SoundSet.h"
 
 namespace vg {
@@ -33,6 +38,7 @@ void EnemyAI::Reflect(ClassBuilder<EnemyAI>& c) {
   // What the player's attack asks of it.
   c.Field("charges", &EnemyAI::charges);
   c.Field("chargeTime", &EnemyAI::chargeTime);
+  c.Field("holdsPosition", &EnemyAI::holdsPosition);
   c.Field("attackCooldown", &EnemyAI::attackCooldown);
   c.Field("attackInterval", &EnemyAI::attackInterval);
   c.Method("StartAttack", &EnemyAI::StartAttack);
@@ -47,6 +53,36 @@ void EnemyAI::Awake() {
   spawnPosition = transform().position();
 }
 
+// For now only the attack cooldown's count; the rest of the enemy's frame comes with the enemies.
+void EnemyAI::Update() {
+  if (!active) return;
+  const Ref<GameFlowManager>& flow = GameFlowManager::instance;
+  if (!flow || !flow->controlEnabled) return;
+  if (IsDead() || state == kStateHurt || HeldByTypeComponent()) return;
+  if (charges || holdsPosition) return;
+  if (attackCooldown > 0.0f)
+    attackCooldown -= Time::deltaTime();
+  else
+    attackCooldown = 0.0f;
+}
+
+bool EnemyAI::HeldByTypeComponent() const {
+  switch (kind) {
+    case 29:
+      return state == kStateKind29A || state == kStateContactHeld;
+    case 28: {
+      const Ref<ContactEnemyA> a = GetComponent<ContactEnemyA>();
+      return a && a->lunging;
+    }
+    case 23: {
+      const Ref<ContactEnemyE> e = GetComponent<ContactEnemyE>();
+      return e && e->engaged;
+    }
+    default:
+      return false;
+  }
+}
+
 void EnemyAI::OnDisable() { active = false; }
 
 void EnemyAI::ResetToSpawn() {
@@ -59,6 +95,20 @@ void EnemyAI::ResetToSpawn() {
   if (const Ref<EnemyHitReaction> hits = GetComponent<EnemyHitReaction>())
     hits->hitPoints = hits->startHitPoints;
   state = kStateIdle;
+  // The reactions a hit spends until the next reset.
+  if (const Ref<ContactEnemyA> a = GetComponent<ContactEnemyA>(); a && kind == 28) {
+    a->canVanish = true;
+    a->lunging = false;
+  }
+  if (const Ref<ContactEnemyB> b = GetComponent<ContactEnemyB>(); b && kind == 29) b->stunnable = true;
+  if (const Ref<ContactEnemyE> e = GetComponent<ContactEnemyE>(); e && kind == 23) {
+    e->hittable = true;
+    e->engaged = false;
+  }
+  if (const Ref<ContactEnemyH> h = GetComponent<ContactEnemyH>(); h && kind == 6) {
+    h->hitLocked = false;
+    h->stunned = false;
+  }
 }
 
 bool EnemyAI::IsPlayerInFront() const {

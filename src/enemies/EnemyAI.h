@@ -27,6 +27,7 @@ class EnemyAI : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<EnemyAI>& c);
   void Awake() override;
+  void Update() override;
   void OnDisable() override;
 
   // The state names; a new controller and a reset start in kStateIdle.
@@ -62,7 +63,8 @@ class EnemyAI : public MonoBehaviour {
   bool projectileHitsEarly = false;  // setting
   float projectileCost = 1.0f;       // setting
 
-  // Back where and as it woke, facing its spawn side, with its body collider on, and active.
+  // Back where and as it woke, facing its spawn side, with its body collider on, and active; its type
+  // component's one-time reactions are armed again.
   void ResetToSpawn();
   // Whether the side-view player stands in the half-plane the enemy faces.
   bool IsPlayerInFront() const;
@@ -79,10 +81,14 @@ class EnemyAI : public MonoBehaviour {
   static constexpr char kStateKind29B[] = "Kind29B";  // the kind-29 enemy stunned
   static constexpr char kStateContactHeld[] = "ContactHeld";
   static constexpr char kStateContactC[] = "ContactC";
+  static constexpr char kStateKind29A[] = "Kind29A";  // the kind-29 enemy rushing
   static constexpr int kAttackAnimState = 3;
-  bool charges = false;         // setting: once it has seen the player in front it charges at him
-  float chargeTime = 5.0f;      // seconds left of the current charge; the attack spares it meanwhile
-  float attackCooldown = 1.0f;  // seconds until it may attack again
+  bool charges = false;        // setting: once it has seen the player in front it charges at him
+  float chargeTime = 5.0f;     // seconds left of the current charge; the attack spares it meanwhile
+  bool holdsPosition = false;  // setting: it turns toward the player instead of walking to it
+  // Seconds until it may attack again. The frame counts it down while the enemy acts, unless it charges
+  // or holds its position, or its type component has taken charge of it.
+  float attackCooldown = 1.0f;
   float attackInterval = 2.1f;  // setting: the cooldown an attack start sets
   // Its own attack: the attack state, animation 3 and one of its first clips; not while hurt or dead.
   void StartAttack();
@@ -92,6 +98,10 @@ class EnemyAI : public MonoBehaviour {
   bool IsDead() const { return state == kStateDead; }
   // The animator's state integer; the animator is required.
   void SetAnimState(int animState);
+
+ private:
+  // Its type component moves it meanwhile, and the frame leaves it alone.
+  bool HeldByTypeComponent() const;
 };
 
 }  // namespace vg

@@ -57,7 +57,7 @@ class HitRoutineCount {
   ~HitRoutineCount() {
     if (m_running > 0) --m_running;
     if (m_running == 0)
-      Physics::IgnoreLayerCollision(PlayerProjectile::kPlayerLayer, PlayerProjectile::kEnemyLayer, false);
+      Physics::IgnoreLayerCollision(PlayerActionLogic::kPlayerLayer, PlayerProjectile::kEnemyLayer, false);
   }
   HitRoutineCount(const HitRoutineCount&) = delete;
   HitRoutineCount& operator=(const HitRoutineCount&) = delete;
@@ -204,7 +204,7 @@ Coroutine PlayerProjectile::HitRoutine(Ref<Object> struck) {
   const HitRoutineCount counted(runningHitRoutines);
   const Ref<Collider> own = GetComponent<Collider>();
   const Ref<Collider> other = struck.As<Collider>();
-  Physics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, true);
+  Physics::IgnoreLayerCollision(PlayerActionLogic::kPlayerLayer, kEnemyLayer, true);
   if (own && other) Physics::IgnoreCollision(own, other, true);
   co_await WaitForSeconds{kStruckIgnoreSeconds};
   if (own && other) Physics::IgnoreCollision(own, other, false);

@@ -40,8 +40,7 @@ class PlayerProjectile : public MonoBehaviour {
   static constexpr std::string_view kHurtingName = "HurtingObject";
   // The routine the kind-1 hazard strike starts on this volume.
   static constexpr char kHitRoutine[] = "HitRoutine";
-  // The player's and the enemies' layers, kept apart after a kind-1 hazard strike.
-  static constexpr int kPlayerLayer = 8;
+  // The enemies' layer, kept apart from the player's after a kind-1 hazard strike.
   static constexpr int kEnemyLayer = 9;
   static constexpr float kStruckIgnoreSeconds = 0.5f;
   static constexpr float kLayersApartSeconds = 1.0f;  // after the struck collider is back

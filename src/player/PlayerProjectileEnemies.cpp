@@ -82,7 +82,8 @@ bool PlayerProjectile::EnemyStage(GameObject& struck) {
 // The kinds in the order they are tested; a kind whose finishing reaction does not apply takes the
 // weapon's damage.
 bool PlayerProjectile::EnemyKindStage(GameObject& struck, EnemyAI& enemy) {
-  const int hp = Required<EnemyHitReaction>(struck).hitPoints;
+  EnemyHitReaction& hits = Required<EnemyHitReaction>(struck);
+  const int hp = hits.hitPoints;
   switch (enemy.kind) {
     case 3:
       if (enemy.IsPlayerInFront()) {
@@ -186,7 +187,7 @@ bool PlayerProjectile::EnemyKindStage(GameObject& struck, EnemyAI& enemy) {
     default:
       break;
   }
-  DealWeaponDamage(&Required<EnemyHitReaction>(struck), nullptr);
+  DealWeaponDamage(&hits, nullptr);
   CloseWindow();
   return false;
 }
@@ -200,7 +201,7 @@ bool PlayerProjectile::BossStage(Boss& struckBoss) {
   constexpr int kWeaponDamaged = 5;
   if (k == kUntouchable || k < 0 || k > 5) return false;
   const bool damaged =
-      boss.mode == Boss::kModeDowned || (k == kWeaponDamaged && boss.mode != Boss::kModeTeleport);
+      boss.mode == Boss::kModeAttack || (k == kWeaponDamaged && boss.mode != Boss::kModeTeleport);
   if (!damaged) {
     if (k == kDeflecting) {
       Boss::instance->StartCoroutine(Boss::kDeflectRoutine);

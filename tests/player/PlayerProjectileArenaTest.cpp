@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
@@ -9,7 +13,9 @@
 #include "levels/ParentSwapSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
 #include "platform/audio/AudioRecorder.h"
+#include "platform/core/RoutineCapture.h"
 #include "platform/physics/Physics.h"
+#include "player/FloatingBubble.h"
 #include "player/GearLiftPuzzle.h"
 #include "support/MathPrinters.h"
 #include "support/player/AttackFixture.h"
@@ -58,8 +64,8 @@ class PlayerProjectileArenaTest : public AttackTest {
   Ref<GameObject> throwable;
 };
 
-// Bosses by kind and mode: the knocked-down boss takes 1, the kind-5 boss the weapon's damage unless
-// it teleports, the kind-2 boss nothing, and the kind-4 boss turns the blow aside.
+// Bosses by kind and mode: the exposed boss takes 1, the kind-5 boss the weapon's damage unless it
+// teleports, the kind-2 boss nothing, and the kind-4 boss turns the blow aside.
 TEST_F(PlayerProjectileArenaTest, BossesByKindAndMode) {
   struct Case {
     int kind;
@@ -67,25 +73,51 @@ TEST_F(PlayerProjectileArenaTest, BossesByKindAndMode) {
     int weapon;
     int healthAfter;
     bool windowOpenAfter;
+    bool deflects = false;
   };
   const Case cases[] = {
-      {0, Boss::kModeDowned, 0, 3, false},  {0, Boss::kModeAttack, 0, 4, true},
-      {1, Boss::kModeDowned, 3, 3, false},  {2, Boss::kModeDowned, 0, 4, true},
-      {3, Boss::kModeDowned, 0, 3, false},  {3, Boss::kModeCloseAttack, 0, 4, true},
-      {4, Boss::kModeDowned, 0, 3, false},  {4, Boss::kModeChase, 0, 4, false},
-      {5, Boss::kModeWaiting, 0, 3, false}, {5, Boss::kModeWaiting, 3, 0, false},
-      {5, Boss::kModeTeleport, 0, 4, true}, {6, Boss::kModeDowned, 0, 4, true},
+      {0, Boss::kModeAttack, 0, 3, false},      {0, Boss::kModeRun, 0, 4, true},
+      {1, Boss::kModeAttack, 3, 3, false},      {1, Boss::kModeActorLift, 0, 4, true},
+      {2, Boss::kModeAttack, 0, 4, true},       {3, Boss::kModeAttack, 0, 3, false},
+      {3, Boss::kModeCloseAttack, 0, 4, true},  {4, Boss::kModeAttack, 0, 3, false},
+      {4, Boss::kModeChase, 0, 4, false, true}, {5, Boss::kModeWaiting, 0, 3, false},
+      {5, Boss::kModeWaiting, 3, 0, false},     {5, Boss::kModeTeleport, 0, 4, true},
+      {6, Boss::kModeAttack, 0, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " in " << c.mode << ", weapon " << c.weapon);
     const PlayerRig rig = ArmWithBoss(c.kind);
     boss->mode = c.mode;
+    // The arena's set-up hides the boss until its fight; a routine starts only on a boss in play.
+    boss->gameObject().SetActive(true);
     rig.toggle->indices = {c.weapon};
+    const RoutineCapture routines;
     Swing(rig);
     volume->OnContact(ColliderOf(Ref<GameObject>(&boss->gameObject())));
     EXPECT_EQ(boss->health, c.healthAfter);
     EXPECT_EQ(rig.actions->hitWindowOpen, c.windowOpenAfter);
+    const std::vector<std::string> started = routines.NamesOn(*boss);
+    EXPECT_EQ(std::ranges::count(started, std::string(Boss::kDeflectRoutine)), c.deflects ? 1 : 0);
   }
+}
+
+// The kind-2 boss's bubble pops when the swing strikes its collider, and the swing is spent.
+TEST_F(PlayerProjectileArenaTest, AStruckBubblePops) {
+  const PlayerRig rig = ArmWithBoss(2);
+  const Ref<GameObject> bubble = GameObject::Create("Bubble");
+  bubble->transform().SetPosition(Vector3(8.0f, 0.0f, 0.0f));
+  const Ref<FloatingBubble> floating = bubble->AddComponent<FloatingBubble>();
+  floating->contents = GameObject::Create("Contents");
+  floating->contents->SetActive(false);
+  const Ref<GameObject> collider = GameObject::Create(std::string(PlayerProjectile::kBubbleName));
+  collider->transform().SetParent(&bubble->transform(), false);
+  collider->AddComponent<BoxCollider>();
+  Frame(kStep);
+  Swing(rig);
+  volume->OnContact(ColliderOf(collider));
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_TRUE(floating->contents->activeSelf());
+  EXPECT_FALSE(rig.actions->hitWindowOpen);
 }
 
 // The kind-3 boss's throwable goes back only while the player faces the boss; level with it never.
@@ -188,6 +220,38 @@ TEST_F(PlayerProjectileArenaTest, TheRelayReachesTheListenersPresent) {
     Swing(rig);
     volume->OnContact(ColliderOf(lever));
     EXPECT_EQ(fog->hitA, c.fogLever);
+    EXPECT_FALSE(rig.actions->hitWindowOpen);
+  }
+}
+
+// Each listener present hears the relayed object and works its own lever or switch.
+TEST_F(PlayerProjectileArenaTest, EachListenerHearsTheRelayedObject) {
+  struct Case {
+    std::string_view name;
+    std::function<bool()> worked;
+  };
+  Ref<GearLiftPuzzle> puzzle;
+  Ref<TriggeredSequenceC> sequence;
+  Ref<ParentSwapSequence> swap;
+  const PlayerRig rig = Arm({.scene = 3}, [&](PlayerRig&) {
+    puzzle = GameObject::Create("Puzzle")->AddComponent<GearLiftPuzzle>();
+    sequence = GameObject::Create("Sequence")->AddComponent<TriggeredSequenceC>();
+    swap = GameObject::Create("Swap")->AddComponent<ParentSwapSequence>();
+  });
+  const Case cases[] = {
+      {GearLiftPuzzle::kLeverNames[0], [&] { return puzzle->leverUsed[0]; }},
+      {TriggeredSequenceC::kLeverA, [&] { return sequence->leverAUsed; }},
+      {ParentSwapSequence::kSwitchA, [&] { return swap->switchAUsed; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<GameObject> lever = GameObject::Create(std::string(c.name));
+    lever->SetTag(std::string(PlayerProjectile::kAttackRelayTag));
+    lever->AddComponent<BoxCollider>();
+    GameObject::Create("Handle")->transform().SetParent(&lever->transform(), false);
+    Swing(rig);
+    volume->OnContact(ColliderOf(lever));
+    EXPECT_TRUE(c.worked());
     EXPECT_FALSE(rig.actions->hitWindowOpen);
   }
 }

@@ -93,6 +93,7 @@ TEST_F(PlayerProjectileTest, EnemyReactionsByKind) {
     bool windowOpenAfter;
     std::function<bool(GameObject&)> reacted = {};  // the finishing reaction shows
     std::string clip = {};                          // a player's clip that plays
+    bool airborne = false;                          // the player has no surface contact
   };
   const PlayerRig rig = Arm();
   const auto addA = [](bool lunging, bool canVanish) {
@@ -145,6 +146,7 @@ TEST_F(PlayerProjectileTest, EnemyReactionsByKind) {
       {"28 at 3 takes damage", 28, 3, addA(false, true), 2, false},
       {"28 not finishable", 28, 2, addA(false, false), 1, false},
       {"28 lunging is spared", 28, 2, addA(true, true), 2, true},
+      {"28 struck from the air takes damage", 28, 2, addA(false, true), 1, false, {}, {}, true},
       {"23 knocked at 3", 23, 3, addE(false), 3, false, engagedE},
       {"23 at 4 takes damage", 23, 4, addE(false), 3, false},
       {"23 engaged is spared", 23, 4, addE(true), 4, true},
@@ -178,6 +180,7 @@ TEST_F(PlayerProjectileTest, EnemyReactionsByKind) {
     for (const Ref<AudioSource>& source : audio.sfx) source->Stop();
     AudioRecorder::Clear();
     rig.controller->isFrozen = false;
+    rig.controller->surfaceContact = !c.airborne;
     const Enemy enemy = MakeEnemy(c.kind, c.hitPoints, c.add);
     enemy.ai->attackCooldown = 0.0f;
     Swing(rig);
@@ -190,6 +193,84 @@ TEST_F(PlayerProjectileTest, EnemyReactionsByKind) {
     if (!c.clip.empty()) {
       EXPECT_EQ(AudioRecorder::PlayCount(c.clip), 1);
     }
+    Object::DestroyImmediate(enemy.object);
+  }
+}
+
+// The finishing reactions a hit spends until the enemy's reset: finished once, then spared or
+// harmed, and after the reset finished again, with its hit points back and the enemy active.
+TEST_F(PlayerProjectileTest, AResetArmsTheFinishingReactionsAgain) {
+  struct Case {
+    std::string name;
+    int kind;
+    int hitPoints;
+    std::function<void(GameObject&)> add;
+    std::function<bool(GameObject&)> finished;
+  };
+  const Case cases[] = {
+      {"28 vanishes", 28, 2, [](GameObject& o) { o.AddComponent<ContactEnemyA>(); },
+       [](GameObject& o) { return o.GetComponent<ContactEnemyA>()->lunging; }},
+      {"29 is stunned", 29, 4, [](GameObject& o) { o.AddComponent<ContactEnemyB>(); },
+       [](GameObject& o) { return !o.GetComponent<ContactEnemyB>()->stunnable; }},
+      {"23 is knocked back", 23, 3, [](GameObject& o) { o.AddComponent<ContactEnemyE>()->counterRoll = 1; },
+       [](GameObject& o) { return o.GetComponent<ContactEnemyE>()->engaged; }},
+      {"6 is stunned", 6, 3, [](GameObject& o) { o.AddComponent<ContactEnemyH>(); },
+       [](GameObject& o) { return o.GetComponent<ContactEnemyH>()->hitLocked; }},
+  };
+  const PlayerRig rig = Arm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Enemy enemy = MakeEnemy(c.kind, c.hitPoints, c.add);
+    enemy.hits->startHitPoints = c.hitPoints;
+    enemy.ai->ResetToSpawn();
+    for (const char* round : {"first", "after the reset"}) {
+      SCOPED_TRACE(round);
+      Swing(rig);
+      volume->OnContact(ColliderOf(enemy.object));
+      EXPECT_TRUE(c.finished(*enemy.object));
+      EXPECT_EQ(enemy.hits->hitPoints, c.hitPoints);
+      Swing(rig);
+      volume->OnContact(ColliderOf(enemy.object));
+      EXPECT_TRUE(c.finished(*enemy.object)) << "a second strike finds it spent";
+      enemy.ai->ResetToSpawn();
+      EXPECT_FALSE(c.finished(*enemy.object));
+      EXPECT_TRUE(enemy.ai->active);
+      EXPECT_EQ(enemy.hits->hitPoints, c.hitPoints);
+    }
+    Object::DestroyImmediate(enemy.object);
+  }
+}
+
+// The attack cooldown runs out with the frames while the enemy acts; then a kind-3 enemy struck from
+// the front answers with its own attack.
+TEST_F(PlayerProjectileTest, TheAttackCooldownRunsOutWithTheFrames) {
+  struct Case {
+    const char* name;
+    float wait;
+    bool reset = true;  // it acts from its reset on
+    bool control = true;
+    bool holdsPosition = false;
+    bool answers = false;
+  };
+  const Case cases[] = {
+      {.name = "after a second", .wait = 1.1f, .answers = true},
+      {.name = "too soon", .wait = 0.5f},
+      {.name = "never reset", .wait = 1.1f, .reset = false},
+      {.name = "the player's control off", .wait = 1.1f, .control = false},
+      {.name = "holding its position", .wait = 1.1f, .holdsPosition = true},
+  };
+  const PlayerRig rig = Arm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Enemy enemy = MakeEnemy(3, 3);
+    enemy.ai->holdsPosition = c.holdsPosition;
+    if (c.reset) enemy.ai->ResetToSpawn();
+    flow->controlEnabled = c.control;
+    Seconds(c.wait);
+    flow->controlEnabled = true;
+    Swing(rig);
+    volume->OnContact(ColliderOf(enemy.object));
+    EXPECT_EQ(enemy.ai->state, c.answers ? EnemyAI::kStateAttack : EnemyAI::kStateIdle);
     Object::DestroyImmediate(enemy.object);
   }
 }
@@ -214,7 +295,8 @@ TEST_F(PlayerProjectileTest, DeadOrNotAttackingEnemiesAreSkipped) {
   }
 }
 
-// The weapon the player shows sets the damage; the fourth deals 2 until its bonus runs.
+// The weapon the player shows sets the damage; the fourth deals 2 and tries its bonus until the bonus
+// runs.
 TEST_F(PlayerProjectileTest, DefaultDamageByWeaponIndex) {
   struct Case {
     int weapon;
@@ -224,14 +306,18 @@ TEST_F(PlayerProjectileTest, DefaultDamageByWeaponIndex) {
   const Case cases[] = {{0, false, 1}, {1, false, 4}, {2, false, 2}, {3, false, 4},
                         {4, false, 2}, {4, true, 4},  {5, false, 4}};
   const PlayerRig rig = Arm();
+  // Low enough that the fourth weapon's bonus attempt draws its chance.
+  rig.status->health = 1.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << ", bonus " << c.bonus);
     const Enemy enemy = MakeEnemy(1, 10);
     rig.toggle->indices = {c.weapon};
     rig.equipment->bonusActive = c.bonus;
     Swing(rig);
+    const Random::State before = Random::state();
     volume->OnContact(ColliderOf(enemy.object));
     EXPECT_EQ(enemy.hits->hitPoints, 10 - c.damage);
+    EXPECT_EQ(Random::state() != before, c.weapon == 4 && !c.bonus) << "the bonus attempt";
     Object::DestroyImmediate(enemy.object);
   }
 }
