@@ -166,6 +166,7 @@ TEST_F(GearLiftPuzzleTest, BothSocketsSolveItAndARepeatCountsOnce) {
       {.name = "B before A", .placements = {1, 0}, .solved = true},
       {.name = "a third placement", .placements = {0, 1, 1}, .solved = true},
       {.name = "both while the first still runs", .placements = {0, 1}, .solved = true, .apart = 1.0f},
+      {.name = "a repeat well after the completion", .placements = {0, 1, 0}, .solved = true, .apart = 7.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
