@@ -122,6 +122,8 @@ void EnemyAI::Hurt() { state = kStateHurt; }
 
 // The death is counted toward the kill achievements of its kind.
 void EnemyAI::Die() {
+  // Blows on a fallen enemy still reach here; its kill counts once.
+  if (state == kStateDead) return;
   state = kStateDead;
   if (AchievementTracker::instance) AchievementTracker::instance->CheckStatistics(kind);
 }

@@ -188,12 +188,31 @@ Coroutine GearLiftPuzzle::LeverRoutine(Ref<Transform> lever) {
   StartCoroutine(kRearmRoutine);
 }
 
-Coroutine GearLiftPuzzle::SlideLocal(Ref<Transform> object, Vector3 end) {
+Coroutine GearLiftPuzzle::Slide(Ref<Transform> object, Vector3 end, bool local) {
   for (float t = 0.0f; t < 1.0f; t += Time::deltaTime()) {
-    object->SetLocalPosition(Vector3::Lerp(object->localPosition(), end, t));
+    if (local) {
+      object->SetLocalPosition(Vector3::Lerp(object->localPosition(), end, t));
+    } else {
+      object->SetPosition(Vector3::Lerp(object->position(), end, t));
+    }
     co_await NextFrame{};
   }
-  object->SetLocalPosition(end);
+  if (local) {
+    object->SetLocalPosition(end);
+  } else {
+    object->SetPosition(end);
+  }
+}
+
+Coroutine GearLiftPuzzle::SocketAnimation(int socket) {
+  const std::ptrdiff_t first = socket == 0 ? 0 : 2;
+  const Ref<GameObject> slider = At(socketObjects, first);
+  AudioManager::instance->PlaySfx(At(clips, kPlacedClip));
+  const float x = socket == 0 ? 413.0f : 419.0f;
+  slider->transform().SetLocalPosition(Vector3(x, -6.3f, 1.0f));
+  slider->SetActive(true);
+  co_await Slide(Ref<Transform>(&slider->transform()), Vector3(x, -6.3f, 3.6f), true);
+  At(socketObjects, first + 1)->SetActive(true);
 }
 
 Coroutine GearLiftPuzzle::RearmRoutine() {
@@ -205,28 +224,25 @@ Ref<Transform> GearLiftPuzzle::PlayerTransform() { return PlayerController::inst
 
 Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
   const int socket = piece.get() == &At(pieces, 0)->gameObject() ? 0 : 1;
-  const std::size_t first = socket == 0 ? 0 : 2;
-  // A socket already filled counts no second time.
-  const bool newlyFilled = !m_socketFilled[static_cast<std::size_t>(socket)];
+  // A socket already filled counts no second time and only shows its piece going in again: nothing
+  // would give the actions or the camera back after it.
+  if (m_socketFilled[static_cast<std::size_t>(socket)]) {
+    co_await SocketAnimation(socket);
+    co_return;
+  }
   m_socketFilled[static_cast<std::size_t>(socket)] = true;
-  if (newlyFilled) ++placedCount;
+  ++placedCount;
   // Only the placement that fills the second socket solves it, even while an earlier one still runs.
-  const bool solves = newlyFilled && placedCount == 2;
+  const bool solves = placedCount == 2;
   RunTrace::Note("puzzle", fmt::format("{} placed in socket {} ({} of 2)", piece->name(), socket == 0 ? 'A' : 'B',
                                        placedCount));
   PlayerActionLogic& actions = *PlayerActionLogic::instance;
   PlayPlayerClip(LevelSoundSlots::kObjectClip);
   actions.SetActionsEnabled(false);
-  const Ref<GameObject> slider = At(socketObjects, static_cast<std::ptrdiff_t>(first));
-  PanCameraTo(Ref<Transform>(&slider->transform()));
+  PanCameraTo(Ref<Transform>(&At(socketObjects, socket == 0 ? 0 : 2)->transform()));
   co_await WaitForSeconds{1.0f};
 
-  AudioManager::instance->PlaySfx(At(clips, kPlacedClip));
-  const float x = socket == 0 ? 413.0f : 419.0f;
-  slider->transform().SetLocalPosition(Vector3(x, -6.3f, 1.0f));
-  slider->SetActive(true);
-  co_await SlideLocal(Ref<Transform>(&slider->transform()), Vector3(x, -6.3f, 3.6f));
-  At(socketObjects, static_cast<std::ptrdiff_t>(first + 1))->SetActive(true);
+  co_await SocketAnimation(socket);
   co_await WaitForSeconds{1.0f};
 
   At(socketColliders, socket)->SetEnabled(false);
@@ -250,12 +266,7 @@ Coroutine GearLiftPuzzle::PiecePlacedRoutine(Ref<GameObject> piece) {
 Coroutine GearLiftPuzzle::CompletionRoutine() {
   co_await WaitForSeconds{1.0f};
   AudioManager::instance->PlaySfx(At(clips, kGateClip));
-  const Vector3 target = gate->position() + Vector3(0.0f, 5.0f, 0.0f);
-  for (float t = 0.0f; t < 1.0f; t += Time::deltaTime()) {
-    gate->SetPosition(Vector3::Lerp(gate->position(), target, t));
-    co_await NextFrame{};
-  }
-  gate->SetPosition(target);
+  co_await Slide(gate, gate->position() + Vector3(0.0f, 5.0f, 0.0f), false);
   RunTrace::Note("puzzle", "the gate is open");
   PlayPlayerClip(LevelSoundSlots::kClearClip);
   co_await WaitForSeconds{1.0f};

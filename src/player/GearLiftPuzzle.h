@@ -84,9 +84,11 @@ class GearLiftPuzzle : public MonoBehaviour, public Singleton<GearLiftPuzzle> {
 
  private:
   void StopLift(float height);
-  // Moves from where it is toward the end by the fraction of the second passed, then sets it there (a
-  // member routine: some fuzzing builds cannot build free-standing ones).
-  Coroutine SlideLocal(Ref<Transform> object, Vector3 end);
+  // Moves from where it is toward the end by the fraction of the second passed, then sets it there, in
+  // local or world space (a member routine: some fuzzing builds cannot build free-standing ones).
+  Coroutine Slide(Ref<Transform> object, Vector3 end, bool local);
+  // The socket's piece slides in and its second object comes on.
+  Coroutine SocketAnimation(int socket);
   void TurnGears(float degrees);
   static Ref<Transform> PlayerTransform();
 

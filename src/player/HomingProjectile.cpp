@@ -203,6 +203,8 @@ Coroutine HomingProjectile::ExpireRoutine() {
 
 bool HomingProjectile::ReturnHome() {
   if (!homeParent) {
+    // The impact left the light in the open: it goes with the projectile.
+    if (lightObject && lightObject->transform().parent() != cachedTransform) Destroy(lightObject);
     Destroy(Ref<GameObject>(&gameObject()));
     return false;
   }

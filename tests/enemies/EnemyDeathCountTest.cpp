@@ -11,7 +11,8 @@ namespace {
 
 class EnemyDeathCountTest : public PlayerTest {};
 
-// A death counts toward its kind's kills; a kind without a kill statistic counts nowhere.
+// A death counts toward its kind's kills once, however often the fallen enemy is struck again; a kind
+// without a kill statistic counts nowhere.
 TEST_F(EnemyDeathCountTest, ADeathCountsTowardItsKindsKills) {
   EnterInPlay({}, [&](PlayerRig&) { Spawn<AchievementTracker>("Achievements"); });
   SaveManager::current.killCount1 = 3;
@@ -20,6 +21,8 @@ TEST_F(EnemyDeathCountTest, ADeathCountsTowardItsKindsKills) {
   counted->kind = 1;
   counted->Die();
   EXPECT_EQ(counted->state, EnemyAI::kStateDead);
+  EXPECT_EQ(SaveManager::current.killCount1, 4);
+  counted->Die();
   EXPECT_EQ(SaveManager::current.killCount1, 4);
   const Ref<EnemyAI> uncounted = Spawn<EnemyAI>("Crawler");
   uncounted->kind = 7;

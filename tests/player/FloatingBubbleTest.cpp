@@ -120,8 +120,12 @@ TEST_F(FloatingBubbleTest, APopReleasesWithoutAPush) {
     EXPECT_FALSE(bubble->gameObject().activeSelf());
     EXPECT_FALSE(rig.controller->pushActive);
     EXPECT_EQ(clips.Names(), std::vector<std::string>{"boss 4"});
+    const Vector3 releasedAt = held->transform().position();
     Seconds(2.5f);
+    // No burst goes on behind the pop: no second clip, no push, the object left where it was let go.
     EXPECT_FALSE(rig.controller->pushActive);
+    EXPECT_EQ(clips.Names(), std::vector<std::string>{"boss 4"});
+    EXPECT_EQ(held->transform().position(), releasedAt);
   }
 }
 

@@ -195,6 +195,27 @@ TEST_F(GearLiftPuzzleTest, BothSocketsSolveItAndARepeatCountsOnce) {
   }
 }
 
+// A filled socket reported again, well after the solution, only shows its piece going in again: the
+// actions stay on and only the placed clip plays.
+TEST_F(GearLiftPuzzleTest, AFilledSocketReportedAgainOnlyReplaysItsAnimation) {
+  Build();
+  Place(0);
+  Seconds(7.0f);
+  Place(1);
+  Seconds(7.0f);
+  ASSERT_TRUE(SaveManager::current.liftPuzzleSolved);
+  const ClipsPlayed clips;
+  Place(0);
+  Seconds(0.5f);
+  EXPECT_TRUE(rig.actions->actionsEnabled);
+  Seconds(7.0f);
+  EXPECT_EQ(clips.Names(), std::vector<std::string>{"placed"});
+  EXPECT_EQ(puzzle->socketObjects[0]->transform().localPosition(), Vector3(413.0f, -6.3f, 3.6f));
+  EXPECT_TRUE(puzzle->socketObjects[1]->activeSelf());
+  EXPECT_TRUE(rig.actions->actionsEnabled);
+  EXPECT_EQ(puzzle->placedCount, 2);
+}
+
 // Loaded again once solved it comes up solved with the character hidden; an unsolved puzzle gives the
 // layers back when its scene goes.
 TEST_F(GearLiftPuzzleTest, AReloadShowsItSolvedAndLeavingGivesTheLayersBack) {

@@ -226,6 +226,7 @@ TEST_F(HomingProjectileTest, AProjectileWhoseShooterIsGoneIsDestroyed) {
     if (impact) shot.projectile->OnTriggerEnter(*Toucher(0));
     Seconds(impact ? 2.1f : 4.7f);
     EXPECT_FALSE(shot.projectile);
+    EXPECT_FALSE(shot.light);
     EXPECT_TRUE(Errors().empty()) << Errors();
   }
 }
