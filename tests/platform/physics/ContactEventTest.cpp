@@ -13,6 +13,7 @@
 namespace vg::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -108,6 +109,46 @@ TEST_F(ContactEventTest, StaticTriggerOnAMovingParentFollowsIt) {
   Frame();
   EXPECT_THAT(probe->events, ElementsAre("TriggerEnter:Zone"));
   EXPECT_EQ(zone->bounds().center, Vector3(10, 0, 0));
+}
+
+// A player-like body: a capsule on its feet, off the body's origin, standing on a floor with its rotation
+// frozen, so a knock sideways leaves it upright (unfrozen it would lie down under a shot aimed at its chest).
+TEST_F(ContactEventTest, AFlyingTriggerOnABodyMeetsAnUprightCapsuleBodyItEnters) {
+  struct Case {
+    const char* name;
+    bool kinematic;
+  };
+  for (const Case c : {Case{"kinematic", true}, Case{"dynamic", false}}) {
+    SCOPED_TRACE(c.name);
+    Ref<BoxCollider> floor = Box("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
+    Ref<Rigidbody> player = Body<CapsuleCollider>("Player", Vector3(0, 0, 0));
+    player->gameObject().SetLayer(8);
+    player->SetIsKinematic(c.kinematic);
+    player->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Ref<CapsuleCollider> capsule = player->GetComponent<CapsuleCollider>();
+    capsule->SetCenter(Vector3(0, 1, 0));
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(2.0f);
+    Ref<ContactProbe> playerProbe = Probe(player);
+    Ref<Rigidbody> shot = Body<SphereCollider>("Shot", Vector3(-4, 1.3f, 0));
+    shot->SetUseGravity(false);
+    Ref<SphereCollider> sphere = shot->GetComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(0.25f);
+    Ref<ContactProbe> shotProbe = Probe(shot);
+    Frame();
+    player->SetAngularVelocity(Vector3(0, 0, -8));  // a knock that would tip it over
+    shot->SetVelocity(Vector3(8, 0, 0));
+    Frames(30);
+    EXPECT_NEAR(player->transform().up().y, 1.0f, 1e-3f) << "it stays on its feet";
+    ASSERT_FALSE(shotProbe->events.empty());
+    EXPECT_EQ(shotProbe->events.front(), "TriggerEnter:Player");
+    EXPECT_THAT(playerProbe->events, Contains("TriggerEnter:Shot"));
+    Object::Destroy(floor->gameObject());
+    Object::Destroy(player->gameObject());
+    Object::Destroy(shot->gameObject());
+    Frame();
+  }
 }
 
 TEST_F(ContactEventTest, CollisionNormalsPointTowardTheReceiver) {
