@@ -31,9 +31,8 @@ namespace {
 constexpr Vector3 kBossPlaced{0.0f, 0.25f, 1.5f}, kBossPlacedEuler{0.0f, -15.0f, 0.0f};
 constexpr Vector3 kPlayerPlaced{-2.5f, 0.0f, 2.5f}, kPlayerPlacedEuler{0.0f, -60.0f, 0.0f};
 constexpr Vector3 kModelEuler{0.0f, 90.0f, 0.0f};
-constexpr Vector3 kCameraStart{-1.0f, 7.0f, 6.0f}, kCameraStartEuler{-5.0f, 0.0f, 0.0f};
+constexpr Vector3 kCameraStart{-1.0f, 7.0f, 6.0f};
 constexpr Vector3 kActorStart{-1.0f, 10.0f, 5.0f};
-constexpr Vector3 kActorEuler{0.0f, 180.0f, 0.0f};
 
 constexpr Vector3 kBossRestored{0.0f, 0.5f, 0.0f}, kBossRestoredEuler{0.0f, -90.0f, 0.0f};
 constexpr Vector3 kPlayerRestored{-2.0f, 0.0f, 0.0f};
@@ -95,20 +94,16 @@ void CutsceneA::Update() {
 
 void CutsceneA::PlaceActors() {
   At(HudMenuManager::instance->panels, kSkipPanel)->SetActive(true);
-  Transform& boss = *Boss::instance->kind1Transform;
-  boss.SetPosition(kBossPlaced);
-  boss.SetEulerAngles(kBossPlacedEuler);
-  Transform& player = *PlayerController::instance->cachedTransform;
-  player.SetPosition(kPlayerPlaced);
-  player.SetEulerAngles(kPlayerPlacedEuler);
+  Place(*Boss::instance->kind1Transform, kBossPlaced, kBossPlacedEuler);
+  Place(*PlayerController::instance->cachedTransform, kPlayerPlaced, kPlayerPlacedEuler);
   PlayerAnimation::instance->animator->transform().SetLocalEulerAngles(kModelEuler);
   PlayerController::instance->SetEnabled(false);
   PlayerAnimation::instance->SetState(1);
-  PlaceCamera(kCameraStart, kCameraStartEuler);
+  PlaceCamera(kCameraStart, kCameraEuler);
   actor->transform().SetPosition(kActorStart);
   actor->SetActive(true);
   descending = true;
-  for (const Ref<Behaviour>& behaviour : sceneBehaviours) behaviour->SetEnabled(true);
+  SetSceneBehaviours(true);
 }
 
 void CutsceneA::SetLighting(int mode) {
@@ -175,10 +170,17 @@ void CutsceneA::FadeScreenTo(const Color& color, float seconds) {
   Camera::main()->gameObject().GetComponent<ScreenFadeOverlay>()->FadeTo(color, seconds);
 }
 
+void CutsceneA::Place(Transform& transform, const Vector3& position, const Vector3& euler) {
+  transform.SetPosition(position);
+  transform.SetEulerAngles(euler);
+}
+
 void CutsceneA::PlaceCamera(const Vector3& position, const Vector3& euler) {
-  Transform& camera = Camera::main()->transform();
-  camera.SetPosition(position);
-  camera.SetEulerAngles(euler);
+  Place(Camera::main()->transform(), position, euler);
+}
+
+void CutsceneA::SetSceneBehaviours(bool on) {
+  for (const Ref<Behaviour>& behaviour : sceneBehaviours) behaviour->SetEnabled(on);
 }
 
 void CutsceneA::CloseUpCamera() { PlaceCamera({0.18f, 1.19f, 2.58f}, {4.83f, -165.0f, 1.29f}); }
@@ -209,9 +211,7 @@ void CutsceneA::Restore() {
   PlayerAnimation::instance->animator->transform().SetEulerAngles(kModelEuler);
   PlayerController::instance->cachedTransform->SetPosition(kPlayerRestored);
   PlayerController::instance->SetEnabled(true);
-  Transform& boss = *Boss::instance->kind1Transform;
-  boss.SetPosition(kBossRestored);
-  boss.SetEulerAngles(kBossRestoredEuler);
+  Place(*Boss::instance->kind1Transform, kBossRestored, kBossRestoredEuler);
   Camera::main()->transform().SetPosition(kCameraRestored);
 }
 

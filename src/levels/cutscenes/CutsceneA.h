@@ -42,10 +42,14 @@ class CutsceneA : public MonoBehaviour {
   // The HUD panels it uses: the status, the skip panel and the narration panel.
   static constexpr int kStatusPanel = 3, kSkipPanel = 6, kNarrationPanel = 7;
   // The descent: chapter 1 starts below kChapter1Height; the visitor stops at kDescentEnd and the
-  // camera at kCameraEnd, whose z is where the descent ends.
+  // camera at kCameraEnd, whose z is where the descent ends (the finale brings the camera back there).
   static constexpr float kChapter1Height = 5.0f;
   static constexpr Vector3 kDescentEnd{-1.0f, 2.1f, 5.0f};
   static constexpr Vector3 kCameraEnd{-1.0f, 2.0f, -1.0f};
+  // The camera's rotation where the descent starts and wherever it looks at the visitor from the front;
+  // the visitor faces the camera.
+  static constexpr Vector3 kCameraEuler{-5.0f, 0.0f, 0.0f};
+  static constexpr Vector3 kActorEuler{0.0f, 180.0f, 0.0f};
   static constexpr float kDescentSpeed = 0.5f;
   static constexpr Vector3 kMoverEnd{-20.0f, 0.0f, 1.5f};
   static constexpr float kDissolveSeconds = 4.0f;
@@ -95,7 +99,10 @@ class CutsceneA : public MonoBehaviour {
   // less ends the next frame).
   WaitForSeconds NarrationWait(int clip) const;
   void FadeScreenTo(const Color& color, float seconds);
+  static void Place(Transform& transform, const Vector3& position, const Vector3& euler);
   void PlaceCamera(const Vector3& position, const Vector3& euler);
+  // Off in the opening, on once the actors are placed or the cutscene is skipped.
+  void SetSceneBehaviours(bool on);
   void CloseUpCamera();
   void SetActorState(int state);
   void SetBeautify(bool on);

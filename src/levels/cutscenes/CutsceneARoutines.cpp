@@ -17,9 +17,7 @@ namespace vg {
 
 namespace {
 
-constexpr Vector3 kLookEuler{-5.0f, 0.0f, 0.0f};
 constexpr Vector3 kHighEuler{-10.0f, 0.0f, 0.0f};
-constexpr Vector3 kNearCamera{-1.0f, 2.0f, -1.0f};
 constexpr Vector3 kHighCamera{-1.0f, 4.0f, 2.0f};
 
 }  // namespace
@@ -28,7 +26,7 @@ Coroutine CutsceneA::PlayOpening() {
   Camera::main()->gameObject().GetComponent<FollowCamera>()->SetEnabled(false);
   FadeScreenTo(Color::black(), 0.1f);
   At(HudMenuManager::instance->panels, kStatusPanel)->SetActive(false);
-  for (const Ref<Behaviour>& behaviour : sceneBehaviours) behaviour->SetEnabled(false);
+  SetSceneBehaviours(false);
   PlayClip(0);
   co_await WaitForSeconds{2.0f};
   PlayClip(1);
@@ -120,14 +118,14 @@ Coroutine CutsceneA::PlayChapter2() {
 Coroutine CutsceneA::PlayChapter3() {
   SetLighting(0);
   actor->transform().SetPosition(kDescentEnd);
-  actor->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+  actor->transform().SetEulerAngles(kActorEuler);
   StartCue(4);
   FadeScreenTo(Color::clear(), 0.5f);
   PlayClip(11);
   CaptionIn(11);
   co_await WaitForSeconds{1.5f};
   StartCue(5);
-  PlaceCamera({-1.0f, 2.0f, -2.0f}, kLookEuler);
+  PlaceCamera({-1.0f, 2.0f, -2.0f}, kCameraEuler);
   co_await WaitForSeconds{4.0f};
   CaptionOut();
   FadeScreenTo(Color::black(), 2.0f);
@@ -166,7 +164,7 @@ Coroutine CutsceneA::PlayChapter4() {
 
 Coroutine CutsceneA::PlayFinale() {
   SetLighting(0);
-  PlaceCamera(kNearCamera, kLookEuler);
+  PlaceCamera(kCameraEnd, kCameraEuler);
   FadeScreenTo(Color::clear(), 2.0f);
   PlayClip(15);
   CaptionIn(15);
@@ -219,7 +217,7 @@ Coroutine CutsceneA::PlayFinale() {
   co_await NarrationWait(22);
   CaptionOut();
   co_await WaitForSeconds{1.0f};
-  PlaceCamera(kNearCamera, kLookEuler);
+  PlaceCamera(kCameraEnd, kCameraEuler);
   PlayClip(23);
   CaptionIn(23);
   SetActorState(14);
@@ -265,6 +263,8 @@ Coroutine CutsceneA::SkipSequence() {
   co_await WaitForSeconds{2.5f};
   Restore();
   Camera::main()->transform().SetEulerAngles(Vector3::zero());
+  // A skip before the actors are placed would leave them off from the opening.
+  SetSceneBehaviours(true);
   FadeScreenTo(Color::clear(), 2.0f);
   co_await WaitForSeconds{2.0f};
   HudMenuManager::instance->ShowSubtitle(kClosingSubtitleKey);

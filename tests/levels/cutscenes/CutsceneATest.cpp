@@ -135,7 +135,7 @@ class CutsceneATest : public GameTest {
   // its own state once the controller is back).
   struct EndState {
     Vector3 player, boss, bossEuler, camera, modelEuler;
-    bool control, visitor, mover, vision, beautify, skipPanel, narrationPanel;
+    bool control, visitor, mover, vision, beautify, skipPanel, narrationPanel, behaviours;
     float captionAlpha, fogStart;
     Color fade;
     std::string subtitle;
@@ -145,7 +145,8 @@ class CutsceneATest : public GameTest {
           << " " << testing::PrintToString(e.bossEuler) << ", camera " << testing::PrintToString(e.camera)
           << ", model " << testing::PrintToString(e.modelEuler) << ", control " << e.control << ", visitor "
           << e.visitor << ", mover " << e.mover << ", vision " << e.vision << ", beautify " << e.beautify
-          << ", panels " << e.skipPanel << e.narrationPanel << ", caption " << e.captionAlpha
+          << ", panels " << e.skipPanel << e.narrationPanel << ", scene behaviours " << e.behaviours
+          << ", caption " << e.captionAlpha
           << ", fog start " << e.fogStart << ", fade " << testing::PrintToString(e.fade) << ", subtitle "
           << e.subtitle;
     }
@@ -163,6 +164,7 @@ class CutsceneATest : public GameTest {
             .beautify = beautify->enabled(),
             .skipPanel = PanelOn(CutsceneA::kSkipPanel),
             .narrationPanel = PanelOn(CutsceneA::kNarrationPanel),
+            .behaviours = sceneBehaviour->enabled(),
             .captionAlpha = caption->color().a,
             .fogStart = RenderSettings::fogStartDistance(),
             .fade = overlay->targetColor,
@@ -419,25 +421,32 @@ TEST_F(CutsceneATest, TheDissolveTakesFourSecondsForOneRendererOrMany) {
 }
 
 // With 3 s clips chapter 1 shows the vision under the post-effect from 14.5 s to 17.5 s after it starts,
-// chapter 3 (49.5 s) has the post-effect on from 57 s, the finale starts at 75 s and ends at 107.5 s.
+// chapter 3 (49.5 s) has the post-effect on from 57 s, the finale starts at 75 s and ends at 107.5 s. A
+// skip in the opening comes while the scene behaviours are off and before the actors are placed.
 TEST_F(CutsceneATest, TheSkipEndsAsTheFinaleDoesButForTheCamerasRotation) {
   struct Case {
     const char* name;
-    float skipAt;  // seconds after chapter 1 starts; none for the finale
+    float skipAt;  // seconds after chapter 1 starts (or the opening); none for the finale
     Vector3 cameraEuler;
+    bool inTheOpening = false;
   };
   const std::vector<Case> cases{
       {.name = "the finale", .skipAt = -1.0f, .cameraEuler = {355.0f, 0.0f, 0.0f}},
       {.name = "a skip while chapter 1 shows the vision", .skipAt = 15.0f, .cameraEuler = {}},
       {.name = "a skip while chapter 3 has the post-effect on", .skipAt = 59.5f, .cameraEuler = {}},
       {.name = "a skip during the finale", .skipAt = 88.0f, .cameraEuler = {}},
+      {.name = "a skip in the opening", .skipAt = 1.0f, .cameraEuler = {}, .inTheOpening = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reload();
     RunTraceRecorder trace;
     follow->SetEnabled(false);
-    StartChapter1();
+    if (c.inTheOpening) {
+      cutscene->StartCoroutine(CutsceneA::kPlayOpening);
+    } else {
+      StartChapter1();
+    }
     if (c.skipAt >= 0.0f) {
       Run(c.skipAt);
       Skip();
@@ -458,6 +467,7 @@ TEST_F(CutsceneATest, TheSkipEndsAsTheFinaleDoesButForTheCamerasRotation) {
                             .beautify = false,
                             .skipPanel = false,
                             .narrationPanel = false,
+                            .behaviours = true,
                             .captionAlpha = 0.0f,
                             .fogStart = -10.0f,
                             .fade = Color::clear(),
@@ -477,12 +487,13 @@ TEST_F(CutsceneATest, TheSkipEndsAsTheFinaleDoesButForTheCamerasRotation) {
 }
 
 // Skipped during the descent, the visitor (hidden) keeps descending past height 5 until the restore's
-// camera ends the descent, and no chapter starts.
+// camera ends the descent, and no chapter starts. Skipped at 9 s, a chapter 1 started at 10 s would move
+// the camera to its close-up at 13 s, after the restore and before the skip ends.
 TEST_F(CutsceneATest, ASkipDuringTheDescentStartsNoChapter) {
   RunTraceRecorder trace;
   follow->SetEnabled(false);
   cutscene->PlaceActors();
-  Run(8.0f);
+  Run(9.0f);
   Skip();
   Run(2.4f);
   EXPECT_TRUE(cutscene->descending);
@@ -494,6 +505,7 @@ TEST_F(CutsceneATest, ASkipDuringTheDescentStartsNoChapter) {
   EXPECT_FALSE(cutscene->chapter1Started);
   EXPECT_EQ(cutscene->actor->transform().position().y, stoppedAt);
   EXPECT_EQ(camera->position(), Vector3(-1.0f, 2.0f, -5.0f));
+  EXPECT_EQ(camera->eulerAngles(), Vector3::zero());
   EXPECT_FALSE(PanelOn(CutsceneA::kNarrationPanel));
   EXPECT_THAT(trace.NotesOf("caption"), ElementsAre());
   EXPECT_THAT(trace.NotesOf("cutscene"), ElementsAre("cutscene: skipped"));
