@@ -24,6 +24,7 @@
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
 #include "services/GameTags.h"
+#include "services/HudMenuManager.h"
 #include "services/SoundSet.h"
 #include "support/levels/LightingFixture.h"
 
@@ -147,11 +148,13 @@ TEST_F(AmbienceZoneTriggerTest, TheGoalZoneTellsWhoArrivedFirst) {
   struct Case {
     std::string name;
     bool itemFirst;
-    bool hint;  // the hint subtitle (else the success panel)
+    bool hint;         // the hint subtitle (else the success panel)
+    bool interacting;  // the player arrives in the middle of an interaction
   };
   const Case cases[] = {
-      {.name = "the player first: the hint", .itemFirst = false, .hint = true},
-      {.name = "the item first: success", .itemFirst = true, .hint = false},
+      {.name = "the player first: the hint", .itemFirst = false, .hint = true, .interacting = false},
+      {.name = "the item first: success", .itemFirst = true, .hint = false, .interacting = false},
+      {.name = "the item first, the player interacting", .itemFirst = true, .hint = false, .interacting = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +162,10 @@ TEST_F(AmbienceZoneTriggerTest, TheGoalZoneTellsWhoArrivedFirst) {
     level.hud->menuState.clear();
     level.hud->altPanels[names::kGoalSuccessPanel]->SetActive(false);
     level.hud->labels[names::kGoalSuccessLabel]->SetText("");
+    level.hud->panels[HudMenuManager::kSubtitlePanel]->SetActive(false);
+    level.hud->labels[HudMenuManager::kSubtitleLabel]->SetText("");
     level.actions->SetActionsEnabled(true);
+    PlayerController::instance->isInteracting = c.interacting;
     level.sfx->Stop();
     const Ref<AmbienceZoneTrigger> zone = Zone(names::kGoalZone);
     const Ref<Collider> item = Other(std::string(names::kDeliveredItemName));
@@ -177,7 +183,11 @@ TEST_F(AmbienceZoneTriggerTest, TheGoalZoneTellsWhoArrivedFirst) {
     EXPECT_EQ(level.hud->menuState, c.hint ? "" : std::string(names::kGoalMenuState));
     EXPECT_EQ(level.hud->altPanels[names::kGoalSuccessPanel]->activeSelf(), !c.hint);
     EXPECT_EQ(level.hud->labels[names::kGoalSuccessLabel]->text(), c.hint ? "" : std::string(names::kGoalSuccessKey));
-    // Either way the scene takes over: no actions, the music fading.
+    EXPECT_EQ(level.hud->panels[HudMenuManager::kSubtitlePanel]->activeSelf(), c.hint);
+    EXPECT_EQ(level.hud->labels[HudMenuManager::kSubtitleLabel]->text(), c.hint ? std::string(names::kGoalHintKey) : "");
+    // Either way the scene takes over: any interaction ended, then no actions (the ending's own
+    // re-enabling included), the music fading.
+    EXPECT_FALSE(PlayerController::instance->isInteracting);
     EXPECT_FALSE(level.actions->ActionsEnabled());
     EXPECT_THAT(started.NamesOn(*AudioManager::instance), ElementsAre(AudioManager::kFadeRoutine));
   }

@@ -1,5 +1,7 @@
 #include "levels/cutscenes/CutsceneC.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "levels/cutscenes/Performer.h"
@@ -44,12 +46,13 @@ struct Slide {
   int state;    // 0: no state set
   float hold;
 };
-constexpr Slide kSlideShow[CutsceneC::kSlides] = {
+constexpr Slide kSlideShow[] = {
     {.speed = 0.5f, .state = 0, .hold = 2.0f},  {.speed = 0.0f, .state = 4, .hold = 2.0f},
     {.speed = 0.75f, .state = 6, .hold = 2.0f}, {.speed = 0.0f, .state = 1, .hold = 2.0f},
     {.speed = 0.0f, .state = 3, .hold = 2.0f},  {.speed = 0.0f, .state = 4, .hold = 1.0f},
     {.speed = 0.0f, .state = 12, .hold = 2.0f},
 };
+static_assert(std::size(kSlideShow) == CutsceneC::kSlides);
 // Slide 5 runs on through these states before its hold.
 struct Beat {
   float after;
@@ -127,11 +130,9 @@ Coroutine CutsceneC::OpeningSequence() {
   title->SetEnabled(false);
   co_await Zoom(kClosedFov, kOpenFov, 5.0f);
   At(HudMenuManager::instance->panels, kSkipPanel)->SetActive(true);
-  Camera::main()->SetFieldOfView(kOpenFov);
   title->SetEnabled(true);
   CaptionOut(2.0f, 0.0f);
   co_await Zoom(kOpenFov, kClosedFov, 2.0f);
-  Camera::main()->SetFieldOfView(kClosedFov);
   titleObject->SetActive(false);
   StartCoroutine(SlideShow());
 }
@@ -156,6 +157,7 @@ Coroutine CutsceneC::SlideShow() {
     if (k == kSlides - 1) FadeScreen(Color::black(), 1.0f);
     co_await Zoom(kOpenFov, kClosedFov, 1.0f);
   }
+  // Open again for the sky set, after the last slide's close.
   Camera::main()->SetFieldOfView(kOpenFov);
   At(slidePictures, kSlides - 1)->SetActive(false);
   At(slideBackdrops, kSlides - 1)->SetActive(false);
@@ -323,10 +325,17 @@ Coroutine CutsceneC::EndSequence() {
   if (!session) co_return;
   SaveData& record = SaveManager::current;
   record.storyProgress = kEndProgress;
-  SaveManager::SaveCheckpoint(0, Vector3(record.checkpointX, record.checkpointY, record.checkpointZ), kNextScene,
-                              kNextRoom, true, false);
-  RunTrace::Note("cutscene", fmt::format("progress {} saved, loading scene {}", kEndProgress, kNextScene));
-  session->loadMode = kLoadTargetMode;
+  constexpr int kNextScene = GameScenes::kFirstStage;
+  // The stage loads either way; a save that was refused or not written is told as an error, never as saved.
+  if (SaveManager::SaveCheckpoint(0, Vector3(record.checkpointX, record.checkpointY, record.checkpointZ),
+                                  kNextScene, kNextRoom, true, false)) {
+    RunTrace::Note("cutscene", fmt::format("progress {} saved, loading scene {}", kEndProgress, kNextScene));
+  } else {
+    Debug::LogError(fmt::format("CutsceneC.EndSequence: progress {} not saved (the save was refused or its "
+                                "file not written), loading scene {} anyway",
+                                kEndProgress, kNextScene));
+  }
+  session->loadMode = PersistentSession::kLoadTarget;
   session->targetScene = kNextScene;
   session->entryRoom = kNextRoom;
   session->entryType = kNextEntryType;

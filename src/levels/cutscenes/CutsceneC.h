@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,14 +62,13 @@ class CutsceneC : public MonoBehaviour, public Singleton<CutsceneC> {
   static constexpr std::string_view kRedSecondKey = "Caption.Scene16.RedSecond";
   static constexpr std::string_view kVioletKey = "Caption.Scene16.Violet";
   static constexpr std::string_view kNeutralText = "";
-  // The HUD's skip panel, and the story progress and scene the end saves and loads.
+  // The HUD's skip panel, and the story progress the end saves with the first stage's room and entry.
   static constexpr int kSkipPanel = 6;
   static constexpr int kEndProgress = 10;
-  static constexpr int kNextScene = 3;
   static constexpr int kNextRoom = 2;
   static constexpr int kNextEntryType = 1;
-  static constexpr int kLoadTargetMode = 100;
   static constexpr int kSlides = 7;
+  static_assert(std::size(kSlideKeys) == kSlides);
 
   static void Reflect(ClassBuilder<CutsceneC>& c);
   void Awake() override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bosses/Boss.h"
 #include "levels/cutscenes/CutsceneC.h"
 #include "platform/core/RoutineCapture.h"
 #include "platform/core/SceneManager.h"
@@ -102,6 +104,7 @@ TEST_F(CutsceneCTest, TheSlideShowAnimatesEachPictureAndHoldsItForItsTime) {
     sky = cutscene().setPieces[0]->activeSelf();
   }
   ASSERT_TRUE(sky) << "the sky set never came";
+  EXPECT_FLOAT_EQ(rig.camera->fieldOfView(), 60.0f) << "the view opens again after the last slide's close";
   // The opening zooms in over 5 s and out over 2 s; each slide holds, then closes over 1 s.
   struct Expected {
     float shown;
@@ -303,16 +306,20 @@ TEST_F(CutsceneCTest, TheRedSetStopsItsSparksAndStartsTheSceneFlourish) {
 TEST_F(CutsceneCTest, TheEndSavesAndLoadsAfterThreeSecondsOnlyWithASession) {
   struct Case {
     bool session;
-    bool skip;  // by the hold-to-skip control in the slide show, rather than the rail's event
+    bool skip;     // by the hold-to-skip control in the slide show, rather than the rail's event
+    bool refused;  // the save gate refuses the save (an unbeaten boss in the scene)
   };
   const Case cases[] = {
-      {.session = false, .skip = false},
-      {.session = true, .skip = false},
-      {.session = true, .skip = true},
+      {.session = false, .skip = false, .refused = false},
+      {.session = true, .skip = false, .refused = false},
+      {.session = true, .skip = true, .refused = false},
+      {.session = true, .skip = false, .refused = true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "session " << c.session << " skip " << c.skip);
+    SCOPED_TRACE(testing::Message() << "session " << c.session << " skip " << c.skip << " refused " << c.refused);
     if (PersistentSession::instance) Object::DestroyImmediate(&PersistentSession::instance->gameObject());
+    // Each case starts without a current-progress file, so none reads what an earlier one saved.
+    SaveManager::DeleteSlot(0);
     SaveManager::current = SaveData{};
     SaveManager::current.checkpointX = 4.0f;
     SaveManager::current.checkpointY = 5.0f;
@@ -322,6 +329,9 @@ TEST_F(CutsceneCTest, TheEndSavesAndLoadsAfterThreeSecondsOnlyWithASession) {
       Object::DontDestroyOnLoad(&session->gameObject());
     }
     LoadCutscene();
+    if (c.refused) GameObject::Create("Boss")->AddComponent<Boss>();
+    log().Clear();
+    RunTraceRecorder trace;
     std::vector<bool> slidesShown;
     RoutineCapture started;
     if (c.skip) {
@@ -352,17 +362,29 @@ TEST_F(CutsceneCTest, TheEndSavesAndLoadsAfterThreeSecondsOnlyWithASession) {
       EXPECT_EQ(ActiveScene(), GameScenes::kStoryReel);  // the screen just stays black
       continue;
     }
+    // Saved or not, the first stage loads.
     EXPECT_EQ(ActiveScene(), GameScenes::kLoading);
+    EXPECT_EQ(session->loadMode, 100);
+    EXPECT_EQ(session->targetScene, GameScenes::kFirstStage);
+    EXPECT_EQ(session->entryRoom, 2);
+    EXPECT_EQ(session->entryType, 1);
     const SaveData saved = SaveManager::LoadSlot(0);
+    const std::vector<std::string> notes = trace.NotesOf("cutscene");
+    const bool claimedSaved =
+        std::find(notes.begin(), notes.end(), "cutscene: progress 10 saved, loading scene 3") != notes.end();
+    if (c.refused) {
+      EXPECT_EQ(saved.storyProgress, 0);
+      EXPECT_FALSE(claimedSaved);
+      EXPECT_EQ(log().Count(LogLevel::Error, "progress 10 not saved"), 1) << Errors();
+      continue;
+    }
+    EXPECT_TRUE(claimedSaved);
+    EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
     EXPECT_EQ(saved.storyProgress, CutsceneC::kEndProgress);
     EXPECT_EQ(saved.checkpointScene, GameScenes::kFirstStage);
     EXPECT_EQ(saved.checkpointRoom, 2);
     EXPECT_FLOAT_EQ(saved.checkpointX, 4.0f);
     EXPECT_FLOAT_EQ(saved.checkpointY, 5.0f);
-    EXPECT_EQ(session->loadMode, 100);
-    EXPECT_EQ(session->targetScene, GameScenes::kFirstStage);
-    EXPECT_EQ(session->entryRoom, 2);
-    EXPECT_EQ(session->entryType, 1);
   }
 }
 
