@@ -221,12 +221,13 @@ void InteractionPromptController::Display(const Ref<Transform>& anchor, bool sho
   const PersistentSession* session = PersistentSession::instance.get();
   if (session != nullptr && session->inputMode == 0) {
     if (bindings != nullptr) {
-      // The player may have removed every key of the action: the prompt then names none.
       // While the label still shows what this caller noted, the key's name is not built again each step.
       if (!show || noted.empty() || noted != label.text()) {
+        // The player may have removed every key of the action: the prompt then names none.
         const auto& keys = bindings->actions.interact.Bindings();
         const std::string name = keys.empty() ? std::string() : keys.front().Name();
-        if (!IsKeyText(label.text(), name)) label.SetText(fmt::format("{}{}{}", kKeyPrefix, name, kKeySuffix));
+        if (!IsKeyText(label.text(), name))
+          label.SetText(fmt::format("{}{}{}", kKeyPrefix, name, kKeySuffix));
       }
     }
     label.SetEnabled(show);
