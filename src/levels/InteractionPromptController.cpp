@@ -52,8 +52,6 @@ void NoteShown(bool show, std::string_view kind, const std::string& shown, std::
   RunTrace::Note("prompt", fmt::format("{} {}", kind, shown));
 }
 
-bool Clear(const Ref<UsableObject>& usable) { return !usable->Blocked(); }
-
 }  // namespace
 
 void InteractionPromptController::Reflect(ClassBuilder<InteractionPromptController>& c) {
@@ -71,14 +69,15 @@ void InteractionPromptController::Start() {
   if (hiddenObject) hiddenObject->SetActive(false);
 }
 
-bool InteractionPromptController::UsablePromptShown() const {
+Ref<UsableObject> InteractionPromptController::ParentUsable() const {
   const Ref<Transform> parent = transform().parent();
-  if (const Ref<UsableObject> usable = parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>();
-      usable && Clear(usable)) {
-    return true;
-  }
+  return parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>();
+}
+
+bool InteractionPromptController::UsablePromptShown() const {
+  if (const Ref<UsableObject> usable = ParentUsable(); usable && !usable->Blocked()) return true;
   // A first gate that is clear needs a second one: a list of one is the scene's error, reported.
-  return !gates.empty() && Clear(At(gates, 0)) && Clear(At(gates, 1));
+  return !gates.empty() && !At(gates, 0)->Blocked() && !At(gates, 1)->Blocked();
 }
 
 void InteractionPromptController::OnTriggerEnter(Collider& other) {
@@ -93,9 +92,7 @@ void InteractionPromptController::OnTriggerEnter(Collider& other) {
     const Ref<Transform> parent = transform().parent();
     if (kind == kUsableZone) {
       // Near even when blocked: the object itself decides what that means.
-      if (const Ref<UsableObject> usable =
-              parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>())
-        usable->playerNear = true;
+      if (const Ref<UsableObject> usable = ParentUsable()) usable->playerNear = true;
     } else if (kind == kFreeMoveZone && player != nullptr) {
       player->freeMoveAvailable = true;
       player->freeMovePrompt = Ref<InteractionPromptController>(this);
@@ -133,9 +130,7 @@ void InteractionPromptController::OnTriggerExit(Collider& other) {
   if (PlayerActionLogic* actions = PlayerActionLogic::instance.get()) {
     PlayerController* player = PlayerController::instance.get();
     if (kind == kUsableZone) {
-      const Ref<Transform> parent = transform().parent();
-      if (const Ref<UsableObject> usable =
-              parent ? parent->GetComponent<UsableObject>() : Ref<UsableObject>()) {
+      if (const Ref<UsableObject> usable = ParentUsable()) {
         usable->playerNear = false;
       } else {
         ClearGatesNear();
@@ -226,10 +221,14 @@ void InteractionPromptController::Display(const Ref<Transform>& anchor, bool sho
   const PersistentSession* session = PersistentSession::instance.get();
   if (session != nullptr && session->inputMode == 0) {
     if (bindings != nullptr) {
-      // The player may have removed every key of the action: the prompt then names none.
-      const auto& keys = bindings->actions.interact.Bindings();
-      const std::string name = keys.empty() ? std::string() : keys.front().Name();
-      if (!IsKeyText(label.text(), name)) label.SetText(fmt::format("{}{}{}", kKeyPrefix, name, kKeySuffix));
+      // While the label still shows what this caller noted, the key's name is not built again each step.
+      if (!show || noted.empty() || noted != label.text()) {
+        // The player may have removed every key of the action: the prompt then names none.
+        const auto& keys = bindings->actions.interact.Bindings();
+        const std::string name = keys.empty() ? std::string() : keys.front().Name();
+        if (!IsKeyText(label.text(), name))
+          label.SetText(fmt::format("{}{}{}", kKeyPrefix, name, kKeySuffix));
+      }
     }
     label.SetEnabled(show);
     icon.SetEnabled(false);

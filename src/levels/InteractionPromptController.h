@@ -77,16 +77,18 @@ class InteractionPromptController : public MonoBehaviour {
   // The prompt's display for any zone that shows it over its own anchor. noted is the caller's memory of
   // what it last showed, so that the run's trace notes each showing once.
   static void Display(const Ref<Transform>& anchor, bool show, std::string& noted);
+  // The interact action went down this frame.
+  static bool InteractPressed();
 
  private:
   // The anchor 2.2 above the player, carried by it.
   void CarryAnchor(Transform& player) const;
   void ReturnAnchor();
+  Ref<UsableObject> ParentUsable() const;
   // Kind 0: the parent's usable object decides, else the first two gates; none means no prompt.
   bool UsablePromptShown() const;
   void ClearGatesNear();
   static bool TracksPlayerInside();
-  static bool InteractPressed();
   void JoinCompanion();
   void Finish();
 

@@ -13,7 +13,6 @@
 #include "services/GameFlowManager.h"
 #include "services/GameTags.h"
 #include "services/HudMenuManager.h"
-#include "services/InputBindingsManager.h"
 #include "services/MenuStates.h"
 
 namespace vg {
@@ -54,7 +53,7 @@ bool LightStation::CanTakeLight() const {
   }
   if (HudMenuManager::instance->menuState == kPauseState) return false;
   const PlayerActionLogic* actions = PlayerActionLogic::instance.get();
-  return actions != nullptr && InputBindingsManager::instance->actions.interact.WasPressed() &&
+  return actions != nullptr && InteractionPromptController::InteractPressed() &&
          PlayerController::instance->HasSurfaceContact() && actions->ActionsEnabled();
 }
 

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "camera/StageCameraAnchor.h"
@@ -16,6 +17,7 @@
 #include "services/InputBindingsManager.h"
 #include "services/SaveManager.h"
 #include "support/services/AudioRig.h"
+#include "support/services/ClipsPlayed.h"
 #include "support/services/HudFixture.h"
 
 namespace vg::test {
@@ -53,7 +55,7 @@ class PromptSpotTest : public HudTest {
       PlayerCharacterRig::instance = {};
       if (options.hubCharacter) {
         PlayerCharacterRig::instance = standIns->AddComponent<PlayerCharacterRig>();
-        standIns->AddComponent<PlayerSoundSet>();
+        standIns->AddComponent<PlayerSoundSet>()->rewardClip = {AudioClip::Create("Reward", 1.0f)};
       }
       LevelDirector::instance = standIns->AddComponent<LevelDirector>();
       blocker = GameObject::Create("Blocker");
@@ -65,10 +67,15 @@ class PromptSpotTest : public HudTest {
     });
   }
 
-  void PressInteract() {
+  // Whether the stage transition ran a routine (the clear pose) in the frames after the press.
+  bool PressInteract() {
     input().Tap(input::KeyCode::E);
-    Frame(kStep);
-    Frame(kStep);
+    bool posed = false;
+    for (int i = 0; i < 2; ++i) {
+      Frame(kStep);
+      posed = posed || clear->runningCoroutineCount() > 0;
+    }
+    return posed;
   }
 
   Ref<StageTransition> clear;
@@ -134,7 +141,8 @@ TEST_F(PromptSpotTest, SpotsActOnlyInTheirSceneAndOnce) {
     if (c.leaves) zone->OnTriggerExit(*playerCollider);
     if (c.paused) Time::SetTimeScale(0.01f);
     log().Clear();
-    PressInteract();
+    const ClipsPlayed sounds;
+    const bool posed = PressInteract();
     Time::SetTimeScale(1.0f);
 
     const bool acted = c.acts != Acts::No;
@@ -142,6 +150,8 @@ TEST_F(PromptSpotTest, SpotsActOnlyInTheirSceneAndOnce) {
     EXPECT_EQ(SaveManager::current.companionStage, c.acts == Acts::Companion ? 5 : 0);
     EXPECT_EQ(blocker->activeSelf(), c.acts != Acts::Companion);
     EXPECT_EQ(clear->lightObject, c.acts == Acts::Pose ? finish : Ref<GameObject>());
+    EXPECT_EQ(posed, c.acts == Acts::Pose);
+    EXPECT_EQ(::testing::Value(sounds.Names(), ::testing::Contains("Reward")), c.acts == Acts::Companion);
     // The reveal is started by name on the anchor, which stands in asleep and says so.
     EXPECT_EQ(log().Contains("RevealRoutine"), c.acts == Acts::Reveal);
     if (acted) {

@@ -111,11 +111,20 @@ TEST_F(PromptZoneTest, EntriesCountOnlyForAPlayerThatCanAct) {
   }
 }
 
-// Inside a ladder zone the player may climb again once it stands on ground, but not while it climbs;
-// a handle stays in reach while the player works it (state 14).
+// Inside a free-move zone the prompt stays up over the anchor carried above the player; inside a ladder
+// zone the player may climb again once it stands on ground, but not while it climbs; a handle stays in
+// reach while the player works it (state 14).
 TEST_F(PromptZoneTest, StayingInsideAndLeavingMidInteraction) {
   const PlayerRig rig = Player();
   PlayerController& player = *rig.controller;
+  const Ref<InteractionPromptController> freeMove = Zone(1);
+  freeMove->OnTriggerStay(*rig.capsule);
+  EXPECT_TRUE(rig.hud->promptIcon->enabled());
+  EXPECT_EQ(follow->target(), freeMove->anchor);
+  EXPECT_EQ(freeMove->anchor->parent(), Ref<Transform>(&rig.player->transform()));
+  EXPECT_EQ(freeMove->anchor->position(), rig.player->transform().position() + Vector3(0.0f, 2.2f, 0.0f));
+  freeMove->OnTriggerExit(*rig.capsule);
+
   const Ref<InteractionPromptController> ladder = Zone(2);
   player.surfaceContact = true;
   ladder->OnTriggerStay(*rig.capsule);

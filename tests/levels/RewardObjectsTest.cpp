@@ -79,7 +79,6 @@ class RewardObjectsTest : public GameFlowTest {
            act.animator->SetRuntimeAnimatorController(
                HubRig::Controller({"Still", SaveFlagActivator::kFinishedState}));
            act.interaction = Under(target, "Lid")->AddComponent<InteractionPromptController>();
-           act.interaction->active = true;
            act.activator->target = target;
          }});
   }

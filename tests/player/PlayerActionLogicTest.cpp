@@ -349,7 +349,7 @@ TEST_F(PlayerActionLogicTest, ModelFacesAwayFromTheWallItSlidesDown) {
 }
 
 // Facing the target the player walks in a quarter second to one unit before it, at the target's height and
-// depth, and its prompt is used up; facing away nothing happens.
+// depth, and its prompt is used up; facing away, or at a prompt already used up, nothing happens.
 TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
   struct Case {
     const char* name;
@@ -357,11 +357,18 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
     float targetX;
     bool walks;
     float endX;
+    bool promptActive = true;
   };
   const Case cases[] = {
       {.name = "target ahead on the right", .facingRight = true, .targetX = 3, .walks = true, .endX = 2},
       {.name = "target ahead on the left", .facingRight = false, .targetX = -3, .walks = true, .endX = -2},
-      {.name = "facing away", .facingRight = false, .targetX = 3, .walks = false, .endX = 0}};
+      {.name = "facing away", .facingRight = false, .targetX = 3, .walks = false, .endX = 0},
+      {.name = "prompt used up",
+       .facingRight = true,
+       .targetX = 3,
+       .walks = false,
+       .endX = 0,
+       .promptActive = false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Ref<InteractionPromptController> prompt;
@@ -372,7 +379,7 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
       prompt = Spawn<InteractionPromptController>("Prompt", Ref<Transform>(&target->transform()));
     });
     rig.controller->facingRight = c.facingRight;
-    prompt->active = true;
+    prompt->active = c.promptActive;
     rig.actions->interactAvailable = true;
     rig.actions->interactTarget = target;
     Tap(KeyCode::E);
@@ -384,7 +391,7 @@ TEST_F(PlayerActionLogicTest, WalksUpToTheInteractionTarget) {
       EXPECT_EQ(rig.player->transform().position(), Vector3(c.endX, 0.0f, 0.25f));
     } else {
       EXPECT_TRUE(rig.actions->actionsEnabled);
-      EXPECT_TRUE(prompt->active);
+      EXPECT_EQ(prompt->active, c.promptActive);
       EXPECT_EQ(rig.player->transform().position(), Vector3::zero());
     }
   }

@@ -18,9 +18,9 @@ class RecordError : public std::runtime_error {
 };
 
 // A plain record (a struct with its own Reflect) as JSON, through its reflected fields: an object of
-// field name to value. bool, int and unsigned as JSON numbers and booleans, enums as their int, float
-// as its bit pattern (an unsigned number, so NaN and -0 round-trip), texts as JsonText (a nullable text
-// may be null), Vector2/3/4, Quaternion, Color and Rect as arrays of float bit patterns, LayerMask as
+// field name to value. bool, int, int64 and unsigned as JSON numbers and booleans, enums as their int,
+// float as its bit pattern (an unsigned number, so NaN and -0 round-trip), texts as JsonText (a nullable
+// text may be null), Vector2/3/4, Quaternion, Color and Rect as arrays of float bit patterns, LayerMask as
 // its int, lists as arrays, nested records as objects. References to engine objects, curves and
 // gradients do not belong in a save file and are refused. A text (a slot label, a name) holds at most
 // kLongestText bytes: a longer one is refused when saved and makes the file damaged when loaded, so no

@@ -43,6 +43,8 @@ struct Everything {
   bool flag = false;
   int number = 0;
   unsigned count = 0;
+  std::int64_t highest = 0;
+  std::int64_t lowest = 0;
   float ratio = 0.0f;
   float notANumber = 0.0f;
   float negativeZero = 0.0f;
@@ -67,6 +69,8 @@ struct Everything {
     c.Field("flag", &Everything::flag);
     c.Field("number", &Everything::number);
     c.Field("count", &Everything::count);
+    c.Field("highest", &Everything::highest);
+    c.Field("lowest", &Everything::lowest);
     c.Field("ratio", &Everything::ratio);
     c.Field("notANumber", &Everything::notANumber);
     c.Field("negativeZero", &Everything::negativeZero);
@@ -111,6 +115,8 @@ Everything Filled() {
   e.flag = true;
   e.number = std::numeric_limits<int>::min();
   e.count = std::numeric_limits<unsigned>::max();
+  e.highest = std::numeric_limits<std::int64_t>::max();
+  e.lowest = std::numeric_limits<std::int64_t>::min();
   e.ratio = std::bit_cast<float>(0x00000001u);  // the smallest denormal
   e.notANumber = std::bit_cast<float>(0xffc0beefu);
   e.negativeZero = -0.0f;
@@ -136,6 +142,8 @@ void ExpectSame(const Everything& a, const Everything& b) {
   EXPECT_EQ(a.flag, b.flag);
   EXPECT_EQ(a.number, b.number);
   EXPECT_EQ(a.count, b.count);
+  EXPECT_EQ(a.highest, b.highest);
+  EXPECT_EQ(a.lowest, b.lowest);
   EXPECT_EQ(Bits(a.ratio), Bits(b.ratio));
   EXPECT_EQ(Bits(a.notANumber), Bits(b.notANumber));
   EXPECT_EQ(Bits(a.negativeZero), Bits(b.negativeZero));
@@ -294,6 +302,7 @@ TEST_F(SaveGameTest, ADamagedSaveLoadsAsAFailure) {
       saves::SaveFile::Compose("Everything", "{not json"),
       saves::SaveFile::Compose("Everything", R"({"number": "seven"})"),
       saves::SaveFile::Compose("Everything", R"({"number": 2147483648})"),
+      saves::SaveFile::Compose("Everything", R"({"highest": 9223372036854775808})"),
       saves::SaveFile::Compose("Everything", R"({"ratio": 0.5})"),
       saves::SaveFile::Compose("Everything", R"({"v3": [0, 0]})"),
       saves::SaveFile::Compose("Everything", R"({"entries": [{"weights": [1, -1]}]})"),
