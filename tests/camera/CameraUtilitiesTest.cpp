@@ -95,7 +95,7 @@ TEST_F(CameraSnapTest, EnteringParksTheCameraAndLeavingHandsItBackBesideThePlaye
   snap->OnTriggerExit(*playerCollider);
   EXPECT_EQ(main->transform().position(), Vector3(671.0f, 3.5f, -7.0f));
   EXPECT_TRUE(follow->enabled());
-  EXPECT_THAT(played.Names(), ElementsAre("Snap", "Gate", "Gate")) << "no snap sound on leaving";
+  EXPECT_THAT(played.Names(), ElementsAre("Snap", "Gate")) << "no snap sound on leaving";
   Frame(kSlowStep);
   EXPECT_GT(GateHeight(0), lowering) << "and back up";
   EXPECT_THAT(log().Messages(LogLevel::Error), IsEmpty());
