@@ -101,6 +101,8 @@ void ParentSwapSequence::Reflect(ClassBuilder<ParentSwapSequence>& c) {
 void ParentSwapSequence::Awake() { BecomeInstance(); }
 
 void ParentSwapSequence::Start() {
+  // A reflected list: a scene file may have given it any length.
+  moverPoints.assign(2 * kMoverCount, Vector3{});
   unlockComponent->transform().SetParent(nullptr);
   for (int i = 0; i < kMoverCount; ++i) {
     const Vector3 start = At(movers, i)->position();
@@ -110,7 +112,6 @@ void ParentSwapSequence::Start() {
 }
 
 void ParentSwapSequence::StartSequence(int index, int toEnd) {
-  lastStart = SequenceStart{.index = index, .toEnd = toEnd};
   // Only this gate's own move gives way: the turns and target shots go on.
   const bool tracked = InRange(m_moves, index);
   if (tracked) StopCoroutine(m_moves[static_cast<std::size_t>(index)]);
@@ -125,8 +126,10 @@ void ParentSwapSequence::OnObjectHit(Transform& hit) {
   // Anything else the attack strikes is no switch, and leaves control alone.
   if (!isA && !isB) return;
   GameFlowManager::instance->controlEnabled = false;
+  // One turn at a time, whichever switch is struck: two would fight over the camera and control.
+  // The running turn's end gives control back.
+  if (switchAUsed || switchBUsed) return;
   bool& used = isA ? switchAUsed : switchBUsed;
-  if (used) return;  // its turn is running; the turn's end gives control back
   StartCoroutine(kPullSwitch, Value{Ref<Object>(Ref<Transform>(&hit))});
   used = true;
 }

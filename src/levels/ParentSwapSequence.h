@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +33,6 @@ class ParentSwapSequence : public MonoBehaviour, public Singleton<ParentSwapSequ
   void Awake() override;
   void Start() override;
 
-  // One start of a gate's move: which gate, and 1 to move it to its end, 0 back to its start.
-  struct SequenceStart {
-    int index = 0;
-    int toEnd = 0;
-    bool operator==(const SequenceStart&) const = default;
-  };
-
   static constexpr int kSnapClip = 0;
   static constexpr int kBounceClip = 1;
   static constexpr int kGateClip = 2;
@@ -63,14 +55,13 @@ class ParentSwapSequence : public MonoBehaviour, public Singleton<ParentSwapSequ
   std::vector<Ref<Transform>> deflectors;  // setting: each with a DeflectorState; child 0 turns
   std::vector<Ref<Transform>> movers;      // setting: the three gates
   Ref<Component> unlockComponent;          // setting: its first field, a flag, is set by target X
-  // 0 to 2 the gates' start positions, 3 to 5 the same lowered; filled at start.
+  // 0 to 2 the gates' start positions, 3 to 5 the same lowered; refilled at start whatever the scene set.
   std::vector<Vector3> moverPoints = std::vector<Vector3>(2 * kMoverCount);
   int spareSetting = 0;      // setting nothing reads
   bool switchAUsed = false;  // pulled, and its turn has not ended
   bool switchBUsed = false;
   std::vector<Ref<GameObject>> targetObjects;  // setting: pairs for X, Y, Z: first hidden, second shown
   ClipList clips;                              // setting: as listed above
-  std::optional<SequenceStart> lastStart;      // the last StartSequence call; none before the first
 
   // Moves gate `index` toward its end or its start, cutting short only that gate's running move.
   void StartSequence(int index, int toEnd);

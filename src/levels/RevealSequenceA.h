@@ -37,7 +37,6 @@ class RevealSequenceA : public MonoBehaviour {
   static constexpr std::string_view kMusic = "RevealTheme";
   static constexpr std::string_view kSubtitleKey = "Subtitle.RevealFound";
   static constexpr int kFadeState = 16;  // the creature's animation while it goes
-  static constexpr int kCreatureClip = 11;
 };
 
 }  // namespace vg

@@ -45,9 +45,15 @@ class CameraSnapTest : public CameraUtilitiesTest {
       main = MakeMainCamera(Vector3(0.0f, 3.0f, -7.0f));
       follow = main->gameObject().AddComponent<FollowCamera>();
       sequence = Spawn<ParentSwapSequence>("Puzzle");
-      const Ref<AudioClip> clip = Object::New<AudioClip>(1.0f);
-      clip->SetName("Snap");
-      sequence->clips = {clip};
+      for (const char* name : {"Snap", "Bounce", "Gate", "Waypoint", "Turn"})
+        sequence->clips.push_back(AudioClip::Create(name, 1.0f));
+      for (int i = 0; i < ParentSwapSequence::kMoverCount; ++i) {
+        const Ref<GameObject> gate = GameObject::Create("Gate" + std::to_string(i));
+        gate->transform().SetPosition(GateStart(i));
+        sequence->movers.push_back(&gate->transform());
+      }
+      const Ref<GameObject> holder = GameObject::Create("UnlockHolder");
+      sequence->unlockComponent = Spawn<BoxCollider>("Unlock", &holder->transform());
       player = Spawn<PlayerController>("Player");
       player->gameObject().SetTag(std::string(kPlayerTag));
       player->SetEnabled(false);  // only its transform is read
@@ -56,7 +62,14 @@ class CameraSnapTest : public CameraUtilitiesTest {
       otherCollider = Spawn<BoxCollider>("Crate");
       snap = Spawn<CameraSnap>("Snap Zone");
     });
+    Frame(kSlowStep);  // the puzzle's start marks the gates' points
   }
+
+  // Four frames to a second, so that a gate's one-second move is still short of its point one frame early.
+  static constexpr float kSlowStep = 0.25f;
+  static Vector3 GateStart(int i) { return Vector3(600.0f + 10.0f * static_cast<float>(i), 20.0f, 0.0f); }
+  float GateHeight(int i) const { return sequence->movers[static_cast<std::size_t>(i)]->position().y; }
+  static constexpr float kLowered = 12.0f;
 
   Ref<Camera> main;
   Ref<FollowCamera> follow;
@@ -72,15 +85,20 @@ TEST_F(CameraSnapTest, EnteringParksTheCameraAndLeavingHandsItBackBesideThePlaye
   snap->OnTriggerEnter(*playerCollider);
   EXPECT_FALSE(follow->enabled());
   EXPECT_EQ(main->transform().position(), Vector3(663.0f, 0.0f, -25.0f));
-  EXPECT_THAT(played.Names(), ElementsAre("Snap"));
-  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 1}));
+  EXPECT_THAT(played.Names(), ElementsAre("Snap", "Gate"));
+  Frame(kSlowStep);
+  const float lowering = GateHeight(0);
+  EXPECT_LT(lowering, GateStart(0).y) << "gate 0 heads for its lowered point";
+  EXPECT_EQ(GateHeight(1), GateStart(1).y);
 
   player->transform().SetPosition(Vector3(670.0f, 1.5f, 0.0f));
   snap->OnTriggerExit(*playerCollider);
   EXPECT_EQ(main->transform().position(), Vector3(671.0f, 3.5f, -7.0f));
   EXPECT_TRUE(follow->enabled());
-  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 0}));
-  EXPECT_THAT(played.Names(), ElementsAre("Snap")) << "no sound on leaving";
+  EXPECT_THAT(played.Names(), ElementsAre("Snap", "Gate")) << "no snap sound on leaving";
+  Frame(kSlowStep);
+  EXPECT_GT(GateHeight(0), lowering) << "and back up";
+  EXPECT_THAT(log().Messages(LogLevel::Error), IsEmpty());
 }
 
 TEST_F(CameraSnapTest, OnlyThePlayerCountsAndASecondEntryStartsTheMoveAgain) {
@@ -89,17 +107,25 @@ TEST_F(CameraSnapTest, OnlyThePlayerCountsAndASecondEntryStartsTheMoveAgain) {
   snap->OnTriggerExit(*otherCollider);
   EXPECT_TRUE(follow->enabled());
   EXPECT_EQ(main->transform().position(), Vector3(0.0f, 3.0f, -7.0f));
-  EXPECT_FALSE(sequence->lastStart);
   EXPECT_THAT(played.Names(), IsEmpty());
+  Frame(kSlowStep);
+  EXPECT_EQ(GateHeight(0), GateStart(0).y);
 
   snap->OnTriggerEnter(*playerCollider);
+  Frames(2, kSlowStep);
   follow->SetEnabled(true);
-  sequence->lastStart.reset();
+  const float stood = GateHeight(0);
   snap->OnTriggerEnter(*playerCollider);
   EXPECT_FALSE(follow->enabled()) << "switched off again";
-  EXPECT_EQ(sequence->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 1}));
+  EXPECT_EQ(GateHeight(0), stood) << "the move starts again from where the gate stands";
+  Frames(3, kSlowStep);
+  EXPECT_GT(GateHeight(0), kLowered) << "past a second after the first entry, still on its way";
+  EXPECT_LT(GateHeight(0), stood);
+  Frame(kSlowStep);
+  EXPECT_EQ(GateHeight(0), kLowered) << "a second after the second entry";
   snap->OnTriggerExit(*playerCollider);
   EXPECT_TRUE(follow->enabled());
+  EXPECT_THAT(log().Messages(LogLevel::Error), IsEmpty());
 }
 
 TEST_F(CameraUtilitiesTest, FloatingOriginShiftsTheRootOnlyBeyondTheDistance) {

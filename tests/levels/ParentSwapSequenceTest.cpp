@@ -57,8 +57,11 @@ class ParentSwapSequenceTest : public PlayerTest {
         puzzle->targetObjects.push_back(GameObject::Create(name));
       for (const char* name : {"Snap", "Bounce", "Gate", "Waypoint", "Turn"})
         puzzle->clips.push_back(AudioClip::Create(name, 1.0f));
+      SceneSet();
     });
   }
+  // What a scene file sets on the puzzle beyond the above.
+  virtual void SceneSet() {}
 
   static Vector3 GateStart(int i) { return Vector3(600.0f + 10.0f * static_cast<float>(i), 20.0f, 0.0f); }
   static Vector3 GateEnd(int i) { return GateStart(i) - Vector3(0.0f, 8.0f, 0.0f); }
@@ -205,8 +208,8 @@ TEST_F(ParentSwapSequenceTest, APullTurnsTheDeflectorUnderItsShotAndGivesControl
   }
 }
 
-// A stray hit (no switch) leaves control alone; a hit on a switch whose turn runs only takes control
-// until that turn ends; a gate's move started meanwhile (the camera-snap zone) cuts nothing short.
+// A stray hit (no switch) leaves control alone; a hit on either switch while a turn runs only takes
+// control until that turn ends; a gate's move started meanwhile (the camera-snap zone) cuts nothing short.
 TEST_F(ParentSwapSequenceTest, HitsAndGateStartsDuringATurnLeaveItWhole) {
   struct Case {
     const char* name;
@@ -222,6 +225,11 @@ TEST_F(ParentSwapSequenceTest, HitsAndGateStartsDuringATurnLeaveItWhole) {
        .again = "SwitchA",
        .gateStart = false,
        .pulled = true},
+      {.name = "switch B during switch A's turn",
+       .first = "SwitchA",
+       .again = "SwitchB",
+       .gateStart = false,
+       .pulled = true},
       {.name = "the gate starts during the turn",
        .first = "SwitchA",
        .again = nullptr,
@@ -231,6 +239,7 @@ TEST_F(ParentSwapSequenceTest, HitsAndGateStartsDuringATurnLeaveItWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     State(0).state = 0;
+    State(1).state = 0;
     puzzle->OnObjectHit(GameObject::Find(c.first)->transform());
     EXPECT_EQ(Control(), !c.pulled);
     Run(96);
@@ -246,11 +255,16 @@ TEST_F(ParentSwapSequenceTest, HitsAndGateStartsDuringATurnLeaveItWhole) {
     EXPECT_EQ(camera->transform().position(), kCameraHome);
     EXPECT_EQ(State(0).state, c.pulled ? 1 : 0) << "one turn only";
     EXPECT_FALSE(puzzle->switchAUsed);
+    EXPECT_FALSE(puzzle->switchBUsed);
     if (c.gateStart) {
       EXPECT_EQ(GatePosition(0), GateEnd(0));
     }
     Run(192);
     EXPECT_EQ(State(0).state, c.pulled ? 1 : 0) << "still one turn";
+    EXPECT_EQ(State(1).state, 0) << "the other deflector never turned";
+    EXPECT_TRUE(Control());
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_EQ(camera->transform().position(), kCameraHome);
   }
 }
 
@@ -350,7 +364,23 @@ TEST_F(ParentSwapSequenceTest, GateMovesLandOnTimeAndOneGateMovesOnceAtATime) {
   EXPECT_EQ(GatePosition(0).y, GateStart(0).y) << "exactly, 1 s after its start";
   Run(64);
   EXPECT_EQ(GatePosition(0), GateStart(0)) << "the first move is over";
-  EXPECT_EQ(puzzle->lastStart, (ParentSwapSequence::SequenceStart{.index = 0, .toEnd = 0}));
+}
+
+// A scene file can give the run-time point list any length; start makes it the six points again.
+class ParentSwapSequenceSceneListTest : public ParentSwapSequenceTest {
+ protected:
+  void SceneSet() override { puzzle->moverPoints = {Vector3(1.0f, 2.0f, 3.0f)}; }
+};
+
+TEST_F(ParentSwapSequenceSceneListTest, StartRefillsAShortPointList) {
+  ASSERT_EQ(puzzle->moverPoints.size(), 2u * ParentSwapSequence::kMoverCount);
+  for (int i = 0; i < ParentSwapSequence::kMoverCount; ++i) {
+    EXPECT_EQ(puzzle->moverPoints[static_cast<std::size_t>(i)], GateStart(i));
+    EXPECT_EQ(puzzle->moverPoints[static_cast<std::size_t>(i + 3)], GateEnd(i));
+  }
+  puzzle->StartSequence(2, 1);
+  Run(64);
+  EXPECT_EQ(GatePosition(2), GateEnd(2));
 }
 
 }  // namespace
