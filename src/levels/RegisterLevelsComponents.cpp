@@ -30,6 +30,7 @@
 #include "levels/StageTransition.h"
 #include "levels/SwitchTarget.h"
 #include "levels/WeatherController.h"
+#include "levels/cutscenes/CutsceneD.h"
 #include "levels/cutscenes/CutsceneF.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
@@ -73,6 +74,7 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<InteractionPromptController>("InteractionPromptController");
   registry.Register<SwitchTarget>("SwitchTarget");
   registry.Register<CutsceneF>("CutsceneF");
+  registry.Register<CutsceneD>("CutsceneD");
   registry.Register<RoomSwitcher>("RoomSwitcher");
   registry.Register<AreaEntryTrigger>("AreaEntryTrigger");
   registry.Register<ProgressPlacedObject>("ProgressPlacedObject");

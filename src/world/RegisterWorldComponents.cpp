@@ -24,6 +24,8 @@
 #include "world/PushableNoFreeze.h"
 // The lifts the levers arm.
 #include "world/RisingProp.h"
+// Moved by the cutscenes.
+#include "world/AnimatedMover.h"
 
 namespace vg {
 
@@ -48,6 +50,7 @@ void RegisterWorldComponents(Registry& registry) {
   registry.Register<RandomAnimatedProp>("RandomAnimatedProp");
   // The lifts the levers arm.
   registry.Register<RisingProp>("RisingProp");
+  registry.Register<AnimatedMover>("AnimatedMover");
   registry.Register<ReactiveProp>("ReactiveProp");
   // The prompt zones' usable objects.
   registry.Register<UsableObject>("UsableObject");
