@@ -54,6 +54,8 @@
 // The interaction prompt's neighbours.
 #include "levels/LightStation.h"
 #include "levels/SceneItemHolder.h"
+// The opening of scene 2.
+#include "levels/cutscenes/CutsceneG.h"
 
 namespace vg {
 
@@ -110,6 +112,8 @@ void RegisterLevelsComponents(Registry& registry) {
   // The interaction prompt's neighbours.
   registry.Register<SceneItemHolder>("SceneItemHolder");
   registry.Register<LightStation>("LightStation");
+  // The opening of scene 2.
+  registry.Register<CutsceneG>("CutsceneG");
 }
 
 }  // namespace vg
