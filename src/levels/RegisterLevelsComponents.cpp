@@ -54,6 +54,9 @@
 // The interaction prompt's neighbours.
 #include "levels/LightStation.h"
 #include "levels/SceneItemHolder.h"
+// The boss aftermaths of scene 9 and of the kind-2 boss.
+#include "levels/cutscenes/CutsceneB.h"
+#include "levels/cutscenes/RevealSequenceB.h"
 
 namespace vg {
 
@@ -110,6 +113,9 @@ void RegisterLevelsComponents(Registry& registry) {
   // The interaction prompt's neighbours.
   registry.Register<SceneItemHolder>("SceneItemHolder");
   registry.Register<LightStation>("LightStation");
+  // The boss aftermaths of scene 9 and of the kind-2 boss.
+  registry.Register<RevealSequenceB>("RevealSequenceB");
+  registry.Register<CutsceneB>("CutsceneB");
 }
 
 }  // namespace vg
