@@ -56,6 +56,9 @@
 #include "levels/SceneItemHolder.h"
 // The opening of scene 2.
 #include "levels/cutscenes/CutsceneG.h"
+// The boss aftermaths of scene 9 and of the kind-2 boss.
+#include "levels/cutscenes/CutsceneB.h"
+#include "levels/cutscenes/RevealSequenceB.h"
 
 namespace vg {
 
@@ -114,6 +117,9 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<LightStation>("LightStation");
   // The opening of scene 2.
   registry.Register<CutsceneG>("CutsceneG");
+  // The boss aftermaths of scene 9 and of the kind-2 boss.
+  registry.Register<RevealSequenceB>("RevealSequenceB");
+  registry.Register<CutsceneB>("CutsceneB");
 }
 
 }  // namespace vg
