@@ -54,6 +54,9 @@
 // The interaction prompt's neighbours.
 #include "levels/LightStation.h"
 #include "levels/SceneItemHolder.h"
+// The cutscene zones and scene 10's meeting.
+#include "levels/cutscenes/CutsceneE.h"
+#include "levels/cutscenes/CutsceneH.h"
 
 namespace vg {
 
@@ -110,6 +113,9 @@ void RegisterLevelsComponents(Registry& registry) {
   // The interaction prompt's neighbours.
   registry.Register<SceneItemHolder>("SceneItemHolder");
   registry.Register<LightStation>("LightStation");
+  // The cutscene zones and scene 10's meeting.
+  registry.Register<CutsceneE>("CutsceneE");
+  registry.Register<CutsceneH>("CutsceneH");
 }
 
 }  // namespace vg
