@@ -59,6 +59,9 @@
 // The boss aftermaths of scene 9 and of the kind-2 boss.
 #include "levels/cutscenes/CutsceneB.h"
 #include "levels/cutscenes/RevealSequenceB.h"
+// The cutscene zones and scene 10's meeting.
+#include "levels/cutscenes/CutsceneE.h"
+#include "levels/cutscenes/CutsceneH.h"
 
 namespace vg {
 
@@ -120,6 +123,9 @@ void RegisterLevelsComponents(Registry& registry) {
   // The boss aftermaths of scene 9 and of the kind-2 boss.
   registry.Register<RevealSequenceB>("RevealSequenceB");
   registry.Register<CutsceneB>("CutsceneB");
+  // The cutscene zones and scene 10's meeting.
+  registry.Register<CutsceneE>("CutsceneE");
+  registry.Register<CutsceneH>("CutsceneH");
 }
 
 }  // namespace vg
