@@ -91,10 +91,11 @@ void CutsceneF::Start() {
   PlayerActionLogic::instance->SetActionsEnabled(false);
   PlayerController::instance->body->Sleep();
   SaveData& record = SaveManager::current;
-  record.cutsceneFlag1 = true;  // menuStateFlag
+  record.cutsceneFlag1 = true;            // menuStateFlag
   record.cutsceneValue = kMenuStateValue;  // menuStateValue
+  // Without a session (the scene started on its own) the entry counts as a normal one.
   const Ref<PersistentSession>& session = PersistentSession::instance;
-  if (session && session->checkpointLoad) {
+  if (session && session->checkpointLoad) {  // restartFlag: entered by a restart
     RunTrace::Note("cutscene", "entered by a restart: the arrival is skipped");
     mainActor->gameObject().SetActive(false);
     ResetActors();

@@ -77,6 +77,7 @@ class Timeline {
 };
 
 struct SceneOptions {
+  bool session = true;         // without one, as when the scene is started on its own
   bool restart = false;        // entered by a restart from the checkpoint
   int sequenceObjects = 3;
   float transformSeconds = 2.5f;
@@ -98,8 +99,12 @@ class CutsceneFTest : public GameTest {
   void Build(const SceneOptions& options) {
     // The session lives on through the loads; a second copy would give way to it.
     Ref<PersistentSession> session = PersistentSession::instance;
-    if (!session) session = GameObject::Create("Session")->AddComponent<PersistentSession>();
-    session->checkpointLoad = options.restart;
+    if (!options.session) {
+      if (session) Object::DestroyImmediate(Ref<GameObject>(&session->gameObject()));
+    } else {
+      if (!session) session = GameObject::Create("Session")->AddComponent<PersistentSession>();
+      session->checkpointLoad = options.restart;
+    }
     player = PlayerRig::Build({.scene = GameScenes::kLastBossArena, .position = {-10.0f, 0.0f, 0.0f}});
     player.sounds->hurtClips = {Clip("hurtClips 0"), Clip("hurtClips 1"), Clip("hurtClips 2")};
     audio = AudioRig::Build(4, 2);
@@ -402,6 +407,7 @@ TEST_F(CutsceneFTest, TheStepsSwitchWhatTheyShowAndHide) {
 TEST_F(CutsceneFTest, TheCameraKeepsRisingAfterANormalEntryOnly) {
   struct Case {
     const char* name;
+    bool session = true;
     bool restart;
     float playBegins;  // seconds after the start
     float risenAfterTen;
@@ -409,11 +415,16 @@ TEST_F(CutsceneFTest, TheCameraKeepsRisingAfterANormalEntryOnly) {
   const std::vector<Case> cases{
       {.name = "a normal entry", .restart = false, .playBegins = 48.75f, .risenAfterTen = 2.0f},
       {.name = "a restart", .restart = true, .playBegins = 0.0f, .risenAfterTen = 0.0f},
+      {.name = "no session: a normal entry",
+       .session = false,
+       .restart = false,
+       .playBegins = 48.75f,
+       .risenAfterTen = 2.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Timeline timeline;
-    Load({.restart = c.restart});
+    Load({.session = c.session, .restart = c.restart});
     Run(c.playBegins + kSlack);
     ASSERT_TRUE(timeline.When("cutscene: play begins").has_value());
     const Vector3 begins = View().position();
