@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "camera/FollowCamera.h"
+#include "levels/CheckpointRespawn.h"
 #include "platform/core/Core.h"
 #include "platform/core/Quoted.h"
 #include "services/GameFlowManager.h"
@@ -21,6 +22,15 @@ void CameraCueAfter::Reflect(ClassBuilder<CameraCueAfter>& c) {
 
 void CameraCueAfter::Start() { Invoke(kCue, seconds); }
 
+// Once the encounter is over the story controller hides its enemy, and the reveal this cue stands in
+// for no longer comes.
+bool CameraCueAfter::HiddenEncounterEnemy() const {
+  const Ref<CheckpointRespawn>& story = CheckpointRespawn::instance;
+  if (!story || !story->encounterEnemy) return false;
+  const GameObject& enemy = story->encounterEnemy->gameObject();
+  return enemy.name() == panTo && !enemy.activeInHierarchy();
+}
+
 void CameraCueAfter::Cue() {
   if (room >= 0 && GameFlowManager::instance) {
     GameFlowManager::instance->currentRoom = room;
@@ -33,7 +43,7 @@ void CameraCueAfter::Cue() {
   }
   // The transition first: it stops the camera's routines, a pan set up before it would survive anyway.
   if (distance > 0.0f) camera->StartTransition(distance, baseOffset);
-  if (!panTo.empty()) {
+  if (!panTo.empty() && !HiddenEncounterEnemy()) {
     if (const Ref<GameObject> destination = GameObject::Find(panTo)) {
       camera->StartCoroutine(FollowCamera::kPanToRoutine, Ref<Object>(&destination->transform()));
     } else {

@@ -15,7 +15,8 @@ namespace vg::app {
 // `seconds` after the stage starts it enters room `room` (when 0 or more, as the player crossing into it
 // would: the game flow's current room, and that room on), starts a distance transition to `distance`
 // with base `baseOffset` (when `distance` is above 0), pans the camera to the object named `panTo` and,
-// with `switchOn`, switches the camera on (as the sequences that pan do; a walk-in leaves it off).
+// with `switchOn`, switches the camera on (as the sequences that pan do; a walk-in leaves it off). No pan
+// goes to the encounter enemy once the story has hidden it.
 class CameraCueAfter : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<CameraCueAfter>& c);
@@ -30,6 +31,7 @@ class CameraCueAfter : public MonoBehaviour {
 
  private:
   void Cue();
+  bool HiddenEncounterEnemy() const;
   static constexpr char kCue[] = "Cue";
 };
 

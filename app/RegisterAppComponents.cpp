@@ -1,5 +1,6 @@
 #include "RegisterAppComponents.h"
 
+#include "ActivateOnKey.h"
 #include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
@@ -46,6 +47,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
   registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
   registry.Register<FireShotAfter>("FireShotAfter");
+  registry.Register<ActivateOnKey>("ActivateOnKey");
 }
 
 }  // namespace vg::app

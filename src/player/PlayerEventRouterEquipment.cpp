@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogue/NpcTalker.h"
 #include "levels/CheckpointRespawn.h"
 #include "platform/core/Core.h"
 #include "platform/core/SceneManager.h"
@@ -62,7 +63,7 @@ void PlayerEventRouter::OnEquipmentEvent(int event) {
       if (InExercise()) {
         PlayerAnimation::instance->ReturnToIdle();
         actions.scriptedMode = 0;
-        const SoundSet& guide = *CheckpointRespawn::instance->guide->GetComponent<SoundSet>();
+        const SoundSet& guide = *CheckpointRespawn::instance->characterB->GetComponent<SoundSet>();
         AudioManager::instance->PlaySfx(ClipAt(guide.clipList, kGuideExerciseClip));
         HudMenuManager::instance->ShowSubtitle(kThrowExerciseDoneSubtitle);
         return;

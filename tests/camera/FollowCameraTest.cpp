@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "dialogue/DialogueSequencer.h"
@@ -11,9 +12,12 @@
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
+#include "services/AchievementTracker.h"
 #include "services/GameFlowManager.h"
 #include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
+#include "support/player/PlayerRig.h"
+#include "support/services/AudioRig.h"
 
 namespace vg::test {
 namespace {
@@ -335,12 +339,18 @@ TEST_F(FollowCameraTest, SwitchedOffTheCameraStaysAndAPanByNameIsStillSetUp) {
   }
 }
 
-// Stage 3: the camera, the player, the encounter enemy with the story controller and the game flow.
+// Stage 3: the camera, the player, the encounter enemy with the story controller and the game flow, and
+// what the encounter's end reaches (the whole player, the sound manager and the achievements).
 class EncounterTest : public FollowCameraTest {
  protected:
   void BuildStage(int room) {
     LoadScene(3, [&] {
-      Build(true);
+      Build(false);
+      const PlayerRig player = PlayerRig::Build({.position = target->position(), .ground = false});
+      player.body->SetIsKinematic(true);
+      camera->target = target = &player.player->transform();
+      AudioRig::Build();
+      Spawn<AchievementTracker>("Achievements");
       story = Spawn<CheckpointRespawn>("Story");
       story->encounterEnemy = enemy;
       Ref<GameFlowManager> flow = Spawn<GameFlowManager>("Game Flow");
@@ -375,7 +385,8 @@ TEST_F(EncounterTest, PansToTheEnemyBackAfterThreeSecondsAndRespawnsOnlyInRoomFo
     EXPECT_THAT(routines.NamesOn(*camera),
                 ElementsAre(FollowCamera::kPanToRoutine, FollowCamera::kAfterPanRoutine,
                             FollowCamera::kPanToRoutine, FollowCamera::kAfterPanRoutine));
-    EXPECT_EQ(trace.NotesOf("story").size(), c.respawns ? 1u : 0u);
+    EXPECT_EQ(std::count(trace.notes().begin(), trace.notes().end(), "story: the encounter ends"),
+              c.respawns ? 1 : 0);
     EXPECT_EQ(enemy->gameObject().activeSelf(), !c.respawns);
   }
 }

@@ -171,9 +171,9 @@ TEST_F(PlayerEventRouterRewardsTest, TheFirstStagesRewardRefreshesTheStoryOnlyOn
     EXPECT_THAT(trace.notes(), Contains(HasSubstr("saved: checkpoint in scene 3, room 1")));
     EXPECT_TRUE(SaveManager::HasPref(before == 0 ? "ACH_61" : "ACH_63"));
     if (before == 0) {
-      EXPECT_THAT(trace.notes(), Contains("story: progress objects refreshed"));
+      EXPECT_THAT(trace.notes(), Contains(HasSubstr("story: progress objects refreshed")));
     } else {
-      EXPECT_THAT(trace.notes(), Not(Contains("story: progress objects refreshed")));
+      EXPECT_THAT(trace.notes(), Not(Contains(HasSubstr("story: progress objects refreshed"))));
     }
     EXPECT_TRUE(flow->controlEnabled);
     EXPECT_TRUE(rig.actions->ActionsEnabled());

@@ -20,6 +20,7 @@ namespace vg::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -87,12 +88,12 @@ TEST_F(PlayerEventRouterTest, TheDeathsEndRestartsOnlyWithoutHealth) {
       {.name = "health left",
        .scene = 3,
        .health = 1.0f,
-       .note = "story: scripted event 2",
+       .note = "story: scripted event 2: the respawn",
        .bossSound = false},
       {.name = "health left in the third arena",
        .scene = 9,
        .health = 2.0f,
-       .note = "story: scripted event 2",
+       .note = "story: scripted event 2: the respawn",
        .bossSound = true},
   };
   for (const Case& c : cases) {
@@ -107,7 +108,7 @@ TEST_F(PlayerEventRouterTest, TheDeathsEndRestartsOnlyWithoutHealth) {
     RunTraceRecorder trace;
     ClipsPlayed played;
     router->OnSceneEvent(5);
-    EXPECT_THAT(trace.notes(), Contains(c.note));
+    EXPECT_THAT(trace.notes(), Contains(HasSubstr(c.note)));
     EXPECT_THAT(trace.notes(), Contains(c.health <= 0.0f ? "player: death ends: restart from the checkpoint"
                                                          : "player: death ends with health left: back to "
                                                            "the checkpoint"));
