@@ -59,7 +59,7 @@ class TriggeredSequenceD : public MonoBehaviour {
   static constexpr float kBlastRealSeconds = 3.0f;
   static constexpr float kFlashScale = 0.5f;
   static constexpr std::string_view kAchievement = "ACH_35";
-  static constexpr std::string_view kFinaleMusic = "Finale";
+  static constexpr std::string_view kFinaleMusic = "Farewell";  // one of scene 15's music clips
   // The scene objects hidden as the video starts.
   static constexpr char kHiddenBeforeVideoA[] = "FinaleBackdrop";
   static constexpr char kHiddenBeforeVideoB[] = "FinaleForeground";
