@@ -3,6 +3,7 @@
 #include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
+#include "DefeatBossAfter.h"
 #include "EndLevelAfter.h"
 #include "EndHubDialogueAfter.h"
 #include "EndWalkInAfter.h"
@@ -46,6 +47,8 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<EndHubDialogueAfter>("EndHubDialogueAfter");
   registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
   registry.Register<FireShotAfter>("FireShotAfter");
+  // The last boss's defeat, for its finale.
+  registry.Register<DefeatBossAfter>("DefeatBossAfter");
 }
 
 }  // namespace vg::app
