@@ -17,5 +17,11 @@ inline constexpr Slot kEventClip = &PlayerSoundSet::eventClip;           // clip
 inline constexpr Slot kClearClip = &PlayerSoundSet::rewardClip;          // clip33
 inline constexpr Slot kObjectClip = &PlayerSoundSet::objectClip;         // clip35
 inline constexpr Slot kArenaLoopClip = &PlayerSoundSet::arenaLoopClip;   // clip36
+// The last boss's arrival, where a figure stands in for the player.
+inline constexpr Slot kActionClips = &PlayerSoundSet::actionClips;         // clips4 ([1] the walk)
+inline constexpr Slot kCutsceneClipsB = &PlayerSoundSet::cutsceneClipsB;   // clips7
+inline constexpr Slot kHurtClips = &PlayerSoundSet::hurtClips;             // clips10 ([2] in a cutscene)
+inline constexpr Slot kDeathClips = &PlayerSoundSet::deathClips;           // clips11
+inline constexpr Slot kLightClip = &PlayerSoundSet::itemSelectClip1;       // clip20
 
 }  // namespace vg::LevelSoundSlots
