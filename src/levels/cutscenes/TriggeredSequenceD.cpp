@@ -35,7 +35,7 @@ namespace {
 
 // The player's clips the finale plays, matched by their use (the finale numbers them as the older
 // sound set did: clips4, clip29, clip25 and clip24).
-constexpr LevelSoundSlots::Slot kRunClips = &PlayerSoundSet::actionClips;
+constexpr LevelSoundSlots::Slot kRunClips = LevelSoundSlots::kActionClips;
 constexpr LevelSoundSlots::Slot kStrainLoop = &PlayerSoundSet::holdLoopClip;
 constexpr LevelSoundSlots::Slot kReleaseClip = LevelSoundSlots::kEventClip;
 constexpr LevelSoundSlots::Slot kAfterReleaseClip = LevelSoundSlots::kItemUseClip;

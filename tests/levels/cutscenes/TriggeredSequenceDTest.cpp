@@ -65,6 +65,7 @@ class TriggeredSequenceDTest : public GameFlowTest {
 
     Ref<GameObject> scene = GameObject::Create("Cutscene");
     cutscene = scene->AddComponent<CutsceneF>();
+    cutscene->SetEnabled(false);  // the arrival before the fight is not what is tested here
     cutscene->openingObject = GameObject::Create("Opening");
     Ref<GameObject> actor = GameObject::Create("Actor");
     PlayerRig::AddStateAnimator(actor);
