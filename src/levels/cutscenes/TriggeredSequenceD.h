@@ -22,6 +22,9 @@ class VideoPlayer;
 // which the level ends into the hub. It sits beside the scene's CutsceneF, whose character and
 // performers it drives; the boss's defeat starts BeginFinale by name. The finale runs once and leaves
 // the player hidden and control off until the level ends.
+//
+// Other parts of the game name some members differently; these are the same members:
+//   kBeginFinale   the boss's ending routine (started on the ending component of CutsceneF's object)
 class TriggeredSequenceD : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<TriggeredSequenceD>& c);
