@@ -4,6 +4,7 @@
 #include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
+#include "DefeatBossAfter.h"
 #include "EndLevelAfter.h"
 #include "EndHubDialogueAfter.h"
 #include "EndWalkInAfter.h"
@@ -48,6 +49,8 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
   registry.Register<FireShotAfter>("FireShotAfter");
   registry.Register<ActivateOnKey>("ActivateOnKey");
+  // The last boss's defeat, for its finale.
+  registry.Register<DefeatBossAfter>("DefeatBossAfter");
 }
 
 }  // namespace vg::app

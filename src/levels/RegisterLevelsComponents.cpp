@@ -36,6 +36,7 @@
 #include "platform/core/Registry.h"
 #include "levels/cutscenes/HazardSequence.h"
 #include "levels/cutscenes/TriggeredSequenceC.h"
+#include "levels/cutscenes/TriggeredSequenceD.h"
 #include "levels/cutscenes/HazardZone.h"
 // The enemies' special moves and the growing box.
 #include "levels/cutscenes/ColliderGrowSequence.h"
@@ -94,6 +95,8 @@ void RegisterLevelsComponents(Registry& registry) {
   registry.Register<HazardZone>("HazardZone");
   registry.Register<HazardSequence>("HazardSequence");
   registry.Register<TriggeredSequenceC>("TriggeredSequenceC");
+  // The last boss's finale.
+  registry.Register<TriggeredSequenceD>("TriggeredSequenceD");
   registry.Register<FogZoneTrigger>("FogZoneTrigger");
   registry.Register<FogDensityTrigger>("FogDensityTrigger");
   registry.Register<StageExitTrigger>("StageExitTrigger");

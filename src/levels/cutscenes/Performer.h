@@ -7,12 +7,14 @@ namespace vg {
 template <class T>
 class ClassBuilder;
 
-// A set piece a cutscene only starts: what starting it does is the kind's (and the scene's) own.
+// A set piece a cutscene starts and may stop again: what either does is the kind's (and the scene's)
+// own.
 class Performer : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<Performer>& c);
 
   virtual void Perform() {}
+  virtual void Stop() {}
 
  protected:
   Performer() = default;
