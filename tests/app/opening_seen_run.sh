@@ -10,5 +10,5 @@ trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 mkdir -p "$VELLUMGATE_DATA/saves" || exit 1
 printf 'VGSAVE 1 85 89f7ce8e SaveData\n{"checkpointScene":2,"checkpointRoom":0,"openingDialogueDone":true,"storyProgress":3}' \
   > "$VELLUMGATE_DATA/saves/progress0.save" || exit 1
-"$player" play --continue --seconds 12 --input "$input" --quiet 2>&1 ||
+"$player" play --continue --seconds 30 --input "$input" --quiet 2>&1 ||
   { echo "opening_seen_run: the run failed" >&2; exit 1; }

@@ -3,6 +3,7 @@
 #include "camera/FollowCamera.h"
 #include "dialogue/NpcConversation.h"
 #include "levels/LevelSoundSlots.h"
+#include "levels/cutscenes/CutsceneF.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Core.h"
@@ -14,6 +15,7 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerSoundSet.h"
 #include "services/AudioManager.h"
+#include "services/ClipList.h"
 #include "services/GameFlowManager.h"
 #include "services/HudMenuManager.h"
 #include "services/SaveManager.h"
@@ -24,7 +26,6 @@ namespace vg {
 
 namespace {
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kScreenFadeSeconds = 3.0f;
 
 Transform& MainView() { return Camera::main()->transform(); }
@@ -67,7 +68,7 @@ void CutsceneG::Start() {
 
 void CutsceneG::ApplyAfterState() {
   RunTrace::Note("cutscene", "the opening was seen: the scene as it is after it");
-  FigureRoot().gameObject().SetActive(false);
+  FigureRoot()->gameObject().SetActive(false);
   npc->SetPositionAndRotation(kNpcPlace, Quaternion::Euler(kNpcEuler));
   npc->GetChild(1)->gameObject().GetComponent<NpcConversation>()->talkEnabled = true;
   const SaveData& record = SaveManager::current;
@@ -103,10 +104,10 @@ Coroutine CutsceneG::IntroSequence() {
   HudMenuManager& hud = *HudMenuManager::instance;
   At(hud.panels, kSkipPanel)->SetActive(true);
   hud.ShowPanel(kMessagePanel, true, kHudList);
-  ShowMessage(kFirstMessageKey);
+  ShowMessage(CutsceneF::kMessageKeys[0]);
 
   co_await WaitForSeconds{2.0f};
-  FigureRoot().SetPosition(kFarFigure);
+  FigureRoot()->SetPosition(kFarFigure);
   SetFigureState(kRunState);
   MainView().SetEulerAngles(kFirstPanEuler);
   co_await Pan(kFirstPanFrom, kFirstPanTo);
@@ -128,7 +129,7 @@ Coroutine CutsceneG::IntroSequence() {
   PlaceView(kApproachCamera, Quaternion::identity());
   co_await Approach();
   SetFigureState(kIdleState);
-  FigureRoot().SetPosition(kApproachEnd);
+  FigureRoot()->SetPosition(kApproachEnd);
   StartCoroutine(kLandingSequence);
 }
 
@@ -136,16 +137,16 @@ Coroutine CutsceneG::LandingSequence() {
   RunTrace::Note("cutscene", kLandingSequence);
   MainView().SetRotation(Quaternion::identity());
   HudMenuManager::instance->ShowPanel(kSkipPanel, false, kHudList);
-  FlashOverlay(Color::clear(), kWhite);
+  FlashOverlay(Color::clear(), Color::white());
   trailEffect->Stop();
-  FigureRoot().SetPosition(kOutOfSight);
+  FigureRoot()->SetPosition(kOutOfSight);
 
   co_await WaitForSeconds{2.0f};
   // Also what makes a skip during the muted part of the intro safe.
   SetOneShotSources(true);
   const PlayerSoundSet& playerSounds = *PlayerActionLogic::instance->GetComponent<PlayerSoundSet>();
   AudioManager::instance->PlaySfx(ClipAt(playerSounds.*LevelSoundSlots::kCutsceneClips, kLandingClip));
-  FigureRoot().SetPositionAndRotation(kLandingPoint, Quaternion::Euler(kLandingEuler));
+  FigureRoot()->SetPositionAndRotation(kLandingPoint, Quaternion::Euler(kLandingEuler));
   SetFigureState(kLandedState);
 
   co_await WaitForSeconds{1.0f};
@@ -153,14 +154,14 @@ Coroutine CutsceneG::LandingSequence() {
   // Control comes back while the player's object stays hidden: the figure stands in until the hand-over.
   GameFlowManager::instance->controlEnabled = true;
   Camera::main()->SetClearFlags(CameraClearFlags::Skybox);
-  FlashOverlay(kWhite, Color::clear());
+  FlashOverlay(Color::white(), Color::clear());
   MainView().SetPosition(kLandingCamera);
   sceneRenderer->SetEnabled(true);
   PlayerActionLogic::instance->gameObject().SetActive(false);
 
   co_await WaitForSeconds{1.0f};
   AudioManager& audio = *AudioManager::instance;
-  audio.PlaySfx(ClipAt(npc->gameObject().GetComponent<SoundSet>()->clip08, 0));
+  audio.PlaySfx(FirstClip(npc->gameObject().GetComponent<SoundSet>()->clip08));
   HudMenuManager::instance->ShowSubtitle(kFirstSubtitleKey);
   audio.musicSource->Stop();
   audio.StartCoroutine(AudioManager::kFadeInAmbience, Value{0});
@@ -170,41 +171,42 @@ Coroutine CutsceneG::LandingSequence() {
 Coroutine CutsceneG::HandOverSequence() {
   RunTrace::Note("cutscene", kHandOverSequence);
   SetFigureState(kWalkState);
-  Transform& root = FigureRoot();
+  // Kept as a reference: a figure destroyed meanwhile ends the walk with an error.
+  const Ref<Transform> root = FigureRoot();
   const Quaternion facing = Quaternion::Euler(kStartEuler);
   for (float elapsed = 0.0f; elapsed < kHandOverSeconds; elapsed += Time::deltaTime()) {
     const float t = elapsed / kHandOverSeconds;
-    root.SetPositionAndRotation(Vector3::Lerp(root.position(), kStartPoint, t),
-                                Quaternion::Lerp(figure->transform().rotation(), facing, t));
+    root->SetPositionAndRotation(Vector3::Lerp(root->position(), kStartPoint, t),
+                                 Quaternion::Lerp(figure->transform().rotation(), facing, t));
     co_await NextFrame{};
   }
-  root.SetPositionAndRotation(kStartPoint, facing);
-  root.gameObject().SetActive(false);
+  root->SetPositionAndRotation(kStartPoint, facing);
+  root->gameObject().SetActive(false);
   PlayerAnimation::instance->animator->transform().SetRotation(facing);
   PlayerActionLogic::instance->gameObject().SetActive(true);
   RunTrace::Note("cutscene", "the player takes the figure's place");
 }
 
 Coroutine CutsceneG::Pan(Vector3 from, Vector3 to) {
-  Transform& view = MainView();
+  const Ref<Transform> view = MainView();
   for (float elapsed = 0.0f; elapsed < kPanSeconds; elapsed += Time::deltaTime()) {
-    view.SetPosition(Vector3::Lerp(from, to, elapsed / kPanSeconds));
+    view->SetPosition(Vector3::Lerp(from, to, elapsed / kPanSeconds));
     co_await NextFrame{};
   }
-  view.SetPosition(to);
+  view->SetPosition(to);
 }
 
 Coroutine CutsceneG::Approach() {
-  Transform& root = FigureRoot();
-  root.SetPosition(kApproachStart);
+  const Ref<Transform> root = FigureRoot();
+  root->SetPosition(kApproachStart);
   trailEffect->Play();
   for (float elapsed = 0.0f; elapsed < kApproachSeconds; elapsed += Time::deltaTime()) {
-    root.SetPosition(Vector3::Lerp(kApproachStart, kApproachEnd, elapsed / kApproachSeconds));
+    root->SetPosition(Vector3::Lerp(kApproachStart, kApproachEnd, elapsed / kApproachSeconds));
     co_await NextFrame{};
   }
 }
 
-Transform& CutsceneG::FigureRoot() const { return *figure->transform().parent(); }
+Ref<Transform> CutsceneG::FigureRoot() const { return figure->transform().parent(); }
 
 void CutsceneG::SetFigureState(int state) const {
   figure->SetInteger(PlayerAnimation::kStateParameter, state);

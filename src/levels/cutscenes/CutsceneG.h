@@ -33,9 +33,8 @@ class CutsceneG : public MonoBehaviour, public Singleton<CutsceneG> {
   static constexpr char kHandOverSequence[] = "HandOverSequence";
   static constexpr char kIntroSequence[] = "IntroSequence";
 
-  // The intro's two timed messages (the first is also the first message of the last boss's arrival),
-  // the first line of the scene's dialogue, and the character's two later conversations.
-  static constexpr std::string_view kFirstMessageKey = "Message.Arrival.First";
+  // The intro's second timed message (its first is the last boss's arrival's first, shared with
+  // CutsceneF), the first line of the scene's dialogue, and the character's two later conversations.
   static constexpr std::string_view kSecondMessageKey = "Message.Opening.Second";
   static constexpr std::string_view kFirstSubtitleKey = "Subtitle.Opening.First";
   static constexpr std::string_view kTalkKeyLastBossBeaten = "Subtitle.Opening.LastBossBeaten";
@@ -87,14 +86,14 @@ class CutsceneG : public MonoBehaviour, public Singleton<CutsceneG> {
   Coroutine HandOverSequence();
   Coroutine IntroSequence();
 
-  Ref<Animator> figure;                 // setting: its transform's parent is the figure's root
-  Ref<ParticleSystem> trailEffect;      // setting: played while the figure approaches
-  Ref<Transform> npc;                   // setting: a SoundSet on it, conversations on child 1 and under it
-  Ref<Renderer> sceneRenderer;          // setting: hidden during the intro
-  bool running = false;                 // from the intro's start to the landing's end
+  Ref<Animator> figure;             // setting: its transform's parent is the figure's root
+  Ref<ParticleSystem> trailEffect;  // setting: played while the figure approaches
+  Ref<Transform> npc;               // setting: a SoundSet on it, conversations on child 1 and under it
+  Ref<Renderer> sceneRenderer;      // setting: hidden during the intro
+  bool running = false;             // from the intro's start to the landing's end
 
  private:
-  Transform& FigureRoot() const;
+  Ref<Transform> FigureRoot() const;
   void SetFigureState(int state) const;
   void SetOneShotSources(bool enabled) const;
   void ShowMessage(std::string_view key) const;

@@ -12,6 +12,7 @@
 #include "camera/FollowCamera.h"
 #include "dialogue/DialogueSequencer.h"
 #include "dialogue/NpcConversation.h"
+#include "levels/cutscenes/CutsceneF.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
@@ -47,9 +48,10 @@ struct Record {
 };
 
 // Scene 2 as the opening expects it: the player with the HUD, the sound manager with four one-shot
-// sources, the main camera with its fade, follow camera and effect C, the game flow, and the cutscene
-// with its figure (an animated child under a root), trail, character (a sound set, a conversation on
-// child 0 and the talk zone's on child 1) and scene renderer, and the dialogue the first subtitle opens.
+// sources, the scene's music playing and an ambience to fade in, the main camera with its fade, follow camera
+// and effect C, the game flow, and the cutscene with its figure (an animated child under a root), trail,
+// character (a sound set, a conversation on child 0 and the talk zone's on child 1) and scene renderer, and
+// the dialogue the first subtitle opens.
 class CutsceneGTest : public GameTest {
  protected:
   void Load(const Record& record = {}) {
@@ -67,6 +69,9 @@ class CutsceneGTest : public GameTest {
     player = PlayerRig::Build({.scene = GameScenes::kOpening});
     player.model->transform().SetLocalRotation(Quaternion::Euler(0.0f, -90.0f, 0.0f));
     audio = AudioRig::Build(4, 1);
+    audio.music->SetClip(AudioClip::Create("OpeningStory", 90.0f));
+    audio.music->SetPlayOnAwake(true);
+    audio.manager->ambienceClips = {AudioClip::Create("Meadow", 30.0f)};
     Ref<GameObject> view = GameObject::Create("Main Camera");
     view->SetTag("MainCamera");
     camera = view->AddComponent<Camera>();
@@ -106,6 +111,11 @@ class CutsceneGTest : public GameTest {
   }
   bool PanelOn(int panel) const { return player.hud->panels[static_cast<std::size_t>(panel)]->activeSelf(); }
   bool Controls() const { return GameFlowManager::instance->controlEnabled; }
+  // The landing's end: the music stopped and the scene's first ambience fading in.
+  bool AmbienceInsteadOfMusic() const {
+    return !audio.music->isPlaying() && audio.ambience->isPlaying() && audio.ambience->clip() &&
+           audio.ambience->clip()->name() == "Meadow";
+  }
   void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
   // The skip control's way in: every routine stopped, then the landing by name.
   void Skip() {
@@ -134,6 +144,10 @@ TEST_F(CutsceneGTest, TheFirstEntryPlaysTheIntroIntoTheLandingAndLeavesThePlayer
   EXPECT_FALSE(cutscene->sceneRenderer->enabled());
   EXPECT_FALSE(follow->followEnabled);
   EXPECT_FALSE(player.actions->ActionsEnabled());
+  // What the landing changes later.
+  ASSERT_TRUE(effectC->enabled());
+  ASSERT_TRUE(audio.music->isPlaying());
+  ASSERT_FALSE(audio.ambience->isPlaying());
 
   const auto messages = [&trace](std::size_t n) { return trace.NotesOf("message").size() >= n; };
   const auto rolled = [this](float roll, Vector3 at) {
@@ -141,53 +155,98 @@ TEST_F(CutsceneGTest, TheFirstEntryPlaysTheIntroIntoTheLandingAndLeavesThePlayer
   };
   struct Moment {
     std::string what;
-    float at;  // seconds after the scene's start
+    float at;   // seconds after the scene's start
+    int waits;  // the waits and frame-counted steps before it, each of which may end a frame late
     std::function<bool()> seen;
   };
   const Moment moments[] = {
-      {.what = "skip panel and first message", .at = 2.5f, .seen = [&] { return PanelOn(6) && messages(1); }},
+      {.what = "skip panel and first message",
+       .at = 2.5f,
+       .waits = 1,
+       .seen = [&] { return PanelOn(6) && messages(1); }},
       {.what = "the figure far off, running, the camera turned",
        .at = 4.5f,
-       .seen = [&] {
-         return Near(root->position(), {-100.0f, 0.5f, 2.0f}) && FigureState() == 2 &&
-                View().rotation() == Quaternion::Euler(14.0f, -90.0f, 1.0f);
-       }},
-      {.what = "first pan halfway", .at = 5.5f, .seen = [&] { return View().position().x == -97.0f && View().position().z >= 0.0f; }},
-      {.what = "first pan's end", .at = 6.5f, .seen = [&] { return Near(View().position(), {-97.0f, 2.0f, 8.0f}); }},
-      {.what = "one-shot sources muted", .at = 7.0f, .seen = [&] { return SourcesEnabled(false); }},
-      {.what = "second message", .at = 9.0f, .seen = [&] { return messages(2); }},
+       .waits = 2,
+       .seen =
+           [&] {
+             return Near(root->position(), {-100.0f, 0.5f, 2.0f}) && FigureState() == 2 &&
+                    View().rotation() == Quaternion::Euler(14.0f, -90.0f, 1.0f);
+           }},
+      {.what = "first pan halfway",
+       .at = 5.5f,
+       .waits = 3,
+       .seen = [&] { return View().position().x == -97.0f && View().position().z >= 0.0f; }},
+      {.what = "first pan's end",
+       .at = 6.5f,
+       .waits = 3,
+       .seen =
+           [&] {
+             return Near(View().position(), {-97.0f, 2.0f, 8.0f});
+           }},
+      {.what = "one-shot sources muted",
+       .at = 7.0f,
+       .waits = 4,
+       .seen = [&] { return SourcesEnabled(false); }},
+      {.what = "second message", .at = 9.0f, .waits = 5, .seen = [&] { return messages(2); }},
       {.what = "sources back and the rise pan starts rolled 18",
        .at = 10.0f,
-       .seen = [&] { return SourcesEnabled(true) && rolled(18.0f, {-100.0f, -2.0f, -4.0f}); }},
+       .waits = 6,
+       .seen =
+           [&] {
+             return SourcesEnabled(true) && rolled(18.0f, {-100.0f, -2.0f, -4.0f});
+           }},
       // The rise pan's end is never seen: the second pan starts in the same frame.
-      {.what = "the same pan again rolled -30", .at = 12.0f, .seen = [&] {
-         return rolled(-30.0f, {-100.0f, -2.0f, -4.0f});
-       }},
+      {.what = "the same pan again rolled -30",
+       .at = 12.0f,
+       .waits = 7,
+       .seen =
+           [&] {
+             return rolled(-30.0f, {-100.0f, -2.0f, -4.0f});
+           }},
       {.what = "the approach starts with the trail",
        .at = 14.0f,
-       .seen = [&] {
-         return Near(View().position(), {-100.0f, 1.5f, -1.0f}) && cutscene->trailEffect->isPlaying() &&
-                root->position().z < 70.0f;
-       }},
-      {.what = "the figure halfway in", .at = 17.0f, .seen = [&] { return cutscene->trailEffect->isPlaying() && root->position().z <= 32.5f; }},
+       .waits = 8,
+       .seen =
+           [&] {
+             return Near(View().position(), {-100.0f, 1.5f, -1.0f}) && cutscene->trailEffect->isPlaying() &&
+                    Near(root->position(), {-100.0f, 0.5f, 70.0f});
+           }},
+      {.what = "the figure halfway in",
+       .at = 17.0f,
+       .waits = 9,
+       .seen = [&] { return cutscene->trailEffect->isPlaying() && root->position().z <= 32.5f; }},
       {.what = "landing: the figure gone, trail stopped, skip panel hidden",
        .at = 20.0f,
-       .seen = [&] {
-         return Near(root->position(), {-1000.0f, 0.0f, 0.0f}) && !cutscene->trailEffect->isPlaying() &&
-                !PanelOn(6);
-       }},
-      {.what = "landed at the start", .at = 22.0f, .seen = [&] {
-         return FigureState() == 46 && Near(root->position(), {-18.033f, 0.0f, 0.997f});
-       }},
+       .waits = 9,
+       .seen =
+           [&] {
+             return Near(root->position(), {-1000.0f, 0.0f, 0.0f}) && !cutscene->trailEffect->isPlaying() &&
+                    !PanelOn(6);
+           }},
+      {.what = "landed at the start",
+       .at = 22.0f,
+       .waits = 10,
+       .seen =
+           [&] {
+             return FigureState() == 46 && Near(root->position(), {-18.033f, 0.0f, 0.997f});
+           }},
       {.what = "control back with the player hidden",
        .at = 23.0f,
-       .seen = [&] {
-         return Controls() && !player.player->activeSelf() && camera->clearFlags() == CameraClearFlags::Skybox &&
-                Near(View().position(), {-17.0f, 2.0f, -7.0f}) && cutscene->sceneRenderer->enabled();
-       }},
+       .waits = 11,
+       .seen =
+           [&] {
+             return Controls() && !player.player->activeSelf() &&
+                    camera->clearFlags() == CameraClearFlags::Skybox &&
+                    Near(View().position(), {-17.0f, 2.0f, -7.0f}) && cutscene->sceneRenderer->enabled() &&
+                    !effectC->enabled();
+           }},
       {.what = "the first subtitle ends the landing",
        .at = 24.0f,
-       .seen = [&] { return !trace.NotesOf("subtitle").empty() && !cutscene->running; }},
+       .waits = 12,
+       .seen =
+           [&] {
+             return !trace.NotesOf("subtitle").empty() && !cutscene->running && AmbienceInsteadOfMusic();
+           }},
   };
   constexpr std::size_t kControlBack = 12;
   ASSERT_EQ(moments[kControlBack].what, "control back with the player hidden");
@@ -203,21 +262,21 @@ TEST_F(CutsceneGTest, TheFirstEntryPlaysTheIntroIntoTheLandingAndLeavesThePlayer
       EXPECT_FALSE(player.player->activeSelf()) << t;
     }
   }
-  // Never early; each of the sixteen waits and frame-counted steps up to a moment may end a frame late.
-  constexpr float kLate = 16 * kDt;
+  // Never early, and late by at most a frame for each wait before the moment.
   for (std::size_t i = 0; i < std::size(moments); ++i) {
     SCOPED_TRACE(moments[i].what);
     ASSERT_TRUE(seen[i]);
     EXPECT_GE(*seen[i], moments[i].at - kDt / 2);
-    EXPECT_LE(*seen[i], moments[i].at + kLate);
+    EXPECT_LE(*seen[i], moments[i].at + (static_cast<float>(moments[i].waits) + 0.5f) * kDt);
   }
   EXPECT_FALSE(player.actions->ActionsEnabled()) << "the actions come back outside the cutscene";
   EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
   EXPECT_THAT(ClipsPlayed{0}.Names(), Contains("cutsceneClipsA 4"));
   EXPECT_THAT(ClipsPlayed{0}.Names(), Contains("GuideGreeting"));
-  EXPECT_THAT(trace.NotesOf("message"), ElementsAre("message: " + std::string(CutsceneG::kFirstMessageKey),
+  EXPECT_THAT(trace.NotesOf("message"), ElementsAre("message: " + std::string(CutsceneF::kMessageKeys[0]),
                                                     "message: " + std::string(CutsceneG::kSecondMessageKey)));
-  EXPECT_THAT(trace.NotesOf("subtitle"), ElementsAre("subtitle: " + std::string(CutsceneG::kFirstSubtitleKey)));
+  EXPECT_THAT(trace.NotesOf("subtitle"),
+              ElementsAre("subtitle: " + std::string(CutsceneG::kFirstSubtitleKey)));
 }
 
 TEST_F(CutsceneGTest, TheHandOverWalksTheFigureToTheStartAndBringsThePlayerBack) {
@@ -235,6 +294,48 @@ TEST_F(CutsceneGTest, TheHandOverWalksTheFigureToTheStartAndBringsThePlayerBack)
   EXPECT_FALSE(root->gameObject().activeSelf());
   EXPECT_TRUE(player.player->activeSelf());
   EXPECT_EQ(player.animation->animator->transform().rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f));
+}
+
+// The routines keep the figure as a checked reference: one destroyed under them ends the routine with
+// an error instead of moving freed memory.
+TEST_F(CutsceneGTest, AFigureDestroyedUnderARoutineEndsItWithAnError) {
+  const struct {
+    std::string_view during;
+    float at;       // when the figure goes, after the scene's start
+    bool handOver;  // the hand-over started at 26 s
+  } cases[] = {{.during = "the approach", .at = 16.0f, .handOver = false},
+               {.during = "the hand-over", .at = 26.8f, .handOver = true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.during);
+    RunTraceRecorder trace;
+    Load();
+    if (c.handOver) {
+      Run(26.0f);
+      cutscene->StartCoroutine(CutsceneG::kHandOverSequence);
+      Run(c.at - 26.0f);
+    } else {
+      Run(c.at);
+    }
+    ASSERT_GT(cutscene->runningCoroutineCount(), 0);
+    const int errors = log().Count(LogLevel::Error),
+              cutsceneErrors = log().Count(LogLevel::Error, "CutsceneG.");
+    Object::Destroy(root->gameObject());
+    // The routine's next step already finds the figure gone, and it ends there.
+    Frames(2);
+    EXPECT_EQ(log().Count(LogLevel::Error, "CutsceneG."), cutsceneErrors + 1) << Errors();
+    EXPECT_EQ(cutscene->runningCoroutineCount(), 0);
+    Run(6.0f);
+    EXPECT_EQ(log().Count(LogLevel::Error), errors + 1) << Errors();
+    // Nothing after the figure's part goes on: no landing after the approach, no player after the walk.
+    const auto noted = [&trace](std::string_view text) {
+      return std::ranges::count(trace.notes(), "cutscene: " + std::string(text)) > 0;
+    };
+    EXPECT_EQ(noted(CutsceneG::kLandingSequence), c.handOver);
+    EXPECT_FALSE(noted("the player takes the figure's place"));
+    if (c.handOver) {
+      EXPECT_FALSE(player.player->activeSelf());
+    }
+  }
 }
 
 TEST_F(CutsceneGTest, ASkipFromAnyPointOfTheIntroEndsInTheLandingWithEverySourceOn) {
@@ -255,10 +356,27 @@ TEST_F(CutsceneGTest, ASkipFromAnyPointOfTheIntroEndsInTheLandingWithEverySource
     EXPECT_FALSE(cutscene->trailEffect->isPlaying());
     EXPECT_FALSE(PanelOn(6));
     EXPECT_FALSE(player.player->activeSelf());
-    // Nothing of the intro moves anything after the skip.
+    EXPECT_FALSE(effectC->enabled());
+    EXPECT_TRUE(AmbienceInsteadOfMusic());
+    // Nothing of the intro moves or turns anything after the skip.
+    EXPECT_EQ(View().rotation(), Quaternion::identity());
     ExpectNear(View().position(), {-17.0f, 2.0f, -7.0f});
     ExpectNear(root->position(), {-18.033f, 0.0f, 0.997f});
   }
+}
+
+// An empty greeting slot plays nothing; the landing still ends.
+TEST_F(CutsceneGTest, ACharacterWithoutAGreetingStillEndsTheLanding) {
+  RunTraceRecorder trace;
+  Load();
+  cutscene->npc->gameObject().GetComponent<SoundSet>()->clip08.clear();
+  Skip();
+  Run(4.5f);
+  EXPECT_FALSE(cutscene->running);
+  EXPECT_THAT(trace.NotesOf("subtitle"),
+              ElementsAre("subtitle: " + std::string(CutsceneG::kFirstSubtitleKey)));
+  EXPECT_TRUE(AmbienceInsteadOfMusic());
+  EXPECT_EQ(log().Count(LogLevel::Error), 0) << Errors();
 }
 
 TEST_F(CutsceneGTest, ALaterEntryAppliesTheAfterStateAndRunsNoRoutine) {
@@ -289,6 +407,8 @@ TEST_F(CutsceneGTest, ALaterEntryAppliesTheAfterStateAndRunsNoRoutine) {
     EXPECT_TRUE(follow->followEnabled);
     EXPECT_FALSE(effectC->enabled());
     EXPECT_TRUE(cutscene->sceneRenderer->enabled());
+    EXPECT_TRUE(audio.ambience->isPlaying());
+    EXPECT_EQ(audio.ambience->clip()->name(), "Meadow");
     EXPECT_TRUE(player.actions->ActionsEnabled());
     EXPECT_EQ(player.actions->model->localRotation(), Quaternion::identity());
     Run(25.0f);
