@@ -34,8 +34,10 @@ class Transform;
 // all of it and runs ResetActors at once. Each routine starts the next by name.
 //
 // The camera keeps rising once the intro has begun: nothing here clears cameraRising, so after a normal
-// entry the camera climbs 0.2 units a second from where ResetActors puts it until something else places
-// it (the follow camera, once switched on again).
+// entry the camera climbs 0.2 units a second from where ResetActors puts it. Nothing in this scene
+// switches the follow camera on again (Start switched it off) and the game flow places the camera only
+// at set-up, so it climbs through the whole fight until the finale places it, and on from each of the
+// finale's placements. After a restart it stays put.
 //
 // Other parts of the game name some members differently; these are the same members:
 //   voiceClips   clips (the boss's intro subtitle plays the first, the dialogue the first two)

@@ -1,5 +1,6 @@
 #include "levels/cutscenes/CutsceneF.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,6 @@
 #include "levels/cutscenes/ShowCue.h"
 #include "levels/cutscenes/ShowPerformer.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/RunTrace.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffect.h"
 #include "platform/render/MeshRenderer.h"
@@ -27,6 +27,7 @@
 #include "services/ScreenFadeOverlay.h"
 #include "support/GameTest.h"
 #include "support/MathPrinters.h"
+#include "support/RunTraceRecorder.h"
 #include "support/player/PlayerRig.h"
 #include "support/services/AudioRig.h"
 
@@ -39,42 +40,6 @@ using ::testing::ElementsAreArray;
 constexpr float kFrame = 1.0f / 64.0f;
 // Two frames: a routine started in Start waits from there, and the 0.1 s wait ends on a whole frame.
 constexpr float kSlack = 2.0f * kFrame;
-
-// The run trace's notes with the game time each came at.
-class Timeline {
- public:
-  Timeline()
-      : m_token(RunTrace::noted().Add([this](std::string_view kind, std::string_view text) {
-          m_notes.push_back({Time::timeSinceLevelLoad(), std::string(kind) + ": " + std::string(text)});
-        })) {}
-  ~Timeline() { RunTrace::noted().RemoveToken(m_token); }
-  Timeline(const Timeline&) = delete;
-  Timeline& operator=(const Timeline&) = delete;
-
-  // When the first note starting with `prefix` came, at `from` or later.
-  std::optional<float> When(std::string_view prefix, float from = 0.0f) const {
-    for (const auto& [at, note] : m_notes) {
-      if (at >= from && note.starts_with(prefix)) return at;
-    }
-    return std::nullopt;
-  }
-  // The notes starting with `prefix`, in order.
-  std::vector<std::string> Notes(std::string_view prefix) const {
-    std::vector<std::string> found;
-    for (const auto& [at, note] : m_notes) {
-      if (note.starts_with(prefix)) found.push_back(note);
-    }
-    return found;
-  }
-
- private:
-  struct Note {
-    float at;
-    std::string text;
-  };
-  std::vector<Note> m_notes;
-  int m_token;
-};
 
 struct SceneOptions {
   bool session = true;         // without one, as when the scene is started on its own
@@ -206,9 +171,9 @@ Movements MovementsOf(const CutsceneF& c) {
 
 // Entered by a restart, the scene starts play at once: no routine runs, nothing moves but the player.
 TEST_F(CutsceneFTest, ARestartEntryStartsPlayAtOnceAndPlaysNoRoutine) {
-  Timeline timeline;
+  RunTraceRecorder timeline;
   Load({.restart = true});
-  EXPECT_THAT(timeline.Notes("cutscene: "),
+  EXPECT_THAT(timeline.NotesStarting("cutscene: "),
               ElementsAre("cutscene: entered by a restart: the arrival is skipped",
                           "cutscene: play begins: the player walks in from (40, 0, 0)"));
   EXPECT_NEAR(player.player->transform().position().x, 40.0f, 0.1f);
@@ -233,8 +198,8 @@ TEST_F(CutsceneFTest, ARestartEntryStartsPlayAtOnceAndPlaysNoRoutine) {
   EXPECT_EQ(View().rotation(), Quaternion::identity());
   EXPECT_EQ(MovementsOf(*cutscene), Movements{});
   EXPECT_THAT(Revealed(), ElementsAre(false, false, false));
-  EXPECT_EQ(timeline.Notes("message: ").size(), 0u);
-  EXPECT_EQ(timeline.Notes("cutscene: ").size(), 2u);
+  EXPECT_EQ(timeline.NotesStarting("message: ").size(), 0u);
+  EXPECT_EQ(timeline.NotesStarting("cutscene: ").size(), 2u);
   EXPECT_GT(player.player->transform().position().x, 100.0f) << "still walking: nothing in this scene stops it";
   EXPECT_EQ(Errors(), "");
 }
@@ -243,7 +208,7 @@ TEST_F(CutsceneFTest, ARestartEntryStartsPlayAtOnceAndPlaysNoRoutine) {
 // table gives, counted from the start (arrival 15.25 s, messages 20 s, closing 1.5 + 12 s with a 2.5 s
 // transform clip).
 TEST_F(CutsceneFTest, TheNormalEntryFollowsItsStepTables) {
-  Timeline timeline;
+  RunTraceRecorder timeline;
   Load();
   const float start = timeline.When("cutscene: ArrivalSequence").value_or(-1.0f);
   ASSERT_GE(start, 0.0f);
@@ -301,15 +266,23 @@ TEST_F(CutsceneFTest, TheNormalEntryFollowsItsStepTables) {
   EXPECT_EQ(Errors(), "");
 }
 
+// The most the camera can move in a second under these movements: what it may have drifted since a
+// step placed it.
+float CameraSpeed(const Movements& m) {
+  return (m.rising ? 0.2f : 0.0f) + (m.driftDown ? 0.2513f : 0.0f) + (m.driftForward ? 0.5f : 0.0f) +
+         (m.sinking ? 0.0516f : 0.0f);
+}
+
 // What each step leaves: the movements switched, the figure's animation state, and where the figure and
-// the camera are placed, sampled a little after each step.
+// the camera are placed, sampled one frame after each step that places the camera (the steps after the
+// message sequence's 0.1 s wait come a frame late).
 TEST_F(CutsceneFTest, EachStepSwitchesItsMovementsAndPlacesItsActors) {
   struct Sample {
     const char* name;
     float at;
     Movements movements;
     int actorState;
-    std::optional<Vector3> actorAt = std::nullopt, cameraAt = std::nullopt;
+    std::optional<Vector3> actorAt = std::nullopt, cameraAt = std::nullopt, cameraEuler = std::nullopt;
     std::optional<Vector3> actorScale = std::nullopt;
   };
   const std::vector<Sample> samples{
@@ -320,24 +293,31 @@ TEST_F(CutsceneFTest, EachStepSwitchesItsMovementsAndPlacesItsActors) {
        .movements = {.sliding = true, .rising = true},
        .actorState = 74},
       {.name = "the figure lands",
-       .at = 5.75f + kSlack,
+       .at = 5.75f + kFrame,
        .movements = {.rising = true, .driftDown = true},
        .actorState = 75,
        .actorAt = Vector3(-26.0f, 12.75f, 0.0f),
+       .cameraAt = Vector3(-22.388f, 13.84f, -4.0f),
+       .cameraEuler = Vector3(2.0f, -40.0f, 0.0f),
        .actorScale = Vector3::one()},
       {.name = "the messages",
-       .at = 16.0f,
+       .at = 15.25f + kFrame,
        .movements = {.rising = true, .driftForward = true},
-       .actorState = 75},
+       .actorState = 75,
+       .cameraAt = Vector3(-1000.0f, 0.75f, -10.0f),
+       .cameraEuler = Vector3::zero()},
       {.name = "the closing",
        .at = 35.25f + kSlack,
        .movements = {.rising = true},
        .actorState = 76,
-       .cameraAt = Vector3(-23.21f, 13.29f, -2.52f)},
+       .cameraAt = Vector3(-23.21f, 13.29f, -2.52f),
+       .cameraEuler = Vector3(0.0f, -45.0f, 0.0f)},
       {.name = "the transformed figure",
-       .at = 39.0f,
+       .at = 37.75f + kSlack,
        .movements = {.rising = true, .sinking = true},
-       .actorState = 66},
+       .actorState = 66,
+       .cameraAt = Vector3(-24.0f, 14.5f, 0.0f),
+       .cameraEuler = Vector3(0.0f, -45.0f, 0.0f)},
       {.name = "the figure stands", .at = 45.0f, .movements = {.rising = true, .sinking = true}, .actorState = 1},
       {.name = "the figure walks",
        .at = 47.0f,
@@ -357,7 +337,11 @@ TEST_F(CutsceneFTest, EachStepSwitchesItsMovementsAndPlacesItsActors) {
       EXPECT_EQ(Actor().position(), *s.actorAt);
     }
     if (s.cameraAt) {
-      EXPECT_NEAR(Vector3::Distance(View().position(), *s.cameraAt), 0.0f, 0.01f);
+      EXPECT_NEAR(Vector3::Distance(View().position(), *s.cameraAt), 0.0f,
+                  CameraSpeed(s.movements) * kFrame + 1e-4f);
+    }
+    if (s.cameraEuler) {
+      EXPECT_NEAR(Quaternion::Angle(View().rotation(), Quaternion::Euler(*s.cameraEuler)), 0.0f, 0.01f);
     }
     if (s.actorScale) {
       EXPECT_EQ(Actor().localScale(), *s.actorScale);
@@ -367,28 +351,47 @@ TEST_F(CutsceneFTest, EachStepSwitchesItsMovementsAndPlacesItsActors) {
 }
 
 TEST_F(CutsceneFTest, TheStepsSwitchWhatTheyShowAndHide) {
+  const auto arenaLoopPlaying = [this] {
+    return std::ranges::any_of(audio.loops, [this](const Ref<AudioSource>& loop) {
+      return loop->isPlaying() && loop->clip() == FirstClip(player.sounds->arenaLoopClip);
+    });
+  };
   Load();
+  const Ref<ui::UILabel> messageLabel = player.hud->labels[1];
   Run(4.0f + 3.0f * kFrame);
   EXPECT_GT(Actor().localScale().x, 0.0f);
   EXPECT_LT(Actor().localScale().x, 1.0f) << "growing over a quarter of a second";
   Run(7.5f);
   EXPECT_FALSE(player.hud->panels[3]->activeSelf());
+  const float ambience = audio.ambience->volume();
+  ASSERT_GT(ambience, 0.0f);
   Run(4.0f);  // 15.5 s: the messages
   EXPECT_TRUE(behaviour->enabled());
   EXPECT_TRUE(effectC->enabled());
   EXPECT_EQ(camera->backgroundColor(), Color::black());
+  EXPECT_EQ(cutscene->introActor->position(), Vector3(-1000.0f, 0.0f, 0.0f));
   EXPECT_EQ(cutscene->introActor->eulerAngles(), Vector3(0.0f, 180.0f, 0.0f));
+  EXPECT_LT(audio.ambience->volume(), ambience) << "the ambience fading out";
   Run(1.0f);
-  EXPECT_EQ(player.hud->labels[1]->transform().localPosition(), Vector3(0.0f, -350.0f, 0.0f));
-  Run(8.0f);
+  EXPECT_EQ(messageLabel->transform().localPosition(), Vector3(0.0f, -350.0f, 0.0f));
+  Run(8.0f);  // 24.5 s
   EXPECT_TRUE(cutscene->burstEffect->isPlaying());
-  Run(10.0f);  // 34.5 s: the white flash
+  EXPECT_EQ(audio.ambience->volume(), 0.0f);
+  EXPECT_TRUE(arenaLoopPlaying());
+  // The third message (23.25 s) fades in over 1 s and holds 2 s before it fades out over 1 s.
+  Run(1.25f);
+  EXPECT_EQ(messageLabel->color(), Color::white()) << "still held";
+  Run(1.75f);  // 27.5 s
+  EXPECT_EQ(messageLabel->color(), Color::clear()) << "faded out";
+  Run(7.0f);  // 34.5 s: the white flash
   EXPECT_TRUE(cutscene->flashObject->activeSelf());
+  EXPECT_TRUE(arenaLoopPlaying());
   Run(1.0f);  // 35.5 s: the closing
   EXPECT_FALSE(behaviour->enabled());
   EXPECT_FALSE(effectC->enabled());
   EXPECT_EQ(camera->backgroundColor(), Color(186.0f / 255.0f, 0.0f, 0.0f, 5.0f / 255.0f));
   EXPECT_FALSE(cutscene->introActor->gameObject().activeSelf());
+  EXPECT_FALSE(arenaLoopPlaying()) << "stopped with the flash";
   EXPECT_TRUE(performed[0]->activeSelf());
   EXPECT_TRUE(performed[1]->activeSelf());
   Run(3.0f);  // 38.5 s: transformed
@@ -423,7 +426,7 @@ TEST_F(CutsceneFTest, TheCameraKeepsRisingAfterANormalEntryOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Timeline timeline;
+    RunTraceRecorder timeline;
     Load({.session = c.session, .restart = c.restart});
     Run(c.playBegins + kSlack);
     ASSERT_TRUE(timeline.When("cutscene: play begins").has_value());
@@ -452,7 +455,7 @@ TEST_F(CutsceneFTest, TheClosingWaitsTheTransformClipLessASecond) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     Load({.restart = true, .transformSeconds = c.clip});
-    Timeline timeline;
+    RunTraceRecorder timeline;
     cutscene->StartCoroutine(CutsceneF::kClosingSequence);
     Run(4.0f);
     const std::optional<float> closing = timeline.When("cutscene: ClosingSequence");
@@ -483,7 +486,7 @@ TEST_F(CutsceneFTest, TheRevealShowsOneHiddenObjectEveryTwoSeconds) {
     SCOPED_TRACE(c.name);
     Load({.restart = true});
     for (std::size_t i = 0; i < c.before.size(); ++i) cutscene->sequenceObjects[i]->SetActive(c.before[i]);
-    Timeline timeline;
+    RunTraceRecorder timeline;
     cutscene->StartCoroutine(CutsceneF::kRevealObjects);
     Run(10.0f);
     std::vector<std::string> expected, sounds;
@@ -492,8 +495,8 @@ TEST_F(CutsceneFTest, TheRevealShowsOneHiddenObjectEveryTwoSeconds) {
       EXPECT_NEAR(*timeline.When(expected.back()), timeline.When(expected.front()).value() + 2.0f * k, kFrame);
       sounds.push_back("sound: SequenceClip" + c.revealed[k].substr(8) + " (Sfx)");
     }
-    EXPECT_THAT(timeline.Notes("cutscene: "), ElementsAreArray(expected));
-    EXPECT_THAT(timeline.Notes("sound: SequenceClip"), ElementsAreArray(sounds));
+    EXPECT_THAT(timeline.NotesStarting("cutscene: "), ElementsAreArray(expected));
+    EXPECT_THAT(timeline.NotesStarting("sound: SequenceClip"), ElementsAreArray(sounds));
     std::vector<bool> after = c.before;
     for (const std::string& name : c.revealed) after[std::stoul(name.substr(8))] = true;
     EXPECT_EQ(Revealed(), after) << "nothing hides them but the messages";
@@ -507,7 +510,7 @@ TEST_F(CutsceneFTest, TheRevealShowsOneHiddenObjectEveryTwoSeconds) {
 // With more objects than the arrival's 15.25 s reveals, the message sequence hides them all while the
 // reveal still runs, and it starts again from the first.
 TEST_F(CutsceneFTest, TheRevealStartsAgainFromTheFirstAfterTheMessagesHideAll) {
-  Timeline timeline;
+  RunTraceRecorder timeline;
   Load({.sequenceObjects = 12});
   Run(15.0f);
   EXPECT_THAT(Revealed(), ElementsAre(true, true, true, true, true, true, true, true, false, false, false, false));
@@ -516,7 +519,7 @@ TEST_F(CutsceneFTest, TheRevealStartsAgainFromTheFirstAfterTheMessagesHideAll) {
   Run(3.0f);  // 18.5 s: reveals at 16 and 18
   EXPECT_THAT(Revealed(),
               ElementsAre(true, true, false, false, false, false, false, false, false, false, false, false));
-  const std::vector<std::string> reveals = timeline.Notes("cutscene: Sequence");
+  const std::vector<std::string> reveals = timeline.NotesStarting("cutscene: Sequence");
   ASSERT_EQ(reveals.size(), 10u);
   EXPECT_EQ(reveals[8], "cutscene: Sequence0 revealed");
   EXPECT_NEAR(*timeline.When("cutscene: Sequence0 revealed", 15.25f) - *timeline.When("cutscene: MessageSequence"),
