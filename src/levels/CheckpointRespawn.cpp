@@ -23,16 +23,6 @@ namespace {
 constexpr int kEarlyProgressEnd = 6;  // the early object stays up to this progress
 constexpr int kProgressTen = 10;
 
-// The first conversation on the object or its active children.
-Ref<NpcConversation> FirstConversation(GameObject& object) {
-  if (const Ref<NpcConversation> own = object.GetComponent<NpcConversation>()) return own;
-  return object.GetComponentInChildren<NpcConversation>();
-}
-
-void SetColliderEnabled(const Ref<Collider>& collider, bool enabled) {
-  if (collider) collider->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void CheckpointRespawn::Reflect(ClassBuilder<CheckpointRespawn>& c) {
@@ -65,35 +55,30 @@ void CheckpointRespawn::Start() {
   RefreshProgressObjects();
 }
 
-// The refresh also runs from the player's events and the enemies' resets, in scenes that may not hold
-// every story object, so an object the scene leaves unset is passed over.
 void CheckpointRespawn::RefreshProgressObjects() {
   const SaveData& record = SaveManager::current;
   const int progress = record.storyProgress;
   if (progress <= kEarlyProgressEnd) {
-    if (earlyProgressObject) {
-      earlyProgressObject->SetActive(true);
-      if (const Ref<NpcConversation> talk = FirstConversation(*earlyProgressObject)) talk->talkEnabled = true;
-    }
-    if (progress > 0) SetColliderEnabled(progressTenCollider, false);
+    earlyProgressObject->SetActive(true);
+    earlyProgressObject->GetComponentInChildren<NpcConversation>()->talkEnabled = true;
+    if (progress > 0) progressTenCollider->SetEnabled(false);
   } else {
-    if (earlyProgressObject) earlyProgressObject->SetActive(false);
-    SetColliderEnabled(progressTenCollider, progress == kProgressTen);
+    earlyProgressObject->SetActive(false);
+    progressTenCollider->SetEnabled(progress == kProgressTen);
   }
   if (record.respawnFlag) {
-    if (encounterEnemy) encounterEnemy->gameObject().SetActive(false);
-    if (aftermathObject) {
-      Transform& character = *aftermathObject->transform().GetChild(0);
-      character.SetPosition(kAftermathPosition);
-      character.SetRotation(Quaternion::Euler(0.0f, kAftermathYaw, 0.0f));
-      aftermathObject->transform().GetChild(1)->gameObject().SetActive(false);
-      NpcConversation& talk = *character.GetChild(1)->gameObject().GetComponent<NpcConversation>();
-      talk.key = std::string(record.pickupCount != 0 ? kAftermathKeyWithPickup : kAftermathKeyWithoutPickup);
-    }
-    SetColliderEnabled(pickupGateCollider, record.pickupCount == 0);
-    SetColliderEnabled(aftermathCollider, false);
+    encounterEnemy->gameObject().SetActive(false);
+    Transform& aftermath = aftermathObject->transform();
+    Transform& character = *aftermath.GetChild(0);
+    character.SetPosition(kAftermathPosition);
+    character.SetRotation(Quaternion::Euler(0.0f, kAftermathYaw, 0.0f));
+    aftermath.GetChild(1)->gameObject().SetActive(false);
+    NpcConversation& talk = *character.GetChild(1)->gameObject().GetComponent<NpcConversation>();
+    talk.key = std::string(record.pickupCount != 0 ? kAftermathKeyWithPickup : kAftermathKeyWithoutPickup);
+    pickupGateCollider->SetEnabled(record.pickupCount == 0);
+    aftermathCollider->SetEnabled(false);
   }
-  if (record.stageCompleted3 && flagHiddenObject) flagHiddenObject->SetActive(false);
+  if (record.stageCompleted3) flagHiddenObject->SetActive(false);
   RunTrace::Note("story", fmt::format("progress objects refreshed for progress {}{}{}", progress,
                                       record.respawnFlag ? ", after the encounter" : "",
                                       record.stageCompleted3 ? ", the exit reached" : ""));
@@ -111,7 +96,8 @@ void CheckpointRespawn::Respawn() {
   SaveManager::SaveCheckpoint(0, PlayerController::instance->cachedTransform->position(), GameScenes::kFirstStage,
                               flow.currentRoom, true, false);
   AchievementTracker::instance->Unlock(kEncounterAchievement);
-  AudioManager::instance->StartCoroutine(AudioManager::kCrossfadeMusic, Value(std::string(kAfterEncounterMusic)));
+  AudioManager::instance->StartCoroutine(AudioManager::kCrossfadeMusic,
+                                         Value(std::string(AudioManager::kWoodsMusic)));
   RefreshProgressObjects();
   Physics::IgnoreLayerCollision(kPlayerLayer, kEnemyLayer, false);
 }

@@ -92,8 +92,7 @@ class CheckpointRespawn : public MonoBehaviour, public Singleton<CheckpointRespa
   static constexpr std::string_view kReactionSubtitlePrefix = "Subtitle.Stage3.Progress";
   static constexpr std::string_view kReactionAfterFinaleSubtitle = "Subtitle.Stage3.AfterFinale";
   static constexpr std::string_view kShotEndSubtitle = "Subtitle.Stage3.SecondCharacter";
-  // The music the stage goes back to when the encounter ends, and the achievement for ending it.
-  static constexpr std::string_view kAfterEncounterMusic = "WoodsPath";
+  // The achievement for ending the encounter.
   static constexpr std::string_view kEncounterAchievement = kAchievementIds[11];
 
   static constexpr Vector3 kAftermathPosition{221.0f, 4.0f, 2.0f};

@@ -134,17 +134,18 @@ void CheckpointRespawnRoutine1::TalkingCharacter(CheckpointRespawn& owner) {
 Coroutine CheckpointRespawnRoutine1::EnemyTurns(Ref<CheckpointRespawn> owner) {
   AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, Value{kMusicChannel});
   GameFlowManager::instance->controlEnabled = false;
-  Transform& enemy = *owner->encounterEnemy;
-  PlayClip(ClipAt(SoundsOf(enemy).clip04, 0));
+  // Held as a Ref across the frames: an enemy destroyed mid-turn ends the event with a script error.
+  const Ref<Transform> enemy = owner->encounterEnemy;
+  PlayClip(ClipAt(SoundsOf(*enemy).clip04, 0));
   PlayerAnimation::instance->animator->SetInteger(PlayerAnimation::kStateParameter, kPlayerTurnedState);
-  startRotation = enemy.rotation();
-  targetRotation = Quaternion::Euler(0.0f, enemy.eulerAngles().y - 180.0f, 0.0f);
+  startRotation = enemy->rotation();
+  targetRotation = Quaternion::Euler(0.0f, enemy->eulerAngles().y - 180.0f, 0.0f);
   for (elapsed = 0.0f; elapsed < kEnemyTurnSeconds; elapsed += Time::deltaTime()) {
-    enemy.SetRotation(Quaternion::Slerp(startRotation, targetRotation, 2.0f * elapsed));
+    enemy->SetRotation(Quaternion::Slerp(startRotation, targetRotation, 2.0f * elapsed));
     co_await NextFrame{};
   }
-  enemy.SetRotation(targetRotation);
-  EnemyAI& ai = *enemy.GetComponent<EnemyAI>();
+  enemy->SetRotation(targetRotation);
+  EnemyAI& ai = *enemy->GetComponent<EnemyAI>();
   ai.state = CheckpointRespawn::kRunEventRoutine;
   ai.SetAnimState(kEnemyTurnedState);
 }
@@ -161,18 +162,18 @@ Coroutine CheckpointRespawnRoutine1::PlayerRespawns(Ref<CheckpointRespawn> owner
   overlay->FadeTo(kOpaque, kFadeSeconds);
   co_await WaitForSeconds{kFadeSeconds};
 
-  Transform& player = *PlayerController::instance->cachedTransform;
-  player.SetPosition(kRespawnPosition);
+  const Ref<Transform> player = PlayerController::instance->cachedTransform;
+  player->SetPosition(kRespawnPosition);
   PlayerAnimation& animation = *PlayerAnimation::instance;
   animation.animator->transform().SetRotation(Quaternion::Euler(0.0f, kRespawnYaw, 0.0f));
   animation.SetState(0);
-  GameFlowManager& flow = *GameFlowManager::instance;
-  for (int i = kFirstResetRoom; i < static_cast<int>(flow.rooms.size()); ++i) SwitchRoom(flow, i, false);
-  flow.currentRoom = kRespawnRoom;
-  for (int i = 1; i <= kRespawnRoom; ++i) SwitchRoom(flow, i, true);
+  const Ref<GameFlowManager> flow = GameFlowManager::instance;
+  for (int i = kFirstResetRoom; i < static_cast<int>(flow->rooms.size()); ++i) SwitchRoom(*flow, i, false);
+  flow->currentRoom = kRespawnRoom;
+  for (int i = 1; i <= kRespawnRoom; ++i) SwitchRoom(*flow, i, true);
   co_await WaitForSeconds{kSaveDelay};
 
-  SaveManager::SaveCheckpoint(0, player.position(), GameScenes::kFirstStage, flow.currentRoom, true, false);
+  SaveManager::SaveCheckpoint(0, player->position(), GameScenes::kFirstStage, flow->currentRoom, true, false);
   overlay->FadeTo(kClear, kFadeSeconds);
   owner->StartCoroutine(owner->RunEvent(0));
 }
@@ -191,67 +192,66 @@ void CheckpointRespawnRoutine1::EnemyRevealed(CheckpointRespawn& owner) {
 }
 
 Coroutine CheckpointRespawnRoutine1::TwoCameraShot(Ref<CheckpointRespawn> owner) {
-  GameFlowManager& flow = *GameFlowManager::instance;
-  flow.controlEnabled = false;
+  const Ref<GameFlowManager> flow = GameFlowManager::instance;
+  flow->controlEnabled = false;
   PlayerController::instance->body->SetVelocity(Vector3::zero());
   PlayerActionLogic::instance->transform().SetPosition(kShotPlayerPosition);
   PlayerAnimation::instance->ReturnToIdle();
   AudioManager::instance->currentGroup = kShotSoundGroup;
-  SetShotRoomShown(flow, false);
-  Camera& cameraA = *owner->cutsceneCameraA;
-  cameraA.SetEnabled(true);
+  SetShotRoomShown(*flow, false);
+  const Ref<Camera> cameraA = owner->cutsceneCameraA;
+  cameraA->SetEnabled(true);
   owner->mainCamera->SetEnabled(false);
-  HudMenuManager& hud = *HudMenuManager::instance;
-  hud.ShowPanel(kHiddenPanel, false, kFirstPanelSet);
-  NpcTalker& character = *owner->characterA;
-  character.walkTarget = kFirstWalkTarget;
-  character.walking = true;
+  const Ref<HudMenuManager> hud = HudMenuManager::instance;
+  hud->ShowPanel(kHiddenPanel, false, kFirstPanelSet);
+  const Ref<NpcTalker> character = owner->characterA;
+  character->walkTarget = kFirstWalkTarget;
+  character->walking = true;
   co_await WaitForSeconds{kShotSeconds};
 
-  cameraA.transform().SetParent({}, true);
-  SetShotRoomShown(flow, true);
-  cameraA.SetEnabled(false);
-  Camera& cameraB = *owner->cutsceneCameraB;
-  cameraB.SetEnabled(true);
-  character.transform().SetPosition(kSecondPlace);
-  character.transform().SetRotation(Quaternion::Euler(0.0f, kFacingLeftYaw, 0.0f));
-  character.walkTarget = kSecondWalkTarget;
+  cameraA->transform().SetParent({}, true);
+  SetShotRoomShown(*flow, true);
+  cameraA->SetEnabled(false);
+  const Ref<Camera> cameraB = owner->cutsceneCameraB;
+  cameraB->SetEnabled(true);
+  character->transform().SetPosition(kSecondPlace);
+  character->transform().SetRotation(Quaternion::Euler(0.0f, kFacingLeftYaw, 0.0f));
+  character->walkTarget = kSecondWalkTarget;
   co_await WaitForSeconds{kShotSeconds};
 
-  Transform& glide = cameraB.transform();
-  startPosition = glide.position();
+  const Ref<Transform> glide = &cameraB->transform();
+  startPosition = glide->position();
   endPosition = kGlideEnd;
   for (elapsed = 0.0f; elapsed < kGlideSeconds; elapsed += Time::deltaTime()) {
-    glide.SetPosition(Vector3::Lerp(startPosition, endPosition, elapsed / kGlideSeconds));
+    glide->SetPosition(Vector3::Lerp(startPosition, endPosition, elapsed / kGlideSeconds));
     co_await NextFrame{};
   }
-  glide.SetPosition(endPosition);
+  glide->SetPosition(endPosition);
   owner->mainCamera->SetEnabled(true);
-  cameraB.SetEnabled(false);
+  cameraB->SetEnabled(false);
   FollowCamera::instance->distance = kShotDistance;
-  character.body->SetConstraints(RigidbodyConstraints::FreezeRotation);
-  PlayClip(FirstClip(SoundsOf(character).clip08));
-  hud.ShowSubtitle(CheckpointRespawn::kShotEndSubtitle);
+  character->body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  PlayClip(FirstClip(SoundsOf(*character).clip08));
+  hud->ShowSubtitle(CheckpointRespawn::kShotEndSubtitle);
   owner->shotEndCollider->SetEnabled(true);
-  hud.ShowPanel(kHiddenPanel, true, kFirstPanelSet);
-  flow.controlEnabled = true;
+  hud->ShowPanel(kHiddenPanel, true, kFirstPanelSet);
+  flow->controlEnabled = true;
 }
 
 Coroutine CheckpointRespawnRoutine1::CharacterWalksOn(Ref<CheckpointRespawn> owner) {
-  NpcTalker& character = *owner->characterA;
-  Rigidbody& body = *character.body;
-  body.SetConstraints(static_cast<RigidbodyConstraints>(static_cast<int>(body.constraints()) &
-                                                        ~static_cast<int>(RigidbodyConstraints::FreezeRotationY)));
+  const Ref<NpcTalker> character = owner->characterA;
+  Rigidbody& body = *character->body;
+  body.SetConstraints(body.constraints() & ~RigidbodyConstraints::FreezeRotationY);
   const Quaternion from = Quaternion::Euler(0.0f, kFacingLeftYaw, 0.0f);
   const Quaternion to = Quaternion::Euler(0.0f, kFacingRightYaw, 0.0f);
   // The fixed step, not the frame time, is added each frame.
   for (elapsed = 0.0f; elapsed < kCharacterTurnSeconds; elapsed += Time::fixedDeltaTime()) {
-    character.transform().SetRotation(Quaternion::Lerp(from, to, 2.0f * elapsed));
+    character->transform().SetRotation(Quaternion::Lerp(from, to, 2.0f * elapsed));
     co_await NextFrame{};
   }
-  character.transform().SetRotation(to);
-  character.walkTarget = kWalkOnTarget;
-  character.walking = true;
+  character->transform().SetRotation(to);
+  character->walkTarget = kWalkOnTarget;
+  character->walking = true;
   PlayerActionLogic::instance->SetActionsEnabled(true);
   FollowCamera::instance->distance = kPlayDistance;
 }

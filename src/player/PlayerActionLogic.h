@@ -27,7 +27,9 @@ class WeaponTrail;
 //   autoMove, autoMoveDirection    walkIn, walkInDirection
 //   bossHeld                       bossHold
 //   handleInReach, handleAnimator  interactAvailable, interactTarget
-//   isHolding, presentingItem      isHoldingObject
+//   isHolding                      isDrawingEnergy
+//   DropHeldObject                 StopEnergyDraw
+//   presentingItem                 isHoldingObject
 //   presentedItem                  heldObject
 //   itemInUse                      holdingItemUse (cleared by a hit)
 //   pivot, pivotRotation           model, modelTargetRotation

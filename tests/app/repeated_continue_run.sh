@@ -1,7 +1,8 @@
 #!/bin/sh
 # repeated_continue_run.sh PLAYER: plays the bundled content, then continues from its checkpoint twice on
 # the same data directory, as a player coming back to the game would, and prints the traces; the test's
-# expressions check that each continue starts at full health and that no run shows a death.
+# expressions check that each continue starts at the health its checkpoint saved (full for the second,
+# 2/3 for the third, after the encounter's save) and that no run shows a death.
 player=$1
 VELLUMGATE_DATA=$(mktemp -d) || exit 1
 export VELLUMGATE_DATA

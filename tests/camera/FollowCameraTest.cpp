@@ -16,6 +16,7 @@
 #include "services/GameFlowManager.h"
 #include "support/GameTest.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/StoryRig.h"
 #include "support/player/PlayerRig.h"
 #include "support/services/AudioRig.h"
 
@@ -351,7 +352,7 @@ class EncounterTest : public FollowCameraTest {
       camera->target = target = &player.player->transform();
       AudioRig::Build();
       Spawn<AchievementTracker>("Achievements");
-      story = Spawn<CheckpointRespawn>("Story");
+      story = StoryRig::Build().story;
       story->encounterEnemy = enemy;
       Ref<GameFlowManager> flow = Spawn<GameFlowManager>("Game Flow");
       flow->SetEnabled(false);  // only its room is read here

@@ -12,12 +12,13 @@
 #include "levels/CheckpointRespawnRoutine1.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/RoutineCapture.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/core/ScriptError.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/AchievementTracker.h"
 #include "services/SoundSet.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/StoryRig.h"
 #include "support/services/ClipsPlayed.h"
 #include "support/services/GameFlowFixture.h"
 
@@ -40,9 +41,8 @@ struct StageState {
 };
 
 // Stage 3 with thirteen rooms (room 12 is event 4's), the story controller and everything it reaches:
-// both characters with their sounds and bodies, the enemy with its controller, the aftermath object
-// (its first child holding the conversation on its second child), the early object (its conversation
-// on a child), the three cameras and the colliders.
+// the refresh's objects (support/levels/StoryRig.h), both characters with their sounds and bodies, the
+// enemy with its controller, the three cameras and the shot's collider.
 class CheckpointRespawnTest : public GameFlowTest {
  protected:
   void LoadStage(const StageState& state = {}, int room = 0) {
@@ -59,10 +59,17 @@ class CheckpointRespawnTest : public GameFlowTest {
 
   void BuildStory(const StageState& state) {
     GameObject::Create("Achievements")->AddComponent<AchievementTracker>();
-    story = GameObject::Create("Story")->AddComponent<CheckpointRespawn>();
+    const StoryRig rig = StoryRig::Build(state.tenColliderOn);
+    story = rig.story;
+    earlyTalk = rig.earlyTalk;
+    aftermathCharacter = rig.aftermathCharacter;
+    aftermathSecond = rig.aftermathSecond;
+    aftermathTalk = rig.aftermathTalk;
     CheckpointRespawn& s = *story;
     s.cutsceneCameraA = Make("CameraA")->AddComponent<Camera>();
+    // Away from the origin, so that a detach keeping the local position moves the camera.
     cameraAParent = Make("CameraRig");
+    cameraAParent->transform().SetPosition(Vector3(560.0f, 30.0f, -12.0f));
     s.cutsceneCameraA->transform().SetParent(&cameraAParent->transform(), false);
     s.cutsceneCameraA->transform().SetLocalPosition(Vector3(1.0f, 2.0f, 3.0f));
     s.cutsceneCameraA->SetEnabled(false);
@@ -71,34 +78,15 @@ class CheckpointRespawnTest : public GameFlowTest {
     s.cutsceneCameraB->SetEnabled(false);
     s.characterA = Character("CharacterA");
     s.characterB = Character("CharacterB");
-    s.shotEndCollider = Collider("ShotEnd", false);
-    s.pickupGateCollider = Collider("PickupGate", false);
-    s.flagHiddenObject = Make("FlagHidden");
-    s.earlyProgressObject = Make("Early");
-    s.earlyProgressObject->SetActive(false);
-    earlyTalk = Make("EarlyTalk", s.earlyProgressObject)->AddComponent<NpcConversation>();
-    s.aftermathObject = Make("Aftermath");
-    aftermathCharacter = Make("AftermathCharacter", s.aftermathObject);
-    aftermathCharacter->transform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
-    aftermathSecond = Make("AftermathSecond", s.aftermathObject);
-    Make("AftermathModel", aftermathCharacter);
-    aftermathTalk = Make("AftermathTalk", aftermathCharacter)->AddComponent<NpcConversation>();
-    aftermathTalk->key = "scene key";
-    Ref<GameObject> enemyObject = Make("EncounterEnemy");
+    s.shotEndCollider = StoryRig::Trigger("ShotEnd", false);
+    const Ref<GameObject> enemyObject(&s.encounterEnemy->gameObject());
     enemyObject->transform().SetRotation(Quaternion::Euler(0.0f, 270.0f, 0.0f));
     enemy = enemyObject->AddComponent<EnemyAI>();
     enemy->animator = PlayerRig::AddStateAnimator(enemyObject);
     Sounds(enemyObject).clip04 = {Clip("enemy turn")};
-    s.encounterEnemy = &enemyObject->transform();
-    s.aftermathCollider = Collider("Aftermath", true);
-    s.progressTenCollider = Collider("ProgressTen", state.tenColliderOn);
   }
 
-  static Ref<GameObject> Make(const std::string& name, const Ref<GameObject>& parent = {}) {
-    Ref<GameObject> object = GameObject::Create(name);
-    if (parent) object->transform().SetParent(&parent->transform(), false);
-    return object;
-  }
+  static Ref<GameObject> Make(const std::string& name) { return StoryRig::Make(name); }
   static Ref<AudioClip> Clip(const std::string& name) {
     Ref<AudioClip> clip = Object::New<AudioClip>(0.5f);
     clip->SetName(name);
@@ -117,13 +105,6 @@ class CheckpointRespawnTest : public GameFlowTest {
     Sounds(object).clip12 = {Clip(name + " 12")};
     return talker;
   }
-  static Ref<vg::Collider> Collider(const std::string& name, bool enabled) {
-    Ref<BoxCollider> box = Make(name)->AddComponent<BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetEnabled(enabled);
-    return box;
-  }
-
   void StartEvent(int kind) { story->StartCoroutine(CheckpointRespawn::kRunEventRoutine, Value{kind}); }
   void Run(int frames) { Frames(frames, kFrame); }
   void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 64.0f)); }
@@ -182,7 +163,7 @@ TEST_F(CheckpointRespawnTest, TheStartArrangesTheObjectsByProgressAndOnlyHidesAn
       EXPECT_EQ(aftermathTalk->key, c.state.pickups != 0 ? CheckpointRespawn::kAftermathKeyWithPickup
                                                          : CheckpointRespawn::kAftermathKeyWithoutPickup);
     } else {
-      EXPECT_EQ(aftermathCharacter->transform().position(), Vector3(10.0f, 0.0f, 0.0f));
+      EXPECT_EQ(aftermathCharacter->transform().position(), StoryRig::kAftermathCharacterAt);
       EXPECT_EQ(aftermathTalk->key, "scene key");
     }
   }
@@ -195,6 +176,33 @@ TEST_F(CheckpointRespawnTest, TheStartArrangesTheObjectsByProgressAndOnlyHidesAn
   EXPECT_FALSE(story->flagHiddenObject->activeSelf());
   EXPECT_TRUE(story->encounterEnemy->gameObject().activeSelf());
   EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
+}
+
+// An object the refresh needs and the scene left unset is a script error, not passed over.
+TEST_F(CheckpointRespawnTest, TheRefreshTreatsAMissingObjectAsAScriptError) {
+  struct Case {
+    const char* name;
+    StageState state;
+    void (*unset)(CheckpointRespawn&);
+  };
+  const Case cases[] = {
+      {.name = "the early object", .state = {.progress = 3},
+       .unset = [](CheckpointRespawn& s) { s.earlyProgressObject = nullptr; }},
+      {.name = "the progress-ten collider", .state = {.progress = 10},
+       .unset = [](CheckpointRespawn& s) { s.progressTenCollider = nullptr; }},
+      {.name = "the aftermath, the encounter over", .state = {.progress = 12, .encounterDone = true},
+       .unset = [](CheckpointRespawn& s) { s.aftermathObject = nullptr; }},
+      {.name = "the pickup gate, the encounter over", .state = {.progress = 12, .encounterDone = true},
+       .unset = [](CheckpointRespawn& s) { s.pickupGateCollider = nullptr; }},
+      {.name = "the flag-hidden object, the exit reached", .state = {.progress = 12, .exitReached = true},
+       .unset = [](CheckpointRespawn& s) { s.flagHiddenObject = nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadStage(c.state);
+    c.unset(*story);
+    EXPECT_THROW(story->RefreshProgressObjects(), ScriptError);
+  }
 }
 
 TEST_F(CheckpointRespawnTest, RespawnEndsTheEncounterSavesItAndGivesEverythingBack) {
@@ -418,6 +426,36 @@ TEST_F(CheckpointRespawnTest, NumbersOutsideZeroToFiveDoNothing) {
     EXPECT_TRUE(level.flow->controlEnabled);
     EXPECT_THAT(trace.NotesOf("story"), IsEmpty());
     EXPECT_EQ(enemy->state, EnemyAI::kStateIdle);
+  }
+}
+
+// An object destroyed while its event turns it ends the event with a script error, not a crash.
+TEST_F(CheckpointRespawnTest, AnObjectDestroyedMidTurnEndsItsEventWithAScriptError) {
+  struct Case {
+    const char* name;
+    int event;
+    Ref<GameObject> (*turned)(CheckpointRespawn&);
+  };
+  const Case cases[] = {
+      {.name = "the enemy in event 1",
+       .event = 1,
+       .turned = [](CheckpointRespawn& s) { return Ref<GameObject>(&s.encounterEnemy->gameObject()); }},
+      {.name = "character A in event 5",
+       .event = 5,
+       .turned = [](CheckpointRespawn& s) { return Ref<GameObject>(&s.characterA->gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadStage();
+    level.camera->distance = 4.0f;
+    log().Clear();
+    StartEvent(c.event);
+    Run(8);
+    Object::Destroy(c.turned(*story));
+    Run(40);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1) << Errors();
+    EXPECT_EQ(log().Count(LogLevel::Error, "destroyed"), 1) << Errors();
+    EXPECT_FLOAT_EQ(level.camera->distance, 4.0f) << "the event stops at the turn";
   }
 }
 

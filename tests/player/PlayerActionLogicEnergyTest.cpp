@@ -16,6 +16,7 @@
 #include "services/SoundSet.h"
 #include "support/MathPrinters.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/StoryRig.h"
 #include "support/player/PlayerFixture.h"
 #include "support/services/ClipsPlayed.h"
 
@@ -588,7 +589,7 @@ TEST_F(PlayerActionLogicEnergyTest, Exercise2DrawsToFullAndEnds) {
     Ref<AudioClip> clip = Object::New<AudioClip>(0.5f);
     clip->SetName("exercise done");
     sounds->AddComponent<SoundSet>()->clipList = {clip};
-    GameObject::Create("Story")->AddComponent<CheckpointRespawn>()->soundObject = sounds;
+    StoryRig::Build().story->soundObject = sounds;
   });
   const Ref<Transform> source = Source(Vector3(1.0f, 0.5f, 2.0f));
   flow->controlEnabled = false;

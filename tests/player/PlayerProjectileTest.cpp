@@ -16,6 +16,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "support/MathPrinters.h"
 #include "support/RunTraceRecorder.h"
+#include "support/levels/StoryRig.h"
 #include "support/player/AttackFixture.h"
 
 namespace vg::test {
@@ -361,7 +362,7 @@ TEST_F(PlayerProjectileTest, AKind3EnemyByTheSideItIsStruckFrom) {
       {"behind", false, 0.0f, EnemyAI::kStateIdle, true},
   };
   const PlayerRig rig =
-      Arm({}, [](PlayerRig&) { GameObject::Create("Story")->AddComponent<CheckpointRespawn>(); });
+      Arm({}, [](PlayerRig&) { StoryRig::Build(); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Enemy enemy = MakeEnemy(3, 3);

@@ -11,14 +11,15 @@
 #include "services/AchievementTracker.h"
 #include "services/ScreenFadeOverlay.h"
 #include "services/SoundSet.h"
+#include "support/levels/StoryRig.h"
 #include "support/player/PlayerFixture.h"
 
 namespace vg::test {
 
 // The player with its event router on the model, and the scene's holders of what the events reach: the
-// stage transition with its (hidden) reward object, the story controller with a guide whose clip list
-// holds "guide 0" and "guide 1", the main camera with its fade (the story's respawn fades it), and the
-// achievements.
+// stage transition with its (hidden) reward object, the story controller with the objects its refresh
+// arranges and a guide whose clip list holds "guide 0" and "guide 1", the main camera with its fade (the
+// story's respawn fades it), and the achievements.
 class EventRouterTest : public PlayerTest {
  protected:
   PlayerRig EnterWithRouter(int scene, const std::function<void(PlayerRig&)>& extra = {}) {
@@ -28,7 +29,7 @@ class EventRouterTest : public PlayerTest {
       stage = GameObject::Create("Stage")->AddComponent<StageTransition>();
       reward = GameObject::Create("Reward");
       stage->lightObject = reward;
-      story = GameObject::Create("Story")->AddComponent<CheckpointRespawn>();
+      story = StoryRig::Build().story;
       story->characterB = GameObject::Create("Guide")->AddComponent<NpcTalker>();
       SoundSet& guideSounds = *story->characterB->gameObject().AddComponent<SoundSet>();
       for (const char* name : {"guide 0", "guide 1"}) guideSounds.clipList.push_back(Clip(name));
