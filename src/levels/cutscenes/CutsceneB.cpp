@@ -13,7 +13,7 @@ namespace vg {
 
 namespace {
 
-// Beside the boss, on the side away from the player.
+// Beside the boss, on the player's side of it.
 constexpr Vector3 kRiserLeft{148.0f, 5.0f, 0.0f};
 constexpr Vector3 kRiserRight{154.0f, 5.0f, 0.0f};
 constexpr float kEncounterSubtitleAfter = 2.0f;
@@ -33,11 +33,12 @@ void CutsceneB::Begin() {
   const float playerX = PlayerController::instance->transform().position().x;
   const float bossX = Boss::instance->transform().position().x;
   // Level with the boss goes to the left.
-  riser->SetPosition(playerX > bossX ? kRiserRight : kRiserLeft);
+  const bool right = playerX > bossX;
+  riser->SetPosition(right ? kRiserRight : kRiserLeft);
   riser->gameObject().SetActive(true);
   rising = true;
-  RunTrace::Note("cutscene", playerX > bossX ? "the riser rises right of the boss"
-                                             : "the riser rises left of the boss");
+  RunTrace::Note("cutscene",
+                 right ? "the riser rises right of the boss" : "the riser rises left of the boss");
 }
 
 void CutsceneB::Update() {

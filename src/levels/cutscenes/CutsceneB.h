@@ -12,9 +12,9 @@ class ClassBuilder;
 class GameObject;
 class Transform;
 
-// After the kind-2 boss is beaten: Begin shows the riser beside the boss, on the side away from the
-// player, and it rises to a height of 9; later, when the thrown object hits the scene's target, the
-// encounter takes the player's control, swaps the riser for its replacement and opens the conversation.
+// After the kind-2 boss is beaten: Begin shows the riser beside the boss, on the player's side of it,
+// and it rises to a height of 9; later, when the thrown object hits the scene's target, the encounter
+// takes the player's control, swaps the riser for its replacement and opens the conversation.
 // It sits on the game flow's object, where the others find it by type.
 class CutsceneB : public MonoBehaviour {
  public:

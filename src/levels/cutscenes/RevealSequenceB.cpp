@@ -56,11 +56,6 @@ constexpr Arrangement kRight{.side = "right",
                              .actor = {3.0f, 0.0f, 2.0f},
                              .actorEuler = {0.0f, 135.0f, 0.0f}};
 
-void Place(Transform& transform, const Vector3& position, const Vector3& euler) {
-  transform.SetPosition(position);
-  transform.SetEulerAngles(euler);
-}
-
 void SetState(const Ref<Animator>& animator, int state) {
   animator->SetInteger(PlayerAnimation::kStateParameter, state);
 }
@@ -108,11 +103,12 @@ void RevealSequenceB::Start() {
 
 Coroutine RevealSequenceB::PlayReveal() {
   const Ref<Camera> camera = Camera::main();
-  Transform& view = camera->transform();
+  // Kept as a reference that can tell the camera is gone: the routine then ends with a script error.
+  const Ref<Transform> view(&camera->transform());
   const Ref<SoundSet> actorSounds = actor->GetComponent<SoundSet>();
   RunTrace::Note("reveal", "the camera cuts to the player");
   camera->gameObject().GetComponent<FollowCamera>()->SetEnabled(false);
-  view.SetPosition(PlayerActionLogic::instance->transform().position() + kCameraBehindPlayer);
+  view->SetPosition(PlayerActionLogic::instance->transform().position() + kCameraBehindPlayer);
   AudioManager::instance->PlaySfx(FirstClip(actorSounds->clip14));
   SetState(Boss::instance->animator, kBossStunnedState);
   co_await WaitForSeconds{1.0f};
@@ -120,14 +116,14 @@ Coroutine RevealSequenceB::PlayReveal() {
   RunTrace::Note("reveal", "the character arrives");
   GameFlowManager::instance->controlEnabled = false;
   AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, Value{0});
-  Place(view, kArrivalCamera, kArrivalCameraEuler);
-  Place(actor->transform(), kArrivalAt, kArrivalEuler);
+  view->SetPositionAndRotation(kArrivalCamera, Quaternion::Euler(kArrivalCameraEuler));
+  actor->transform().SetPositionAndRotation(kArrivalAt, Quaternion::Euler(kArrivalEuler));
   actor->SetActive(true);
   SetState(actor->transform().GetChild(0)->gameObject().GetComponent<Animator>(), kActorArrivalState);
   co_await WaitForSeconds{1.0f};
 
   RunTrace::Note("reveal", "the hidden object turns, in slow motion");
-  Place(view, kRevealCamera, kRevealCameraEuler);
+  view->SetPositionAndRotation(kRevealCamera, Quaternion::Euler(kRevealCameraEuler));
   revealedObject->transform().SetPosition(hiddenObject->transform().position());
   revealedObject->SetActive(true);
   hiddenObject->SetActive(false);
@@ -140,11 +136,11 @@ Coroutine RevealSequenceB::PlayReveal() {
   // A boss exactly at the middle counts as on the right.
   const Arrangement& at = boss.position().x < 0.0f ? kLeft : kRight;
   RunTrace::Note("reveal", fmt::format("everyone faces each other on the {} side", at.side));
-  Place(boss, at.boss, at.bossEuler);
+  boss.SetPositionAndRotation(at.boss, Quaternion::Euler(at.bossEuler));
   PlayerActionLogic::instance->transform().SetPosition(at.player);
   PlayerAnimation::instance->animator->transform().SetEulerAngles(at.playerModelEuler);
-  Place(view, at.camera, Vector3::zero());
-  Place(actor->transform(), at.actor, at.actorEuler);
+  view->SetPositionAndRotation(at.camera, Quaternion::identity());
+  actor->transform().SetPositionAndRotation(at.actor, Quaternion::Euler(at.actorEuler));
   AudioManager::instance->PlaySfx(FirstClip(actorSounds->clip09));
   HudMenuManager::instance->ShowSubtitle(kSubtitleKey);
 }

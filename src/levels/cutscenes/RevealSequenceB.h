@@ -1,8 +1,8 @@
 #pragma once
 
-#include <iterator>
 #include <string_view>
 
+#include "bosses/Boss.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/MonoBehaviour.h"
 #include "services/Singleton.h"
@@ -25,6 +25,7 @@ struct SaveData;
 //
 // Other parts of the game name a member differently; these are the same member:
 //   talker   revealObject
+//   PlayReveal's registered name   Boss::kModeChase ("Chase"), the name the death routine starts
 class RevealSequenceB : public MonoBehaviour, public Singleton<RevealSequenceB> {
  public:
   static void Reflect(ClassBuilder<RevealSequenceB>& c);
@@ -32,14 +33,13 @@ class RevealSequenceB : public MonoBehaviour, public Singleton<RevealSequenceB> 
   void Start() override;
 
   Coroutine PlayReveal();
-  static constexpr char kPlayReveal[] = "PlayReveal";
+  // The death routine starts the reveal by the text of the boss's chase mode: one name for both.
+  static constexpr const char* kPlayReveal = Boss::kModeChase;
 
   // The waiting character's conversations, K1 to K6, and the line that opens the dialogue.
   static constexpr std::string_view kTalkKeys[] = {"Talk.Scene9.Reunion",     "Talk.Scene9.Stranger",
                                                    "Talk.Scene9.CompanionEnd", "Talk.Scene9.Waiting",
                                                    "Talk.Scene9.Homeward",     "Talk.Scene9.LastWord"};
-  static constexpr int kTalkKeyCount = 6;
-  static_assert(std::size(kTalkKeys) == kTalkKeyCount);
   static constexpr std::string_view kSubtitleKey = "Subtitle.Scene9.Reveal";
   // The waiting character's conversation for a record in which the scene's boss is beaten.
   static std::string_view TalkKeyFor(const SaveData& record);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/Boss.h"
+#include "player/PlayerAnimation.h"
 #include "services/HudMenuManager.h"
 #include "support/MathPrinters.h"
 #include "support/player/PlayerFixture.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kBossX = 150.0f;
 constexpr Vector3 kRiserPlaced{151.0f, 2.0f, 0.0f};  // where the scene keeps it, hidden
+constexpr int kAttackState = 20;
 
 // The kind-2 boss's arena after the fight: the player, the boss, and the cutscene on the game flow's
 // object with its hidden riser and replacement.
@@ -42,8 +44,8 @@ class CutsceneBTest : public PlayerTest {
   Ref<CutsceneB> cutscene;
 };
 
-// The riser goes beside the boss on the player's far side; level with the boss counts as the left.
-TEST_F(CutsceneBTest, BeginShowsTheRiserAwayFromThePlayer) {
+// The riser goes beside the boss on the player's side of it; level with the boss counts as the left.
+TEST_F(CutsceneBTest, BeginShowsTheRiserOnThePlayersSide) {
   struct Case {
     const char* name;
     float playerX;
@@ -128,7 +130,9 @@ TEST_F(CutsceneBTest, TheEncounterRunsBeforeBeginAndAgain) {
       Begin();
       Seconds(1.0f);
     }
+    rig.animator->SetInteger(PlayerAnimation::kStateParameter, kAttackState);
     cutscene->StartCoroutine(CutsceneB::kPlayEncounter);
+    EXPECT_EQ(rig.animator->GetInteger(PlayerAnimation::kStateParameter), 0) << "back to idle";
     EXPECT_FALSE(rig.actions->actionsEnabled);
     EXPECT_TRUE(rig.body->isKinematic());
     EXPECT_FALSE(flow->controlEnabled);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include "camera/FollowCamera.h"
 #include "dialogue/NpcConversation.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/RoutineCapture.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "services/AudioManager.h"
 #include "services/HudMenuManager.h"
 #include "services/SaveData.h"
 #include "services/SaveManager.h"
@@ -155,11 +158,14 @@ TEST_F(RevealSequenceBTest, TheSetUpFollowsTheRecord) {
 }
 
 // The reveal's steps in real seconds: a second each for the cut and the arrival, then one scaled second
-// at a quarter speed, four real ones, and the scale back to 1 as the subtitle comes.
+// at a quarter speed, four real ones, and the scale back to 1 as the subtitle comes. The boss's death
+// routine starts it by the text of its chase mode.
 TEST_F(RevealSequenceBTest, TheRevealRunsOnItsTimelineInRealSeconds) {
   Load(SaveData{});
   const Vector3 playerAt = rig.player->transform().position();
-  reveal->StartCoroutine(RevealSequenceB::kPlayReveal);
+  RoutineCapture started;
+  reveal->StartCoroutine(Boss::kModeChase);  // as the boss's death routine starts it
+  EXPECT_TRUE(started.NamesOn(*audio.manager).empty());
   EXPECT_FALSE(follow->enabled());
   EXPECT_EQ(camera->position(), playerAt + Vector3(0.0f, 1.0f, -3.0f));
   EXPECT_TRUE(Played(arrivalClip));
@@ -170,6 +176,8 @@ TEST_F(RevealSequenceBTest, TheRevealRunsOnItsTimelineInRealSeconds) {
   EXPECT_FALSE(reveal->actor->activeSelf());
   Frame(kStep);
   EXPECT_FALSE(flow->controlEnabled);
+  ASSERT_EQ(started.NamesOn(*audio.manager), std::vector<std::string>{AudioManager::kFadeRoutine});
+  EXPECT_EQ(started.started().back().argument, Value{0}) << "the music fades out";
   EXPECT_EQ(camera->position(), Vector3(-4.0f, 9.0f, 6.5f));
   ExpectFacing(*camera, {12.0f, 0.0f, 0.0f});
   EXPECT_TRUE(reveal->actor->activeSelf());
@@ -180,6 +188,7 @@ TEST_F(RevealSequenceBTest, TheRevealRunsOnItsTimelineInRealSeconds) {
   Seconds(1.0f);
   EXPECT_EQ(Time::timeScale(), 0.25f);
   EXPECT_EQ(camera->position(), Vector3(0.0f, 10.0f, 10.0f));
+  ExpectFacing(*camera, {15.0f, 0.0f, 0.0f});
   EXPECT_TRUE(reveal->revealedObject->activeSelf());
   EXPECT_EQ(reveal->revealedObject->transform().position(), kHiddenAt);
   EXPECT_FALSE(reveal->hiddenObject->activeSelf());
@@ -195,6 +204,20 @@ TEST_F(RevealSequenceBTest, TheRevealRunsOnItsTimelineInRealSeconds) {
   Seconds(1.0f);
   EXPECT_FALSE(follow->enabled()) << "left to the dialogue";
   EXPECT_FALSE(flow->controlEnabled);
+}
+
+// The camera destroyed while the reveal waits: the routine's next step is a script error that ends it,
+// and the scene goes on.
+TEST_F(RevealSequenceBTest, ACameraDestroyedMidRevealEndsItWithAScriptError) {
+  Load(Beaten());
+  reveal->StartCoroutine(RevealSequenceB::kPlayReveal);
+  Seconds(0.5f);
+  Object::Destroy(&camera->gameObject());
+  Seconds(6.0f);
+  EXPECT_EQ(log().Count(LogLevel::Error, "RevealSequenceB"), 1) << Errors();
+  EXPECT_EQ(Subtitle(), "");
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(reveal->revealedObject->activeSelf());
 }
 
 // Boss, player, the player's model, the camera and the character end on the boss's side; a boss
