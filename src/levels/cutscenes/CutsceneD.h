@@ -93,7 +93,7 @@ class CutsceneD : public MonoBehaviour, public Singleton<CutsceneD> {
   static void Play(const Ref<AudioClip>& clip);
   static void PlaceCamera(const Vector3& position, const Vector3& euler);
   static void Place(Transform& target, const Vector3& position, const Vector3& euler);
-  Transform& PlayerTransform() const;
+  Transform& PlayerTransform() const;  // for one call: the player may be gone after a wait
 };
 
 }  // namespace vg
