@@ -148,8 +148,7 @@ Coroutine CutsceneD::IntroSequence() {
   GameFlowManager::instance->controlEnabled = false;
   const Ref<SoundSet> npcSounds = npc->GetComponent<SoundSet>();
   Play(FirstClip(npcSounds->clip14));
-  Transform& player = PlayerTransform();
-  player.SetPosition(Vector3(468.1f, 66.0f, 0.0f));
+  PlayerTransform().SetPosition(Vector3(468.1f, 66.0f, 0.0f));
   PlayerAnimation::instance->SetState(1);
   PlayerController::instance->isInteracting = false;
   FollowCamera::instance->SetEnabled(false);
@@ -168,7 +167,7 @@ Coroutine CutsceneD::IntroSequence() {
   Place(*creature, Vector3(465.5f, 64.5f, 2.0f), kCreatureEuler);
   SetState(CreatureAnimator(), 5);
   Play(ClipAt(CreatureSounds()->clip04, 0));
-  player.SetEulerAngles(Vector3(0.0f, -90.0f, 0.0f));
+  PlayerTransform().SetEulerAngles(Vector3(0.0f, -90.0f, 0.0f));
   co_await WaitForSeconds{1.0f};
   const Ref<AnimatedMover> mover = creature->gameObject().GetComponent<AnimatedMover>();
   mover->speed = 2.0f;
@@ -183,12 +182,13 @@ Coroutine CutsceneD::IntroSequence() {
   const Ref<SoundSet> secondSounds = secondCharacter->GetComponent<SoundSet>();
   Play(FirstClip(secondSounds->clip14));
   co_await WaitForSeconds{kGlideSeconds};
-  Transform& camera = Camera::main()->transform();
+  // Kept across frames: a camera destroyed mid-glide ends the routine with an error.
+  const Ref<Transform> camera = &Camera::main()->transform();
   for (float elapsed = 0.0f; elapsed < kGlideSeconds; elapsed += Time::deltaTime()) {
-    camera.SetPosition(Vector3::Lerp(camera.position(), kGlideEnd, elapsed / kGlideSeconds));
+    camera->SetPosition(Vector3::Lerp(camera->position(), kGlideEnd, elapsed / kGlideSeconds));
     co_await NextFrame{};
   }
-  camera.SetPosition(kGlideEnd);
+  camera->SetPosition(kGlideEnd);
   Play(FirstClip(secondSounds->clip13));
   HudMenuManager::instance->ShowSubtitle(kIntroSubtitleKey);
 }

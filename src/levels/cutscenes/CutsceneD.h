@@ -78,7 +78,7 @@ class CutsceneD : public MonoBehaviour, public Singleton<CutsceneD> {
   Ref<Collider> colliderB;
   bool approaching = false;       // the creature is on its way to the npc
   bool countdownRunning = false;  // the player's window is open
-  float countdown = 0.0f;         // never reset: a second window in one load strikes at once
+  float countdown = 0.0f;         // never reset: a later window in one load gets only what is left of 5 s
   bool readyForCreature = false;  // the zone that sends the creature may fire
   Ref<Collider> colliderC;
   std::vector<Ref<Material>> creatureMaterials;  // 0 normal, 1 the hit flash
@@ -93,7 +93,7 @@ class CutsceneD : public MonoBehaviour, public Singleton<CutsceneD> {
   static void Play(const Ref<AudioClip>& clip);
   static void PlaceCamera(const Vector3& position, const Vector3& euler);
   static void Place(Transform& target, const Vector3& position, const Vector3& euler);
-  Transform& PlayerTransform() const;
+  Transform& PlayerTransform() const;  // for one call: the player may be gone after a wait
 };
 
 }  // namespace vg

@@ -1,5 +1,6 @@
 #include "levels/cutscenes/CutsceneD.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/NpcConversation.h"
+#include "levels/cutscenes/CutsceneE.h"
 #include "levels/cutscenes/ShowPerformer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -24,6 +26,7 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr Vector3 kNpcAt{474.0f, 74.5f, 12.5f};  // where the zone that fixes the camera puts it
+constexpr Vector3 kCreatureEuler{20.0f, 130.0f, 0.0f};
 
 bool SameRotation(const Quaternion& a, const Quaternion& b) { return Quaternion::Angle(a, b) < 0.01f; }
 
@@ -51,6 +54,7 @@ class CutsceneDTest : public GameFlowTest {
     npcSounds = Sounds(cutscene->npc, {{&SoundSet::clip05, "NpcCry"}, {&SoundSet::clip14, "NpcCall"},
                                        {&SoundSet::clip15, "NpcThanks"}});
     npcBody = cutscene->npc->AddComponent<Rigidbody>();
+    npcBody->SetMass(2.0f);
     npcBody->SetIsKinematic(true);
     npcBody->SetUseGravity(false);
     npcModel = PlayerRig::AddStateAnimator(Child(cutscene->npc, "NpcModel"));
@@ -69,7 +73,9 @@ class CutsceneDTest : public GameFlowTest {
     mover->SetEnabled(false);
     renderer = Child(creatureObject, "Body")->AddComponent<MeshRenderer>();
     normal = Object::New<Material>();
+    normal->SetName("CreatureSkin");
     flash = Object::New<Material>();
+    flash->SetName("CreatureFlash");
     renderer->SetSharedMaterial(normal);
     cutscene->creatureMaterials = {normal, flash};
 
@@ -81,6 +87,11 @@ class CutsceneDTest : public GameFlowTest {
          {&cutscene->colliderA, &cutscene->colliderB, &cutscene->colliderC, &cutscene->colliderD}) {
       *collider = GameObject::Create("Blocker")->AddComponent<BoxCollider>();
     }
+    // Out of the player's way: the tests walk it in by hand.
+    Ref<GameObject> creatureZone = GameObject::Create(std::string(CutsceneE::kCreatureZone));
+    creatureZone->transform().SetPosition(Vector3(0.0f, -500.0f, 0.0f));
+    creatureZone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    sendZone = creatureZone->AddComponent<CutsceneE>();
   }
 
   static Ref<GameObject> Child(const Ref<GameObject>& parent, const char* name) {
@@ -138,6 +149,7 @@ class CutsceneDTest : public GameFlowTest {
   Ref<Material> normal;
   Ref<Material> flash;
   Ref<GameObject> shown;
+  Ref<CutsceneE> sendZone;
 };
 
 TEST_F(CutsceneDTest, StartHidesTheCastByRoomAndFlags) {
@@ -216,20 +228,28 @@ TEST_F(CutsceneDTest, TheIntroductionStagesTheCreatureAndHandsOverToTheDialogue)
     int npcState;
     bool secondShown;
     int secondState;
+    // Placements, where a step makes one.
+    std::optional<Vector3> creatureAt = {};
+    std::optional<Vector3> npcAt = {};
+    std::optional<Vector3> npcEuler = {};
+    std::optional<Vector3> secondAt = {};
+    std::optional<Vector3> secondEuler = {};
   };
   const Vector3 wide{469.0f, 66.75f, -1.75f}, wideEuler{-10.0f, -29.0f, 0.0f};
   const Vector3 close{468.3f, 67.75f, -1.0f}, closeEuler{-20.0f, 0.0f, 0.0f};
   const Step steps[] = {
       {.at = 0.95f, .camera = wide, .cameraEuler = wideEuler, .creatureShown = true, .creatureState = 0,
-       .npcState = 0, .secondShown = false, .secondState = 0},
+       .npcState = 0, .secondShown = false, .secondState = 0, .creatureAt = Vector3(462.0f, 65.0f, 5.0f)},
       {.at = 1.05f, .camera = {487.0f, 66.75f, 7.5f}, .cameraEuler = {0.0f, 22.0f, 0.0f},
-       .creatureShown = true, .creatureState = 0, .npcState = 8, .secondShown = false, .secondState = 0},
+       .creatureShown = true, .creatureState = 0, .npcState = 8, .secondShown = false, .secondState = 0,
+       .npcAt = Vector3(489.0f, 66.0f, 10.0f), .npcEuler = Vector3(0.0f, -130.0f, 0.0f)},
       {.at = 2.05f, .camera = wide, .cameraEuler = wideEuler, .creatureShown = true, .creatureState = 5,
-       .npcState = 8, .secondShown = false, .secondState = 0},
+       .npcState = 8, .secondShown = false, .secondState = 0, .creatureAt = Vector3(465.5f, 64.5f, 2.0f)},
       {.at = 4.95f, .camera = wide, .cameraEuler = wideEuler, .creatureShown = true, .creatureState = 5,
        .npcState = 8, .secondShown = false, .secondState = 0},
       {.at = 5.05f, .camera = close, .cameraEuler = closeEuler, .creatureShown = false, .creatureState = 5,
-       .npcState = 8, .secondShown = true, .secondState = 3},
+       .npcState = 8, .secondShown = true, .secondState = 3, .secondAt = Vector3(468.5f, 66.0f, 5.0f),
+       .secondEuler = Vector3(0.0f, 180.0f, 0.0f)},
       {.at = 6.5f, .camera = close, .cameraEuler = closeEuler, .creatureShown = false, .creatureState = 5,
        .npcState = 8, .secondShown = true, .secondState = 3},
       {.at = 8.1f, .camera = {468.1f, 66.75f, -5.0f}, .cameraEuler = closeEuler, .creatureShown = false,
@@ -249,9 +269,26 @@ TEST_F(CutsceneDTest, TheIntroductionStagesTheCreatureAndHandsOverToTheDialogue)
     EXPECT_EQ(StateOf(second), step.secondState);
     EXPECT_FALSE(level.camera->enabled());
     EXPECT_FALSE(level.flow->controlEnabled);
+    if (step.creatureAt) {
+      EXPECT_EQ(Creature().position(), *step.creatureAt);
+      EXPECT_TRUE(SameRotation(Creature().rotation(), Quaternion::Euler(kCreatureEuler)));
+    }
+    const Transform& npc = cutscene->npc->transform();
+    if (step.npcAt) {
+      EXPECT_EQ(npc.position(), *step.npcAt);
+    }
+    if (step.npcEuler) {
+      EXPECT_TRUE(SameRotation(npc.rotation(), Quaternion::Euler(*step.npcEuler)));
+    }
+    const Transform& secondCharacter = cutscene->secondCharacter->transform();
+    if (step.secondAt) {
+      EXPECT_EQ(secondCharacter.position(), *step.secondAt);
+    }
+    if (step.secondEuler) {
+      EXPECT_TRUE(SameRotation(secondCharacter.rotation(), Quaternion::Euler(*step.secondEuler)));
+    }
     if (step.at == 2.05f) {
       EXPECT_TRUE(SameRotation(level.player->rotation(), Quaternion::Euler(0.0f, -90.0f, 0.0f)));
-      EXPECT_EQ(cutscene->npc->transform().position(), Vector3(489.0f, 66.0f, 10.0f));
     }
   }
   EXPECT_EQ(level.hud->currentSubtitleKey, CutsceneD::kIntroSubtitleKey);
@@ -369,7 +406,11 @@ TEST_F(CutsceneDTest, TheStrikeThrowsTheNpcAndRestartsFromTheCheckpoint) {
   EXPECT_EQ(StateOf(npcModel), 6);
   EXPECT_FALSE(npcBody->isKinematic());
   EXPECT_TRUE(npcBody->useGravity());
-  EXPECT_GT(npcBody->velocity().z, 0.0f);
+  // One impulse of (0, 20, 50) on a body of mass 2; gravity has only just begun to pull.
+  const Vector3 thrown = npcBody->velocity();
+  EXPECT_NEAR(thrown.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(thrown.y, 10.0f, 0.6f);
+  EXPECT_NEAR(thrown.z, 25.0f, 1e-3f);
   EXPECT_TRUE(cutscene->npc->activeSelf());
   EXPECT_TRUE(trace.NotesOf("restart").empty());
 
@@ -385,7 +426,7 @@ TEST_F(CutsceneDTest, ASecondApproachInOneLoadStrikesAtOnce) {
   OpenWindow();
   Run(5.1f);
   ASSERT_FALSE(cutscene->countdownRunning);
-  Run(4.0f);  // the strike's own moves done
+  cutscene->StopAllCoroutines();  // the strike ends before its restart would reload the scene
   RunTraceRecorder trace;
   SendCreature(kNpcAt.x + 10.5f);
   mover->SetEnabled(false);
@@ -396,6 +437,65 @@ TEST_F(CutsceneDTest, ASecondApproachInOneLoadStrikesAtOnce) {
   EXPECT_FALSE(cutscene->countdownRunning);
   EXPECT_THAT(trace.NotesOf("cutscene"),
               ElementsAre("cutscene: creature close, window open", "cutscene: creature strikes"));
+}
+
+// The same count as a player meets it: driven off two seconds into the window, the creature comes back
+// after a second interlude and strikes three seconds after it comes close.
+TEST_F(CutsceneDTest, AWindowAfterARescueGetsOnlyWhatIsLeftOfTheFiveSeconds) {
+  LoadEncounter();
+  cutscene->npc->transform().SetPosition(kNpcAt);
+  mover->SetEnabled(true);  // still on from the introduction's rise
+  RunTraceRecorder trace;
+  const auto sendAndWaitUntilClose = [&] {
+    cutscene->StartCoroutine(CutsceneD::kDialogueInterlude);
+    Run(2.05f);
+    ASSERT_TRUE(cutscene->readyForCreature);
+    sendZone->OnTriggerEnter(*playerCollider);
+    ASSERT_TRUE(cutscene->approaching);
+    for (int frame = 0; frame < 64 * 5 && cutscene->approaching; ++frame) Frame(kFrame);
+    ASSERT_FALSE(cutscene->approaching);
+  };
+  sendAndWaitUntilClose();
+  Run(2.0f);
+  ASSERT_TRUE(cutscene->countdownRunning);
+  cutscene->PlayReaction();
+  Run(3.05f);
+  ASSERT_FALSE(Creature().gameObject().activeSelf());
+
+  sendAndWaitUntilClose();
+  Run(2.9f);
+  EXPECT_TRUE(cutscene->countdownRunning);
+  Run(0.2f);
+  EXPECT_FALSE(cutscene->countdownRunning);
+  cutscene->StopAllCoroutines();  // no restart: the fixture has no loading scene
+  EXPECT_THAT(trace.NotesOf("cutscene"),
+              ElementsAre("cutscene: creature encounter interlude", "cutscene: creature close, window open",
+                          "cutscene: creature driven off", "cutscene: creature encounter interlude",
+                          "cutscene: creature close, window open", "cutscene: creature strikes"));
+}
+
+// Engine objects are held by handle across waits: one destroyed mid-routine ends it with an error.
+TEST_F(CutsceneDTest, TheIntroductionEndsWithAnErrorWhenItsCameraOrPlayerIsDestroyed) {
+  struct Case {
+    const char* name;
+    float destroyAt;  // seconds since the player entered
+    bool camera;      // else the player
+  };
+  const Case cases[] = {
+      {.name = "the camera mid-glide", .destroyAt = 7.0f, .camera = true},
+      {.name = "the player before its turn", .destroyAt = 1.5f, .camera = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadEncounter();
+    cutscene->OnTriggerEnter(*playerCollider);
+    Run(c.destroyAt);
+    Object::Destroy(c.camera ? &level.camera->gameObject() : &level.player->gameObject());
+    Run(9.0f - c.destroyAt);
+    EXPECT_EQ(log().Count(LogLevel::Error, "CutsceneD.IntroSequence"), 1) << Errors();
+    EXPECT_NE(level.hud->currentSubtitleKey, CutsceneD::kIntroSubtitleKey);
+    log().Clear();
+  }
 }
 
 TEST_F(CutsceneDTest, TheRescueClosesTheWindowWithinTheCallAndSendsTheCreatureOff) {
@@ -422,10 +522,12 @@ TEST_F(CutsceneDTest, TheRescueClosesTheWindowWithinTheCallAndSendsTheCreatureOf
   EXPECT_EQ(mover->direction, Vector3::up());
   Run(1.9f);
   EXPECT_TRUE(Creature().gameObject().activeSelf());
-  Run(0.1f);
+  for (int frame = 0; frame < 7 && Creature().gameObject().activeSelf(); ++frame) Frame(kFrame);
   EXPECT_FALSE(Creature().gameObject().activeSelf());
   EXPECT_EQ(cutscene->npc->transform().position(), Vector3(472.0f, 66.0f, 2.0f));
+  EXPECT_TRUE(SameRotation(cutscene->npc->transform().rotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)));
   EXPECT_EQ(talk->key, CutsceneD::kRescuedTalkKey);
+  EXPECT_EQ(CameraTransform().position(), level.player->position() + Vector3(0.0f, 2.0f, -7.0f));
   EXPECT_TRUE(level.camera->enabled());
   // The window stays shut: no strike however long the player waits.
   Run(6.0f);
@@ -470,7 +572,7 @@ TEST_F(CutsceneDTest, TheCreatureTurnsAndFlashes) {
   const Color flashColour = flash->color();
   cutscene->StartCoroutine(CutsceneD::kFlashCreature);
   EXPECT_TRUE(cutscene->finished);
-  EXPECT_NE(renderer->sharedMaterial(), normal);
+  EXPECT_EQ(renderer->sharedMaterial()->name(), "CreatureFlash (Instance)");
   EXPECT_EQ(renderer->sharedMaterial()->color(), Color(1.0f, 1.0f, 1.0f, 50.0f / 255.0f));
   EXPECT_EQ(flash->color(), flashColour);  // the renderer's own copy takes the colour
   Run(0.95f);
