@@ -1,6 +1,7 @@
 #include "RegisterAppComponents.h"
 
 #include "ActivateOnKey.h"
+#include "ActivateOnSubtitle.h"
 #include "AllowEnergyDrawAfter.h"
 #include "CameraCueAfter.h"
 #include "ChangeHealthAfter.h"
@@ -49,6 +50,7 @@ void RegisterAppComponents(Registry& registry) {
   registry.Register<StrikeLeverAfter>("StrikeLeverAfter");
   registry.Register<FireShotAfter>("FireShotAfter");
   registry.Register<ActivateOnKey>("ActivateOnKey");
+  registry.Register<ActivateOnSubtitle>("ActivateOnSubtitle");
   // The last boss's defeat, for its finale.
   registry.Register<DefeatBossAfter>("DefeatBossAfter");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/rails/CameraRailPath.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
@@ -64,6 +65,8 @@ void NpcTalker::ResetPose() {
       break;
     case kSeated:
       SetAnimState(kFacingPlayerState);
+      // A seated character's camera rail waits for its conversation.
+      if (const Ref<CameraRailPath> rail = GetComponentInChildren<CameraRailPath>()) rail->SetEnabled(false);
       break;
     default:
       break;

@@ -49,7 +49,8 @@ class NpcTalker : public MonoBehaviour {
   static constexpr float kArrivedDistance = 0.01f;
   static constexpr float kTurnTolerance = 2.0f;  // degrees
 
-  // Back to the character's first animation state by its kind, its collider on.
+  // Back to the character's first animation state by its kind, its collider on; a seated character's
+  // first camera rail under it off.
   void ResetPose();
   // Sets the animation state unless it already holds.
   void SetAnimState(int state);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "app/ActivateOnSubtitle.h"
 #include "app/AllowEnergyDrawAfter.h"
 #include "app/ChangeHealthAfter.h"
 #include "app/EndWalkInAfter.h"
@@ -24,6 +25,7 @@
 #include "levels/FogRiseZone.h"
 #include "player/PlayerEquipment.h"
 #include "services/AchievementTracker.h"
+#include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
 #include "support/RunTraceRecorder.h"
@@ -221,6 +223,46 @@ TEST_F(StandInsTest, TheWalkInEndsAndTheHitKnocksThePlayerBack) {
   EXPECT_EQ(trace.NotesOf("player"),
             (std::vector<std::string>{"player: hurt (state 90)", "player: knocked back to the left"}));
   EXPECT_EQ(Errors(), "");
+}
+
+// The subtitle stand-in switches its target on when the HUD shows its line, so that the target's timed
+// stand-ins count from that line; another line, or a stand-in without a line, switches nothing on.
+TEST_F(StandInsTest, TheSubtitleStandInStartsItsTargetFromItsLine) {
+  struct Case {
+    std::string_view name;
+    std::string key;
+    std::string shown;
+    bool heard;
+  };
+  const Case cases[] = {
+      {.name = "its line", .key = "Line.Greeting", .shown = "Line.Greeting", .heard = true},
+      {.name = "another line", .key = "Line.Greeting", .shown = "Line.Other", .heard = false},
+      {.name = "no line set, none shown", .key = "", .shown = "", .heard = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRig rig = Enter();
+    const Ref<Receiver> receiver = Spawn<Receiver>("Receiver");
+    const Ref<app::StartRoutineAfter> cue = Spawn<app::StartRoutineAfter>("Cues");
+    cue->seconds = 0.5f;
+    cue->target = "Receiver";
+    cue->message = "Hear";
+    cue->argumentType = "string";
+    cue->argument = "cue";
+    cue->gameObject().SetActive(false);
+    const Ref<app::ActivateOnSubtitle> standIn = Spawn<app::ActivateOnSubtitle>("Listener");
+    standIn->key = c.key;
+    standIn->target = Ref<GameObject>(&cue->gameObject());
+    Seconds(1.0f);
+    EXPECT_FALSE(cue->gameObject().activeSelf()) << "nothing shown yet";
+    HudMenuManager::instance->currentSubtitleKey = c.shown;
+    Seconds(0.25f);
+    EXPECT_EQ(receiver->heard, "") << "the cue counts from the line";
+    Seconds(0.5f);
+    EXPECT_EQ(cue->gameObject().activeSelf(), c.heard);
+    EXPECT_EQ(receiver->heard, c.heard ? "cue" : "");
+    EXPECT_EQ(Errors(), "");
+  }
 }
 
 // The energy lesson's stand-in lets the player draw from its time on and keeps the lesson in the record.

@@ -8,4 +8,4 @@ trap 'rm -rf "$VELLUMGATE_DATA"' EXIT
 echo "first run"
 "$player" play --scene 10 --seconds 17 --quiet 2>&1 || { echo "meeting_run: the first run failed" >&2; exit 1; }
 echo "second run"
-"$player" play --scene 10 --seconds 3 --quiet 2>&1 || { echo "meeting_run: the second run failed" >&2; exit 1; }
+"$player" play --scene 10 --seconds 17 --quiet 2>&1 || { echo "meeting_run: the second run failed" >&2; exit 1; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/rails/CameraRailPath.h"
 #include "dialogue/NpcTalker.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -105,7 +106,9 @@ TEST_F(NpcTalkerTest, ResetPoseGivesTheFirstPoseOfTheKindAndSwitchesTheColliderO
     int progress;
     bool collider;
     int state;
-    Vector3 euler;  // the character's rotation then (it starts at (0, 90, 0))
+    Vector3 euler;       // the character's rotation then (it starts at (0, 90, 0))
+    bool rail = false;   // a camera rail on a child, switched on
+    bool railOn = true;  // the rail then
   };
   const Case cases[] = {
       {.name = "plain",
@@ -138,6 +141,22 @@ TEST_F(NpcTalkerTest, ResetPoseGivesTheFirstPoseOfTheKindAndSwitchesTheColliderO
        .collider = true,
        .state = 15,
        .euler = {0.0f, 90.0f, 0.0f}},
+      {.name = "seated, with its camera rail",
+       .kind = NpcTalker::kSeated,
+       .progress = 0,
+       .collider = true,
+       .state = 15,
+       .euler = {0.0f, 90.0f, 0.0f},
+       .rail = true,
+       .railOn = false},
+      {.name = "plain, with a camera rail it leaves on",
+       .kind = NpcTalker::kPlain,
+       .progress = 0,
+       .collider = true,
+       .state = 0,
+       .euler = {0.0f, 90.0f, 0.0f},
+       .rail = true,
+       .railOn = true},
       {.name = "without a collider",
        .kind = NpcTalker::kPlain,
        .progress = 0,
@@ -150,7 +169,16 @@ TEST_F(NpcTalkerTest, ResetPoseGivesTheFirstPoseOfTheKindAndSwitchesTheColliderO
     LoadCharacter(Vector3::zero(), {0.0f, 90.0f, 0.0f}, c.collider);
     SaveManager::current.storyProgress = c.progress;
     talker->kind = c.kind;
+    Ref<CameraRailPath> rail;
+    if (c.rail) {
+      const Ref<GameObject> holder = GameObject::Create("Rail");
+      holder->transform().SetParent(Ref<Transform>(&talker->transform()));
+      rail = holder->AddComponent<CameraRailPath>();
+    }
     talker->ResetPose();
+    if (rail) {
+      EXPECT_EQ(rail->enabled(), c.railOn);
+    }
     EXPECT_EQ(State(), c.state);
     ExpectNear(Body().eulerAngles(), c.euler, 1e-3f);
     if (c.collider) {

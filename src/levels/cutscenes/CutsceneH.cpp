@@ -80,23 +80,38 @@ void CutsceneH::Start() {
   Note("held before: the gate stands open, the guide is gone");
 }
 
+// One routine for all three steps, so that stopping it by name stops whatever step it is in.
 Coroutine CutsceneH::PlayEvent(int step) {
   switch (step) {
     case kGreeting:
-      co_await Greet();
+      Greet();
+      co_await NextFrame{};
       break;
-    case kGateOpens:
-      co_await OpenGate();
+    case kGateOpens: {
+      BeginGateOpening();
+      co_await WaitForSeconds{kGateWaitSeconds};
+      // The swing lerps by the elapsed seconds themselves: it takes one second.
+      const Quaternion shut = Quaternion::Euler(kGateShut);
+      const Quaternion open = Quaternion::Euler(kGateOpen);
+      Note("the gate opens");
+      for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += Time::deltaTime()) {
+        gate->SetLocalRotation(Quaternion::Lerp(shut, open, elapsed));
+        co_await NextFrame{};
+      }
+      FinishGateOpening();
       break;
+    }
     case kFarewell:
-      co_await SayFarewell();
+      BeginFarewell();
+      co_await WaitForSeconds{kWalkSeconds};
+      FinishFarewell();
       break;
     default:
       break;
   }
 }
 
-Coroutine CutsceneH::Greet() {
+void CutsceneH::Greet() {
   PlayerController& player = *PlayerController::instance;
   if (player.isInteracting) player.EndInteraction();
   PlayerActionLogic::instance->SetActionsEnabled(false);
@@ -105,26 +120,18 @@ Coroutine CutsceneH::Greet() {
   Play(*guide, &SoundSet::clip08);
   HudMenuManager::instance->ShowSubtitle(kGreetingKey);
   Note("the guide greets");
-  co_await NextFrame{};
 }
 
-Coroutine CutsceneH::OpenGate() {
+void CutsceneH::BeginGateOpening() {
   Play(*guide, &SoundSet::clip09);
   PlaceCamera(kGuideView, kGuideViewEuler);
   WalkTo(*guide->GetComponent<NpcTalker>(), kGuideLeavesTo);
   PlayerTransform().SetEulerAngles(Vector3::zero());
   Place(visitor->transform(), kVisitorAtGate, kVisitorAtGateEuler);
-  co_await WaitForSeconds{kGateWaitSeconds};
+}
 
-  // The swing lerps by the elapsed seconds themselves: it takes one second.
-  const Quaternion shut = Quaternion::Euler(kGateShut);
-  const Quaternion open = Quaternion::Euler(kGateOpen);
-  Note("the gate opens");
-  for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += Time::deltaTime()) {
-    gate->SetLocalRotation(Quaternion::Lerp(shut, open, elapsed));
-    co_await NextFrame{};
-  }
-  gate->SetLocalRotation(open);
+void CutsceneH::FinishGateOpening() {
+  gate->SetLocalRotation(Quaternion::Euler(kGateOpen));
   guide->SetActive(false);
   PlaceCamera(PlayerTransform().position() + kBehindPlayer, Vector3::zero());
   FollowCamera::instance->SetEnabled(true);
@@ -132,12 +139,13 @@ Coroutine CutsceneH::OpenGate() {
   Play(visitor->gameObject(), &SoundSet::clip09);
 }
 
-Coroutine CutsceneH::SayFarewell() {
+void CutsceneH::BeginFarewell() {
   WalkTo(*visitor, kVisitorLeavesTo);
   PlayerController::instance->isFrozen = true;
   Note("the visitor says farewell");
-  co_await WaitForSeconds{kWalkSeconds};
+}
 
+void CutsceneH::FinishFarewell() {
   visitor->walking = false;
   visitor->gameObject().SetActive(false);
   PlayerController::instance->isFrozen = false;

@@ -55,9 +55,12 @@ class CutsceneH : public MonoBehaviour, public Singleton<CutsceneH> {
   Ref<NpcTalker> visitor;  // a SoundSet on its object
 
  private:
-  Coroutine Greet();
-  Coroutine OpenGate();
-  Coroutine SayFarewell();
+  // The steps' parts between their waits.
+  void Greet();
+  void BeginGateOpening();
+  void FinishGateOpening();
+  void BeginFarewell();
+  void FinishFarewell();
 };
 
 }  // namespace vg

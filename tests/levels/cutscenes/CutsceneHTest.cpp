@@ -194,6 +194,35 @@ TEST_F(CutsceneHTest, TheGateWithoutTheArrivalLeavesTheVisitorHidden) {
   EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
 }
 
+// Stopped by name during its wait, a step goes no further: no gate swing, no save.
+TEST_F(CutsceneHTest, AStepStoppedByNameDuringItsWaitGoesNoFurther) {
+  struct Case {
+    const char* name;
+    int step;
+    std::vector<std::string> notes;  // the meeting's, after the greeting
+  };
+  const Case cases[] = {
+      {.name = "the gate", .step = CutsceneH::kGateOpens, .notes = {}},
+      {.name = "the farewell", .step = CutsceneH::kFarewell, .notes = {"meeting: the visitor says farewell"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadMeeting();
+    Play(CutsceneH::kGreeting);
+    Run(0.1f);
+    const RunTraceRecorder trace;
+    Play(c.step);
+    Run(1.0f);
+    rig.meeting->StopCoroutine(CutsceneH::kPlayEvent);
+    Run(3.0f);
+    EXPECT_EQ(trace.NotesOf("meeting"), c.notes);
+    EXPECT_EQ(rig.gate->localRotation(), Quaternion::Euler(CutsceneH::kGateShut));
+    EXPECT_TRUE(rig.guide->activeSelf());
+    EXPECT_FALSE(SaveManager::current.cutsceneFlag2);
+  }
+  EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
+}
+
 TEST_F(CutsceneHTest, OtherStepsDoNothing) {
   for (const int step : {-1, 3, 10}) {
     SCOPED_TRACE(step);
