@@ -5,6 +5,7 @@
 #include "bosses/Boss.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/cutscenes/Cue.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Color32.h"
@@ -21,7 +22,6 @@
 #include "player/PlayerController.h"
 #include "services/AudioManager.h"
 #include "services/HudMenuManager.h"
-#include "services/ScreenFadeOverlay.h"
 #include "services/SoundSet.h"
 
 namespace vg {
@@ -94,12 +94,13 @@ void CutsceneA::Update() {
 
 void CutsceneA::PlaceActors() {
   At(HudMenuManager::instance->panels, kSkipPanel)->SetActive(true);
-  Place(*Boss::instance->kind1Transform, kBossPlaced, kBossPlacedEuler);
-  Place(*PlayerController::instance->cachedTransform, kPlayerPlaced, kPlayerPlacedEuler);
+  Boss::instance->kind1Transform->SetPositionAndRotation(kBossPlaced, Quaternion::Euler(kBossPlacedEuler));
+  PlayerController::instance->cachedTransform->SetPositionAndRotation(kPlayerPlaced,
+                                                                      Quaternion::Euler(kPlayerPlacedEuler));
   PlayerAnimation::instance->animator->transform().SetLocalEulerAngles(kModelEuler);
   PlayerController::instance->SetEnabled(false);
   PlayerAnimation::instance->SetState(1);
-  PlaceCamera(kCameraStart, kCameraEuler);
+  PlaceMainCamera(kCameraStart, kCameraEuler);
   actor->transform().SetPosition(kActorStart);
   actor->SetActive(true);
   descending = true;
@@ -166,28 +167,11 @@ void CutsceneA::CaptionOut() { StartCoroutine(FadeCaption(false, std::nullopt, 1
 
 WaitForSeconds CutsceneA::NarrationWait(int clip) const { return {ClipAt(clips, clip)->length() - 1.0f}; }
 
-void CutsceneA::FadeScreenTo(const Color& color, float seconds) {
-  Camera::main()->gameObject().GetComponent<ScreenFadeOverlay>()->FadeTo(color, seconds);
-}
-
-void CutsceneA::Place(Transform& transform, const Vector3& position, const Vector3& euler) {
-  transform.SetPosition(position);
-  transform.SetEulerAngles(euler);
-}
-
-void CutsceneA::PlaceCamera(const Vector3& position, const Vector3& euler) {
-  Place(Camera::main()->transform(), position, euler);
-}
-
 void CutsceneA::SetSceneBehaviours(bool on) {
   for (const Ref<Behaviour>& behaviour : sceneBehaviours) behaviour->SetEnabled(on);
 }
 
-void CutsceneA::CloseUpCamera() { PlaceCamera({0.18f, 1.19f, 2.58f}, {4.83f, -165.0f, 1.29f}); }
-
-void CutsceneA::SetActorState(int state) {
-  actor->GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, state);
-}
+void CutsceneA::CloseUpCamera() { PlaceMainCamera({0.18f, 1.19f, 2.58f}, {4.83f, -165.0f, 1.29f}); }
 
 void CutsceneA::SetBeautify(bool on) { Beautify::instance()->SetEnabled(on); }
 
@@ -211,7 +195,8 @@ void CutsceneA::Restore() {
   PlayerAnimation::instance->animator->transform().SetEulerAngles(kModelEuler);
   PlayerController::instance->cachedTransform->SetPosition(kPlayerRestored);
   PlayerController::instance->SetEnabled(true);
-  Place(*Boss::instance->kind1Transform, kBossRestored, kBossRestoredEuler);
+  Boss::instance->kind1Transform->SetPositionAndRotation(kBossRestored,
+                                                         Quaternion::Euler(kBossRestoredEuler));
   Camera::main()->transform().SetPosition(kCameraRestored);
 }
 

@@ -98,13 +98,9 @@ class CutsceneA : public MonoBehaviour {
   // The wait of a narration: its clip's length less the second the caption takes to fade out (0 or
   // less ends the next frame).
   WaitForSeconds NarrationWait(int clip) const;
-  void FadeScreenTo(const Color& color, float seconds);
-  static void Place(Transform& transform, const Vector3& position, const Vector3& euler);
-  void PlaceCamera(const Vector3& position, const Vector3& euler);
   // Off in the opening, on once the actors are placed or the cutscene is skipped.
   void SetSceneBehaviours(bool on);
   void CloseUpCamera();
-  void SetActorState(int state);
   void SetBeautify(bool on);
   void SetCameraEffectB(bool on);
   void StartCue(int index);

@@ -5,6 +5,7 @@
 #include "camera/FollowCamera.h"
 #include "levels/SceneLightingManager.h"
 #include "levels/cutscenes/Cue.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "platform/core/Core.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -24,7 +25,7 @@ constexpr Vector3 kHighCamera{-1.0f, 4.0f, 2.0f};
 
 Coroutine CutsceneA::PlayOpening() {
   Camera::main()->gameObject().GetComponent<FollowCamera>()->SetEnabled(false);
-  FadeScreenTo(Color::black(), 0.1f);
+  FadeScreen(Color::black(), 0.1f);
   At(HudMenuManager::instance->panels, kStatusPanel)->SetActive(false);
   SetSceneBehaviours(false);
   PlayClip(0);
@@ -32,7 +33,7 @@ Coroutine CutsceneA::PlayOpening() {
   PlayClip(1);
   co_await WaitForSeconds{2.0f};
   SetLighting(0);
-  FadeScreenTo(Color::clear(), 5.0f);
+  FadeScreen(Color::clear(), 5.0f);
   AudioManager::instance->PlayMusic(kOpeningMusic);
   PlaceActors();
 }
@@ -63,13 +64,13 @@ Coroutine CutsceneA::PlayChapter1() {
   co_await NarrationWait(5);
   CaptionOut();
   co_await WaitForSeconds{1.0f};
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   SetBeautify(true);
   SetCameraEffectB(false);
   PlayClip(6);
   CaptionIn(6);
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   StartCue(1);
   visionObject->SetActive(true);
   co_await NarrationWait(6);
@@ -94,7 +95,7 @@ Coroutine CutsceneA::PlayChapter1() {
   CaptionIn(9);
   co_await NarrationWait(9);
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   StartChapter(PlayChapter2());
 }
@@ -106,11 +107,11 @@ Coroutine CutsceneA::PlayChapter2() {
   PlayClip(10);
   CaptionIn(10);
   StartCue(3);
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   co_await WaitForSeconds{kChapter2Hold};
   CaptionOut();
   co_await WaitForSeconds{2.0f};
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   StartChapter(PlayChapter3());
 }
@@ -120,20 +121,20 @@ Coroutine CutsceneA::PlayChapter3() {
   actor->transform().SetPosition(kDescentEnd);
   actor->transform().SetEulerAngles(kActorEuler);
   StartCue(4);
-  FadeScreenTo(Color::clear(), 0.5f);
+  FadeScreen(Color::clear(), 0.5f);
   PlayClip(11);
   CaptionIn(11);
   co_await WaitForSeconds{1.5f};
   StartCue(5);
-  PlaceCamera({-1.0f, 2.0f, -2.0f}, kCameraEuler);
+  PlaceMainCamera({-1.0f, 2.0f, -2.0f}, kCameraEuler);
   co_await WaitForSeconds{4.0f};
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.0f};
   SetBeautify(true);
   PlayClip(12);
   CaptionIn(12);
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   StartCue(6);
   co_await WaitForSeconds{8.0f};
   CaptionOut();
@@ -142,7 +143,7 @@ Coroutine CutsceneA::PlayChapter3() {
   CaptionIn(13);
   co_await NarrationWait(13);
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   SetBeautify(false);
   StartChapter(PlayChapter4());
@@ -152,26 +153,26 @@ Coroutine CutsceneA::PlayChapter4() {
   SetLighting(2);
   SceneLightingManager::instance->sceneLight->transform().SetEulerAngles({45.0f, 0.0f, 0.0f});
   StartCue(7);
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   PlayClip(14);
   CaptionIn(14);
   co_await NarrationWait(14);
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   StartChapter(PlayFinale());
 }
 
 Coroutine CutsceneA::PlayFinale() {
   SetLighting(0);
-  PlaceCamera(kCameraEnd, kCameraEuler);
-  FadeScreenTo(Color::clear(), 2.0f);
+  PlaceMainCamera(kCameraEnd, kCameraEuler);
+  FadeScreen(Color::clear(), 2.0f);
   PlayClip(15);
   CaptionIn(15);
   co_await NarrationWait(15);
   CaptionOut();
   co_await WaitForSeconds{1.0f};
-  PlaceCamera({-3.34f, 4.73f, 6.46f}, {3.91f, 156.11f, -1.94f});
+  PlaceMainCamera({-3.34f, 4.73f, 6.46f}, {3.91f, 156.11f, -1.94f});
   mover->gameObject().SetActive(true);
   moverActive = true;
   PlayClip(16);
@@ -180,8 +181,8 @@ Coroutine CutsceneA::PlayFinale() {
   CaptionOut();
   co_await WaitForSeconds{1.0f};
   mover->gameObject().SetActive(false);
-  PlaceCamera(kHighCamera, kHighEuler);
-  SetActorState(4);
+  PlaceMainCamera(kHighCamera, kHighEuler);
+  SetAnimState(*actor, 4);
   PlayClip(17);
   CaptionIn(17);
   co_await NarrationWait(17);
@@ -193,8 +194,8 @@ Coroutine CutsceneA::PlayFinale() {
   co_await NarrationWait(18);
   CaptionOut();
   co_await WaitForSeconds{1.0f};
-  PlaceCamera(kHighCamera, kHighEuler);
-  SetActorState(17);
+  PlaceMainCamera(kHighCamera, kHighEuler);
+  SetAnimState(*actor, 17);
   PlayClip(19);
   CaptionIn(19);
   co_await NarrationWait(19);
@@ -217,10 +218,10 @@ Coroutine CutsceneA::PlayFinale() {
   co_await NarrationWait(22);
   CaptionOut();
   co_await WaitForSeconds{1.0f};
-  PlaceCamera(kCameraEnd, kCameraEuler);
+  PlaceMainCamera(kCameraEnd, kCameraEuler);
   PlayClip(23);
   CaptionIn(23);
-  SetActorState(14);
+  SetAnimState(*actor, 14);
   // The dissolve: every renderer of the visitor fades from opaque white to clear together.
   const std::vector<Ref<Renderer>> renderers = actor->GetComponentsInChildren<Renderer>();
   for (const Ref<Renderer>& renderer : renderers) renderer->SetMaterial(dissolveMaterial);
@@ -232,10 +233,10 @@ Coroutine CutsceneA::PlayFinale() {
   for (const Ref<Renderer>& renderer : renderers) renderer->material()->SetColor(Color::clear());
   actor->SetActive(false);
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   Restore();
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   At(HudMenuManager::instance->panels, kSkipPanel)->SetActive(false);
   co_await WaitForSeconds{2.0f};
   HudMenuManager::instance->ShowSubtitle(kClosingSubtitleKey);
@@ -259,13 +260,13 @@ Coroutine CutsceneA::SkipSequence() {
   mover->gameObject().SetActive(false);
   actor->SetActive(false);
   CaptionOut();
-  FadeScreenTo(Color::black(), 2.0f);
+  FadeScreen(Color::black(), 2.0f);
   co_await WaitForSeconds{2.5f};
   Restore();
   Camera::main()->transform().SetEulerAngles(Vector3::zero());
   // A skip before the actors are placed would leave them off from the opening.
   SetSceneBehaviours(true);
-  FadeScreenTo(Color::clear(), 2.0f);
+  FadeScreen(Color::clear(), 2.0f);
   co_await WaitForSeconds{2.0f};
   HudMenuManager::instance->ShowSubtitle(kClosingSubtitleKey);
   AudioManager::instance->StopAllSfx();

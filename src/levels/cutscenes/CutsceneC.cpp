@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "levels/cutscenes/Performer.h"
 #include "levels/cutscenes/RedSetFlourish.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +27,6 @@
 #include "services/HudMenuManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
-#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -363,10 +363,6 @@ void CutsceneC::CaptionIn(std::string_view key, float duration, float delay) {
   StartCoroutine(FadeCaption(true, ui::Localization::Get(key), duration, delay));
 }
 
-void CutsceneC::FadeScreen(const Color& to, float duration) {
-  Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(to, duration);
-}
-
 void CutsceneC::SetCameraEffects(std::optional<bool> a, std::optional<bool> b) {
   const Ref<Camera> camera = Camera::main();
   if (a) camera->GetComponent<CameraEffectA>()->SetEnabled(*a);
@@ -376,7 +372,7 @@ void CutsceneC::SetCameraEffects(std::optional<bool> a, std::optional<bool> b) {
 void CutsceneC::Perform(int which) { At(performers, which)->Perform(); }
 
 void CutsceneC::SetAnimState(const Ref<Transform>& carrier, int state) {
-  carrier->GetChild(0)->gameObject().GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, state);
+  vg::SetAnimState(carrier->GetChild(0)->gameObject(), state);
 }
 
 }  // namespace vg

@@ -115,7 +115,6 @@ class CutsceneC : public MonoBehaviour, public Singleton<CutsceneC> {
   // Start a caption fade beside the routine that asks for it.
   void CaptionOut(float duration, float delay);
   void CaptionIn(std::string_view key, float duration, float delay);
-  void FadeScreen(const Color& to, float duration);
   void ShowSlide(int k);
   void SetCameraEffects(std::optional<bool> a, std::optional<bool> b);
   void Perform(int which);

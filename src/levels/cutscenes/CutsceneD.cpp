@@ -2,6 +2,7 @@
 
 #include "camera/FollowCamera.h"
 #include "dialogue/NpcConversation.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "levels/cutscenes/Performer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
@@ -90,7 +91,7 @@ void CutsceneD::Update() {
   if (approaching) {
     // The window waits for the creature to come close.
     if (creature->position().x - npc->transform().position().x >= kReachDistance) return;
-    SetState(NpcAnimator(), 8);
+    SetAnimState(*NpcAnimator(), 8);
     approaching = false;
     RunTrace::Note("cutscene", "creature close, window open");
   }
@@ -103,7 +104,7 @@ void CutsceneD::Update() {
 }
 
 void CutsceneD::PlayReaction() {
-  SetState(CreatureAnimator(), 5);
+  SetAnimState(*CreatureAnimator(), 5);
   Play(ClipAt(CreatureSounds()->clip04, 0));
   creature->gameObject().GetComponent<AnimatedMover>()->SetEnabled(false);
   StartCoroutine(kRescueSequence);
@@ -120,7 +121,7 @@ Coroutine CutsceneD::CreatureStrikes() {
   PlayerActionLogic::instance->SetActionsEnabled(false);
   PlayerAnimation::instance->SetState(0);
   FollowCamera::instance->SetEnabled(false);
-  PlaceCamera(kStrikeCamera, Vector3::zero());
+  PlaceMainCamera(kStrikeCamera, Vector3::zero());
   for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += Time::deltaTime()) {
     const Vector3 at = creature->position();
     creature->SetPosition(Vector3::Lerp(at, Vector3(kStrikeX, at.y, at.z), elapsed));
@@ -128,11 +129,11 @@ Coroutine CutsceneD::CreatureStrikes() {
   }
   const Vector3 at = creature->position();
   creature->SetPosition(Vector3(kStrikeX, at.y, at.z));
-  SetState(CreatureAnimator(), 4);
+  SetAnimState(*CreatureAnimator(), 4);
   Play(FirstClip(CreatureSounds()->clip02));
   co_await WaitForSeconds{0.8f};
   Play(ClipAt(npc->GetComponent<SoundSet>()->clip05, 0));
-  SetState(NpcAnimator(), 6);
+  SetAnimState(*NpcAnimator(), 6);
   const Ref<Rigidbody> body = npc->GetComponent<Rigidbody>();
   body->SetIsKinematic(false);
   body->AddForce(kThrow, ForceMode::Impulse);
@@ -152,20 +153,21 @@ Coroutine CutsceneD::IntroSequence() {
   PlayerAnimation::instance->SetState(1);
   PlayerController::instance->isInteracting = false;
   FollowCamera::instance->SetEnabled(false);
-  PlaceCamera(kWideCamera, kWideCameraEuler);
+  PlaceMainCamera(kWideCamera, kWideCameraEuler);
   creature->gameObject().SetActive(true);
-  Place(*creature, Vector3(462.0f, 65.0f, 5.0f), kCreatureEuler);
+  creature->SetPositionAndRotation(Vector3(462.0f, 65.0f, 5.0f), Quaternion::Euler(kCreatureEuler));
   performer->Perform();
   co_await WaitForSeconds{1.0f};
-  PlaceCamera(kNpcCamera, kNpcCameraEuler);
-  Place(npc->transform(), Vector3(489.0f, 66.0f, 10.0f), Vector3(0.0f, -130.0f, 0.0f));
+  PlaceMainCamera(kNpcCamera, kNpcCameraEuler);
+  npc->transform().SetPositionAndRotation(Vector3(489.0f, 66.0f, 10.0f),
+                                          Quaternion::Euler(Vector3(0.0f, -130.0f, 0.0f)));
   npc->SetActive(true);
-  SetState(NpcAnimator(), 8);
+  SetAnimState(*NpcAnimator(), 8);
   co_await WaitForSeconds{1.0f};
-  PlaceCamera(kWideCamera, kWideCameraEuler);
+  PlaceMainCamera(kWideCamera, kWideCameraEuler);
   creature->gameObject().SetActive(true);
-  Place(*creature, Vector3(465.5f, 64.5f, 2.0f), kCreatureEuler);
-  SetState(CreatureAnimator(), 5);
+  creature->SetPositionAndRotation(Vector3(465.5f, 64.5f, 2.0f), Quaternion::Euler(kCreatureEuler));
+  SetAnimState(*CreatureAnimator(), 5);
   Play(ClipAt(CreatureSounds()->clip04, 0));
   PlayerTransform().SetEulerAngles(Vector3(0.0f, -90.0f, 0.0f));
   co_await WaitForSeconds{1.0f};
@@ -175,10 +177,11 @@ Coroutine CutsceneD::IntroSequence() {
   mover->SetEnabled(true);
   co_await WaitForSeconds{2.0f};
   creature->gameObject().SetActive(false);
-  PlaceCamera(Vector3(468.3f, 67.75f, -1.0f), Vector3(-20.0f, 0.0f, 0.0f));
-  Place(secondCharacter->transform(), Vector3(468.5f, 66.0f, 5.0f), Vector3(0.0f, 180.0f, 0.0f));
+  PlaceMainCamera(Vector3(468.3f, 67.75f, -1.0f), Vector3(-20.0f, 0.0f, 0.0f));
+  secondCharacter->transform().SetPositionAndRotation(Vector3(468.5f, 66.0f, 5.0f),
+                                                      Quaternion::Euler(Vector3(0.0f, 180.0f, 0.0f)));
   secondCharacter->SetActive(true);
-  SetState(secondCharacter->GetComponent<Animator>(), 3);
+  SetAnimState(*secondCharacter, 3);
   const Ref<SoundSet> secondSounds = secondCharacter->GetComponent<SoundSet>();
   Play(FirstClip(secondSounds->clip14));
   co_await WaitForSeconds{kGlideSeconds};
@@ -197,10 +200,10 @@ Coroutine CutsceneD::DialogueInterlude() {
   RunTrace::Note("cutscene", "creature encounter interlude");
   HudMenuManager::instance->ShowPanel(HudMenuManager::kSubtitlePanel, false, 1);
   PlayerAnimation::instance->SetState(0);
-  SetState(secondCharacter->GetComponent<Animator>(), 9);
+  SetAnimState(*secondCharacter, 9);
   co_await WaitForSeconds{2.0f};
   secondCharacter->SetActive(false);
-  PlaceCamera(kNpcCamera, kNpcCameraEuler);
+  PlaceMainCamera(kNpcCamera, kNpcCameraEuler);
   HudMenuManager::instance->ShowSubtitle(kInterludeSubtitleKey);
   Play(FirstClip(npc->GetComponent<SoundSet>()->clip15));
   readyForCreature = true;
@@ -210,9 +213,9 @@ Coroutine CutsceneD::RescueSequence() {
   RunTrace::Note("cutscene", "creature driven off");
   finished = true;
   countdownRunning = false;
-  SetState(NpcAnimator(), 0);
+  SetAnimState(*NpcAnimator(), 0);
   colliderB->SetEnabled(false);
-  SetState(CreatureAnimator(), 10);
+  SetAnimState(*CreatureAnimator(), 10);
   colliderD->SetEnabled(false);
   Play(ClipAt(CreatureSounds()->clip04, 0));
   co_await WaitForSeconds{1.0f};
@@ -221,7 +224,8 @@ Coroutine CutsceneD::RescueSequence() {
   mover->speed = 6.0f;
   mover->SetEnabled(true);
   co_await WaitForSeconds{2.0f};
-  Place(npc->transform(), Vector3(472.0f, 66.0f, 2.0f), Vector3(0.0f, 180.0f, 0.0f));
+  npc->transform().SetPositionAndRotation(Vector3(472.0f, 66.0f, 2.0f),
+                                          Quaternion::Euler(Vector3(0.0f, 180.0f, 0.0f)));
   npc->GetComponentInChildren<NpcConversation>()->key = kRescuedTalkKey;
   Camera::main()->transform().SetPosition(PlayerTransform().position() + kFollowOffset);
   FollowCamera::instance->SetEnabled(true);
@@ -255,20 +259,7 @@ Ref<Animator> CutsceneD::CreatureAnimator() const { return creature->gameObject(
 
 Ref<SoundSet> CutsceneD::CreatureSounds() const { return creature->gameObject().GetComponent<SoundSet>(); }
 
-void CutsceneD::SetState(const Ref<Animator>& animator, int state) {
-  animator->SetInteger(PlayerAnimation::kStateParameter, state);
-}
-
 void CutsceneD::Play(const Ref<AudioClip>& clip) { AudioManager::instance->PlaySfx(clip); }
-
-void CutsceneD::PlaceCamera(const Vector3& position, const Vector3& euler) {
-  Place(Camera::main()->transform(), position, euler);
-}
-
-void CutsceneD::Place(Transform& target, const Vector3& position, const Vector3& euler) {
-  target.SetPosition(position);
-  target.SetEulerAngles(euler);
-}
 
 Transform& CutsceneD::PlayerTransform() const { return PlayerAnimation::instance->transform(); }
 

@@ -89,10 +89,7 @@ class CutsceneD : public MonoBehaviour, public Singleton<CutsceneD> {
   Ref<Animator> NpcAnimator() const;
   Ref<Animator> CreatureAnimator() const;
   Ref<SoundSet> CreatureSounds() const;
-  static void SetState(const Ref<Animator>& animator, int state);
   static void Play(const Ref<AudioClip>& clip);
-  static void PlaceCamera(const Vector3& position, const Vector3& euler);
-  static void Place(Transform& target, const Vector3& position, const Vector3& euler);
   Transform& PlayerTransform() const;  // for one call: the player may be gone after a wait
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "camera/FollowCamera.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "levels/cutscenes/Performer.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -20,7 +21,6 @@
 #include "services/GameFlowManager.h"
 #include "services/PersistentSession.h"
 #include "services/SaveManager.h"
-#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -103,10 +103,10 @@ void CutsceneF::Start() {
   }
   mainActor->SetPosition(Vector3::zero());
   GameFlowManager::instance->controlEnabled = false;
-  PlaceCamera(kIntroCamera, kIntroCameraEuler);
+  PlaceMainCamera(kIntroCamera, kIntroCameraEuler);
   cameraRising = true;
   introActor->gameObject().SetActive(true);
-  SetAnimState(*introActor, kIntroActorState);
+  SetAnimState(introActor->gameObject(), kIntroActorState);
   StartCoroutine(kArrivalSequence);
   StartCoroutine(kRevealObjects);
 }
@@ -160,18 +160,6 @@ const PlayerSoundSet& CutsceneF::PlayerSounds() {
   return *PlayerActionLogic::instance->GetComponent<PlayerSoundSet>();
 }
 
-void CutsceneF::PlaceCamera(const Vector3& position, const Vector3& euler) const {
-  cameraTransform->SetPositionAndRotation(position, Quaternion::Euler(euler));
-}
-
-void CutsceneF::FadeTo(const Color& color, float seconds) {
-  Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(color, seconds);
-}
-
 void CutsceneF::SetCameraEffect(bool on) { Camera::main()->GetComponent<CameraEffectC>()->SetEnabled(on); }
-
-void CutsceneF::SetAnimState(const Transform& actor, int state) {
-  actor.gameObject().GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, state);
-}
 
 }  // namespace vg

@@ -107,11 +107,8 @@ class CutsceneF : public MonoBehaviour, public Singleton<CutsceneF> {
   static void Play(const Ref<AudioClip>& clip);
   // The player's sound set, on the player's object.
   static const PlayerSoundSet& PlayerSounds();
-  void PlaceCamera(const Vector3& position, const Vector3& euler) const;
   void PlaceActor(const Vector3& position, const Vector3& euler) const;
-  static void FadeTo(const Color& color, float seconds);
   static void SetCameraEffect(bool on);
-  static void SetAnimState(const Transform& actor, int state);
   void ShowMessage(int which, float seconds) const;
 };
 

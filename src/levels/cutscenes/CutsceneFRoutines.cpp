@@ -3,6 +3,7 @@
 
 #include "levels/LevelSoundSlots.h"
 #include "levels/cutscenes/CutsceneF.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "levels/cutscenes/Performer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Core.h"
@@ -14,7 +15,6 @@
 #include "player/PlayerAnimation.h"
 #include "services/AudioManager.h"
 #include "services/HudMenuManager.h"
-#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -55,7 +55,7 @@ Coroutine CutsceneF::ArrivalSequence() {
   co_await WaitForSeconds{4.0f};
   PlaceActor(kAppearAt, kFacingRight);
   actorSliding = true;
-  SetAnimState(*mainActor, kFallingState);
+  SetAnimState(mainActor->gameObject(), kFallingState);
   mainActor->SetLocalScale(Vector3::zero());
   Play(appearClip);
   for (float elapsed = 0.0f; elapsed < kGrowSeconds; elapsed += Time::deltaTime()) {
@@ -68,14 +68,14 @@ Coroutine CutsceneF::ArrivalSequence() {
   Play(PlayerClip(PlayerSounds(), LevelSoundSlots::kCutsceneClipsB, 0));
   actorSliding = false;
   PlaceActor(kLandedAt, kFacingRight);
-  SetAnimState(*mainActor, kLandedState);
-  PlaceCamera(kLandedCamera, kLandedCameraEuler);
+  SetAnimState(mainActor->gameObject(), kLandedState);
+  PlaceMainCamera(kLandedCamera, kLandedCameraEuler);
   cameraDriftDown = true;
   co_await WaitForSeconds{3.5f};
   Play(PlayerClip(PlayerSounds(), LevelSoundSlots::kDeathClips, 0));
   co_await WaitForSeconds{2.0f};
   HudMenuManager::instance->ShowPanel(kStatusPanel, false, 1);
-  FadeTo(Color::black(), 3.0f);
+  FadeScreen(Color::black(), 3.0f);
   co_await WaitForSeconds{4.0f};
   cameraDriftDown = false;
   StartCoroutine(kMessageSequence);
@@ -87,10 +87,10 @@ Coroutine CutsceneF::MessageSequence() {
   for (const Ref<GameObject>& object : sequenceObjects) object->SetActive(false);
   SetCameraEffect(true);
   AudioManager::instance->StartCoroutine(AudioManager::kFadeRoutine, Value{kAmbienceChannel});
-  PlaceCamera(kFarCamera, Vector3::zero());
+  PlaceMainCamera(kFarCamera, Vector3::zero());
   const Ref<Camera> camera = Camera::main();
   camera->SetBackgroundColor(Color::black());
-  FadeTo(Color::clear(), 3.0f);
+  FadeScreen(Color::clear(), 3.0f);
   cameraDriftForward = true;
   introActor->SetPositionAndRotation(kFarIntroActor, Quaternion::Euler(kFarIntroActorEuler));
   co_await WaitForSeconds{1.0f};
@@ -106,7 +106,7 @@ Coroutine CutsceneF::MessageSequence() {
   co_await WaitForSeconds{1.9f};
   Play(impactClip);
   co_await WaitForSeconds{7.0f};
-  FadeTo(Color::white(), 3.0f);
+  FadeScreen(Color::white(), 3.0f);
   flashObject->SetActive(true);
   co_await WaitForSeconds{3.0f};
   cameraDriftForward = false;
@@ -120,21 +120,21 @@ Coroutine CutsceneF::MessageSequence() {
 
 Coroutine CutsceneF::ClosingSequence() {
   RunTrace::Note("cutscene", kClosingSequence);
-  PlaceCamera(kClosingCamera, kClosingCameraEuler);
-  FadeTo(Color::clear(), 3.0f);
-  SetAnimState(*mainActor, kTransformState);
+  PlaceMainCamera(kClosingCamera, kClosingCameraEuler);
+  FadeScreen(Color::clear(), 3.0f);
+  SetAnimState(mainActor->gameObject(), kTransformState);
   Play(transformClip);
   At(performers, 0)->Perform();
   At(performers, 1)->Perform();
   // A clip of 1 s or less ends this wait at the next frame.
   co_await WaitForSeconds{transformClip->length() - 1.0f};
-  FadeTo(Color::white(), 1.0f);
+  FadeScreen(Color::white(), 1.0f);
   co_await WaitForSeconds{1.0f};
   AudioManager::instance->PlayMusic(kClosingMusic);
-  FadeTo(Color::clear(), 1.0f);
+  FadeScreen(Color::clear(), 1.0f);
   flashObject->SetActive(false);
   mainActor->GetChild(1)->gameObject().GetComponent<Renderer>()->SetMaterial(actorMaterial);
-  SetAnimState(*mainActor, kTransformedState);
+  SetAnimState(mainActor->gameObject(), kTransformedState);
   cameraTransform->SetPosition(kTransformedCamera);
   cameraSinking = true;
   revealObject->SetActive(true);
@@ -144,12 +144,12 @@ Coroutine CutsceneF::ClosingSequence() {
   co_await WaitForSeconds{0.5f};
   Play(FirstClip(PlayerSounds().*LevelSoundSlots::kSequenceClip));
   co_await WaitForSeconds{3.5f};
-  SetAnimState(*mainActor, kStandState);
+  SetAnimState(mainActor->gameObject(), kStandState);
   co_await WaitForSeconds{2.0f};
   // Looked up on the player's animation object this time; the player's sounds are on the same object.
   Play(PlayerClip(*PlayerAnimation::instance->GetComponent<PlayerSoundSet>(), LevelSoundSlots::kActionClips, 1));
   actorWalking = true;
-  SetAnimState(*mainActor, kWalkState);
+  SetAnimState(mainActor->gameObject(), kWalkState);
   co_await WaitForSeconds{2.0f};
   ResetActors();
 }

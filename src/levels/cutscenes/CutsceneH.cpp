@@ -4,9 +4,9 @@
 
 #include "camera/FollowCamera.h"
 #include "dialogue/NpcTalker.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Core.h"
-#include "platform/render/Camera.h"
 #include "player/PlayerActionLogic.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerController.h"
@@ -35,15 +35,6 @@ constexpr Vector3 kVisitorStops{154.0f, 4.0f, 0.0f};
 constexpr Vector3 kVisitorStopsEuler{0.0f, -9.0f, 0.0f};
 constexpr Vector3 kPlayerFacesVisitor{0.0f, -60.0f, 0.0f};
 constexpr Vector3 kTalkView{152.0f, 5.0f, -7.0f};
-
-void Place(Transform& transform, const Vector3& position, const Vector3& euler) {
-  transform.SetPosition(position);
-  transform.SetEulerAngles(euler);
-}
-
-void PlaceCamera(const Vector3& position, const Vector3& euler) {
-  Place(Camera::main()->transform(), position, euler);
-}
 
 void Play(const GameObject& speaker, ClipList SoundSet::*slot) {
   AudioManager::instance->PlaySfx(FirstClip((*speaker.GetComponent<SoundSet>()).*slot));
@@ -116,7 +107,7 @@ void CutsceneH::Greet() {
   if (player.isInteracting) player.EndInteraction();
   PlayerActionLogic::instance->SetActionsEnabled(false);
   FollowCamera::instance->SetEnabled(false);
-  PlaceCamera(kGuideView, kGuideViewEuler);
+  PlaceMainCamera(kGuideView, kGuideViewEuler);
   Play(*guide, &SoundSet::clip08);
   HudMenuManager::instance->ShowSubtitle(kGreetingKey);
   Note("the guide greets");
@@ -124,16 +115,16 @@ void CutsceneH::Greet() {
 
 void CutsceneH::BeginGateOpening() {
   Play(*guide, &SoundSet::clip09);
-  PlaceCamera(kGuideView, kGuideViewEuler);
+  PlaceMainCamera(kGuideView, kGuideViewEuler);
   WalkTo(*guide->GetComponent<NpcTalker>(), kGuideLeavesTo);
   PlayerTransform().SetEulerAngles(Vector3::zero());
-  Place(visitor->transform(), kVisitorAtGate, kVisitorAtGateEuler);
+  visitor->transform().SetPositionAndRotation(kVisitorAtGate, Quaternion::Euler(kVisitorAtGateEuler));
 }
 
 void CutsceneH::FinishGateOpening() {
   gate->SetLocalRotation(Quaternion::Euler(kGateOpen));
   guide->SetActive(false);
-  PlaceCamera(PlayerTransform().position() + kBehindPlayer, Vector3::zero());
+  PlaceMainCamera(PlayerTransform().position() + kBehindPlayer, Vector3::zero());
   FollowCamera::instance->SetEnabled(true);
   HudMenuManager::instance->ShowSubtitle(kGateLineKey);
   Play(visitor->gameObject(), &SoundSet::clip09);
@@ -158,18 +149,18 @@ void CutsceneH::FinishFarewell() {
 
 Coroutine CutsceneH::PlayArrival() {
   NpcTalker& walker = *visitor;
-  Place(walker.transform(), kVisitorEnters, kVisitorEntersEuler);
+  walker.transform().SetPositionAndRotation(kVisitorEnters, Quaternion::Euler(kVisitorEntersEuler));
   walker.gameObject().SetActive(true);
-  PlaceCamera(kArrivalView, kArrivalViewEuler);
+  PlaceMainCamera(kArrivalView, kArrivalViewEuler);
   WalkTo(walker, kVisitorStops);
   Note("the visitor arrives");
   co_await WaitForSeconds{kWalkSeconds};
 
   visitor->walking = false;
-  Place(visitor->transform(), kVisitorStops, kVisitorStopsEuler);
-  visitor->animator->SetInteger(PlayerAnimation::kStateParameter, 0);
+  visitor->transform().SetPositionAndRotation(kVisitorStops, Quaternion::Euler(kVisitorStopsEuler));
+  SetAnimState(*visitor->animator, 0);
   PlayerTransform().SetEulerAngles(kPlayerFacesVisitor);
-  PlaceCamera(kTalkView, Vector3::zero());
+  PlaceMainCamera(kTalkView, Vector3::zero());
   HudMenuManager::instance->ShowSubtitle(kVisitorLineKey);
   Play(visitor->gameObject(), &SoundSet::clip08);
 }
