@@ -19,6 +19,7 @@ void ArenaObjectSetup::Reflect(ClassBuilder<ArenaObjectSetup>& c) {
   c.Field("rewardObject", &ArenaObjectSetup::rewardObject);
   c.Field("sideAnimators", &ArenaObjectSetup::sideAnimators);
   c.Field("burstPrefab", &ArenaObjectSetup::burstPrefab);
+  c.Field("kind5Objects", &ArenaObjectSetup::kind5Objects);
   c.Field("tauntEffects", &ArenaObjectSetup::tauntEffects);
 }
 

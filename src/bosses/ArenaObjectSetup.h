@@ -26,7 +26,7 @@ class GameObject;
 //   kind4Components     propsG   (kind 4: their objects)
 // The player's boss-catch trigger shows element 0 or 1 of hiddenObjectsB (the kind-2 traps), and its
 // low-jump zone releases the platform switches of kind2Objects. The player's attack knows kind3Objects
-// as throwables and burstPrefab as hitEffectPrefab.
+// as throwables and burstPrefab as hitEffectPrefab. The dialogue's BossEffectSet.effects is kind5Objects.
 class ArenaObjectSetup : public MonoBehaviour {
  public:
   static void Reflect(ClassBuilder<ArenaObjectSetup>& c);
@@ -46,6 +46,8 @@ class ArenaObjectSetup : public MonoBehaviour {
   // Left and right: a sprung trap plays its state on the one on its side.
   std::vector<Ref<Animator>> sideAnimators;
   Ref<GameObject> burstPrefab;  // a burst where a boss or a struck hazard object leaves
+  // Kind 5's objects; the last boss's finale hides those still active.
+  std::vector<Ref<GameObject>> kind5Objects;
   // Kind 5's two taunt effects; a taunt moves one of them to the boss.
   std::vector<Ref<GameObject>> tauntEffects;
 };

@@ -4,9 +4,7 @@
 #include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
 #include "bosses/BossAttackVolume.h"
-#include "bosses/BossEffectSet.h"
 #include "bosses/BossHazardMarker.h"
-#include "bosses/NpcActor.h"
 #include "platform/core/Core.h"
 #include "platform/core/Registry.h"
 
@@ -18,9 +16,6 @@ void RegisterBossesComponents(Registry& registry) {
   registry.Register<ArenaGateSet>("ArenaGateSet");
   registry.Register<BossAttackVolume>("BossAttackVolume");
   registry.Register<BossHazardMarker>("BossHazardMarker");
-  // The last boss's finale switches these off.
-  registry.Register<BossEffectSet>("BossEffectSet");
-  registry.Register<NpcActor>("NpcActor");
 }
 
 }  // namespace vg

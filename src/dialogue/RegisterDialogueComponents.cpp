@@ -3,6 +3,7 @@
 #include "dialogue/CompanionFollower.h"
 #include "dialogue/DialogueActor.h"
 #include "dialogue/DialogueSequencer.h"
+#include "dialogue/NpcActor.h"
 #include "dialogue/NpcConversation.h"
 #include "dialogue/NpcTalker.h"
 #include "platform/core/Core.h"
@@ -20,6 +21,7 @@ void RegisterDialogueComponents(Registry& registry) {
   registry.Register<DialogueActor>("DialogueActor");
   registry.Register<PlayerAwareActor>("PlayerAwareActor");
   registry.Register<StateGatedActor>("StateGatedActor");
+  registry.Register<NpcActor>("NpcActor");
 }
 
 }  // namespace vg

@@ -14,6 +14,7 @@ inline constexpr Slot kSequenceClip = &PlayerSoundSet::sequenceClip;     // clip
 inline constexpr Slot kLeverClips = &PlayerSoundSet::impactClips;        // clips16 ([2] the lever pull)
 inline constexpr Slot kItemUseClip = &PlayerSoundSet::itemUseClip;       // clip24
 inline constexpr Slot kEventClip = &PlayerSoundSet::eventClip;           // clip25
+inline constexpr Slot kHoldLoopClip = &PlayerSoundSet::holdLoopClip;     // clip29
 inline constexpr Slot kClearClip = &PlayerSoundSet::rewardClip;          // clip33
 inline constexpr Slot kObjectClip = &PlayerSoundSet::objectClip;         // clip35
 inline constexpr Slot kArenaLoopClip = &PlayerSoundSet::arenaLoopClip;   // clip36

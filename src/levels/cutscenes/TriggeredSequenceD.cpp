@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "bosses/ArenaObjectSetup.h"
 #include "bosses/Boss.h"
-#include "bosses/BossEffectSet.h"
-#include "bosses/NpcActor.h"
 #include "camera/FollowCamera.h"
+#include "dialogue/NpcActor.h"
 #include "levels/LevelSoundSlots.h"
 #include "levels/cutscenes/CutsceneF.h"
 #include "levels/cutscenes/Performer.h"
@@ -32,13 +32,6 @@
 namespace vg {
 
 namespace {
-
-// The player's clips the finale plays, matched by their use (the finale numbers them as the older
-// sound set did: clips4, clip29, clip25 and clip24).
-constexpr LevelSoundSlots::Slot kRunClips = LevelSoundSlots::kActionClips;
-constexpr LevelSoundSlots::Slot kStrainLoop = &PlayerSoundSet::holdLoopClip;
-constexpr LevelSoundSlots::Slot kReleaseClip = LevelSoundSlots::kEventClip;
-constexpr LevelSoundSlots::Slot kAfterReleaseClip = LevelSoundSlots::kItemUseClip;
 
 constexpr Vector3 kSavedCheckpoint{515.0f, 9.0f, 45.0f};
 constexpr int kFinalePanel = 3;
@@ -116,7 +109,7 @@ Coroutine TriggeredSequenceD::BeginFinale() {
   blastObject->SetActive(true);
   AudioManager::instance->PlaySfx(blastClip);
   CutsceneF::instance->openingObject->SetActive(false);
-  for (const Ref<GameObject>& effect : boss->GetComponent<BossEffectSet>()->effects) {
+  for (const Ref<GameObject>& effect : boss->GetComponent<ArenaObjectSetup>()->kind5Objects) {
     if (effect->activeSelf()) effect->SetActive(false);
   }
   boss->GetComponent<NpcActor>()->phaseObject->SetActive(false);
@@ -150,15 +143,16 @@ Coroutine TriggeredSequenceD::PlayFinale() {
   PlaceCamera(Vector3(49.57f, 1.44f, -1.508f), Vector3(0.0f, 68.52f, 0.0f));
   co_await WaitForSeconds{3.0f};
 
+  // Kept as handles: the actor may be destroyed while the finale waits.
   const Ref<Transform> actor = CutsceneF::instance->mainActor;
-  GameObject& actorObject = actor->gameObject();
+  const Ref<GameObject> actorObject = &actor->gameObject();
   actor->SetPosition(Vector3(46.0f, 0.0f, 0.0f));
   actor->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
-  actorObject.SetActive(true);
+  actorObject->SetActive(true);
   PlaceCamera(Vector3(49.57f, 1.44f, -1.15f), Vector3(0.0f, -62.8f, 0.0f));
-  SetAnimState(actorObject, 25);
-  audio->PlaySfx(ClipAt(PlayerClips(kRunClips), 0));
-  const Ref<AudioClip> strain = FirstClip(PlayerClips(kStrainLoop));
+  SetAnimState(*actorObject, 25);
+  audio->PlaySfx(ClipAt(PlayerClips(LevelSoundSlots::kActionClips), 0));
+  const Ref<AudioClip> strain = FirstClip(PlayerClips(LevelSoundSlots::kHoldLoopClip));
   audio->SetLoop(true, strain);
   burstA->Play();
   burstB->Play();
@@ -170,11 +164,11 @@ Coroutine TriggeredSequenceD::PlayFinale() {
 
   burstB->Stop();
   audio->SetLoop(false, strain);
-  SetAnimState(actorObject, 78);
-  audio->PlaySfx(FirstClip(PlayerClips(kReleaseClip)));
+  SetAnimState(*actorObject, 78);
+  audio->PlaySfx(FirstClip(PlayerClips(LevelSoundSlots::kEventClip)));
   co_await WaitForSeconds{0.4f};
 
-  audio->PlaySfx(FirstClip(PlayerClips(kAfterReleaseClip)));
+  audio->PlaySfx(FirstClip(PlayerClips(LevelSoundSlots::kItemUseClip)));
   co_await WaitForSeconds{0.1f};
 
   glow->Play();
@@ -186,7 +180,7 @@ Coroutine TriggeredSequenceD::PlayFinale() {
   co_await WaitForSeconds{4.0f};
 
   RunTrace::Note("finale", "the white flash");
-  SetAnimState(actorObject, 1);
+  SetAnimState(*actorObject, 1);
   glow->gameObject().SetActive(false);
   audio->SetLoop(false, glowLoop);
   audio->PlaySfx(flashClip);
@@ -203,7 +197,7 @@ Coroutine TriggeredSequenceD::PlayFinale() {
   figure->SetActive(false);
   Time::SetTimeScale(1.0f);
   actor->SetEulerAngles(Vector3(0.0f, 180.0f, 0.0f));
-  SetAnimState(actorObject, 81);
+  SetAnimState(*actorObject, 81);
   FadeScreen(Color::clear(), 2.0f);
   sinker->SetActive(true);
   sinking = true;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bosses/BossEffectSet.h"
-#include "bosses/NpcActor.h"
+#include "bosses/ArenaObjectSetup.h"
+#include "dialogue/NpcActor.h"
 #include "levels/cutscenes/CutsceneF.h"
 #include "levels/cutscenes/Performer.h"
 #include "levels/cutscenes/TriggeredSequenceD.h"
@@ -58,9 +58,9 @@ class TriggeredSequenceDTest : public GameFlowTest {
     boss = GameObject::Create("Boss");
     boss->AddComponent<Boss>()->kind = 5;
     boss->transform().SetPosition(Vector3(50.0f, 2.0f, 0.0f));
-    Ref<BossEffectSet> effects = boss->AddComponent<BossEffectSet>();
-    for (int i = 0; i < 3; ++i) effects->effects.push_back(GameObject::Create("Effect " + std::to_string(i)));
-    effects->effects[1]->SetActive(false);
+    std::vector<Ref<GameObject>>& effects = boss->AddComponent<ArenaObjectSetup>()->kind5Objects;
+    for (int i = 0; i < 3; ++i) effects.push_back(GameObject::Create("Effect " + std::to_string(i)));
+    effects[1]->SetActive(false);
     boss->AddComponent<NpcActor>()->phaseObject = GameObject::Create("Phase");
 
     Ref<GameObject> scene = GameObject::Create("Cutscene");
@@ -122,8 +122,8 @@ class TriggeredSequenceDTest : public GameFlowTest {
     return object.GetComponent<Animator>()->GetInteger(PlayerAnimation::kStateParameter);
   }
   // As the boss's defeat does, which allows saving again.
-  void Begin() {
-    level.flow->bossDefeated = true;
+  void Begin(bool bossDefeated = true) {
+    level.flow->bossDefeated = bossDefeated;
     finale->StartCoroutine(TriggeredSequenceD::kBeginFinale);
     now = 0.0f;
   }
@@ -154,7 +154,7 @@ TEST_F(TriggeredSequenceDTest, TheFinaleKeepsItsRealTimelineAndItsSlowedSteps) {
   EXPECT_TRUE(finale->blastObject->activeSelf());
   EXPECT_EQ(finale->blastObject->transform().position(), Vector3(50.0f, 2.0f, 0.0f));
   EXPECT_FALSE(cutscene->openingObject->activeSelf());
-  for (const Ref<GameObject>& effect : boss->GetComponent<BossEffectSet>()->effects)
+  for (const Ref<GameObject>& effect : boss->GetComponent<ArenaObjectSetup>()->kind5Objects)
     EXPECT_FALSE(effect->activeSelf()) << effect->name();
   EXPECT_FALSE(boss->GetComponent<NpcActor>()->phaseObject->activeSelf());
 
@@ -235,6 +235,40 @@ TEST_F(TriggeredSequenceDTest, TheFinaleSavesTowardTheHubAndTakesThePlayerAway) 
   EXPECT_EQ(PersistentSession::instance->entryType, 3);
   EXPECT_FALSE(level.flow->controlEnabled);
   EXPECT_EQ(log().Count(LogLevel::Error, ""), 0) << Errors();
+}
+
+TEST_F(TriggeredSequenceDTest, ARefusedSaveIsAnErrorAndTheLevelStillEndsIntoTheHub) {
+  LoadFinale();
+  SaveManager::current.checkpointScene = GameScenes::kLastBossArena;
+  SaveManager::current.checkpointRoom = 0;
+  SaveManager::current.checkpointX = 40.0f;
+  const SaveData before = SaveManager::current;
+  Begin(false);
+  ASSERT_TRUE(RunUntil([&] { return finale->figure->activeSelf(); }, 5.0f));
+  EXPECT_EQ(log().Count(LogLevel::Error, "the checkpoint toward the hub was not saved"), 1) << Errors();
+  const SaveData& record = SaveManager::current;
+  EXPECT_EQ(record.checkpointScene, before.checkpointScene);
+  EXPECT_EQ(record.checkpointRoom, before.checkpointRoom);
+  EXPECT_EQ(Vector3(record.checkpointX, record.checkpointY, record.checkpointZ),
+            Vector3(before.checkpointX, before.checkpointY, before.checkpointZ));
+
+  ASSERT_TRUE(RunUntil([&] { return level.flow->levelEnding; }));
+  EXPECT_EQ(level.flow->targetScene, GameScenes::kHub);
+  EXPECT_EQ(PersistentSession::instance->hubEntryRoom, 4);
+  EXPECT_EQ(log().Count(LogLevel::Error, ""), 1) << Errors();
+}
+
+TEST_F(TriggeredSequenceDTest, TheMainActorDestroyedMidFinaleEndsItWithAScriptError) {
+  LoadFinale();
+  Begin();
+  ASSERT_TRUE(RunUntil([&] { return ActorState() == 25; }));
+  Object::DestroyImmediate(Ref<GameObject>(&cutscene->mainActor->gameObject()));
+  while (now < 50.0f) Step();
+  EXPECT_EQ(log().Count(LogLevel::Error, "TriggeredSequenceD"), 1) << Errors();
+  EXPECT_EQ(log().Count(LogLevel::Error, "GameObject has been destroyed"), 1) << Errors();
+  EXPECT_FALSE(glowLight->enabled());
+  EXPECT_FALSE(finale->video->isPlaying());
+  EXPECT_FALSE(level.flow->levelEnding);
 }
 
 TEST_F(TriggeredSequenceDTest, TheLevelEndsWhenTheVideosLengthHasPassed) {

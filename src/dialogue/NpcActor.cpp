@@ -1,4 +1,4 @@
-#include "bosses/NpcActor.h"
+#include "dialogue/NpcActor.h"
 
 #include "platform/core/Core.h"
 
