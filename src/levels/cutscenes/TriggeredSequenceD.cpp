@@ -8,6 +8,7 @@
 #include "dialogue/NpcActor.h"
 #include "levels/LevelSoundSlots.h"
 #include "levels/cutscenes/CutsceneF.h"
+#include "levels/cutscenes/CutsceneStaging.h"
 #include "levels/cutscenes/Performer.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -27,7 +28,6 @@
 #include "services/GameScenes.h"
 #include "services/HudMenuManager.h"
 #include "services/SaveManager.h"
-#include "services/ScreenFadeOverlay.h"
 
 namespace vg {
 
@@ -36,20 +36,6 @@ namespace {
 constexpr Vector3 kSavedCheckpoint{515.0f, 9.0f, 45.0f};
 constexpr int kFinalePanel = 3;
 constexpr int kAmbienceClip = 5;
-
-void SetAnimState(GameObject& object, int state) {
-  object.GetComponent<Animator>()->SetInteger(PlayerAnimation::kStateParameter, state);
-}
-
-void PlaceCamera(const Vector3& position, const Vector3& euler) {
-  Transform& view = Camera::main()->transform();
-  view.SetPosition(position);
-  view.SetEulerAngles(euler);
-}
-
-void FadeScreen(const Color& to, float duration) {
-  Camera::main()->GetComponent<ScreenFadeOverlay>()->FadeTo(to, duration);
-}
 
 const ClipList& PlayerClips(LevelSoundSlots::Slot slot) {
   return (*PlayerController::instance->GetComponent<PlayerSoundSet>()).*slot;
@@ -140,7 +126,7 @@ Coroutine TriggeredSequenceD::PlayFinale() {
   figure->SetActive(true);
   SetAnimState(*figure, 15);
   FollowCamera::instance->SetEnabled(false);
-  PlaceCamera(Vector3(49.57f, 1.44f, -1.508f), Vector3(0.0f, 68.52f, 0.0f));
+  PlaceMainCamera(Vector3(49.57f, 1.44f, -1.508f), Vector3(0.0f, 68.52f, 0.0f));
   co_await WaitForSeconds{3.0f};
 
   // Kept as handles: the actor may be destroyed while the finale waits.
@@ -149,7 +135,7 @@ Coroutine TriggeredSequenceD::PlayFinale() {
   actor->SetPosition(Vector3(46.0f, 0.0f, 0.0f));
   actor->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
   actorObject->SetActive(true);
-  PlaceCamera(Vector3(49.57f, 1.44f, -1.15f), Vector3(0.0f, -62.8f, 0.0f));
+  PlaceMainCamera(Vector3(49.57f, 1.44f, -1.15f), Vector3(0.0f, -62.8f, 0.0f));
   SetAnimState(*actorObject, 25);
   audio->PlaySfx(ClipAt(PlayerClips(LevelSoundSlots::kActionClips), 0));
   const Ref<AudioClip> strain = FirstClip(PlayerClips(LevelSoundSlots::kHoldLoopClip));
@@ -219,7 +205,7 @@ Coroutine TriggeredSequenceD::PlayClosingVideo() {
   RunTrace::Note("finale", fmt::format("the closing video ({} s)", video->length()));
   GameObject::Find(kHiddenBeforeVideoA)->SetActive(false);
   GameObject::Find(kHiddenBeforeVideoB)->SetActive(false);
-  PlaceCamera(Vector3(1000.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f));
+  PlaceMainCamera(Vector3(1000.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f));
   FadeScreen(Color::clear(), 1.0f);
   RenderSettings::SetFog(false);
   const Ref<Camera> camera = Camera::main();
